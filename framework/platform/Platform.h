@@ -1,0 +1,65 @@
+#pragma once
+// The operating-system layer. Everything that needs an OS header lives behind these functions;
+// the rest of the code base speaks only standard C++ and this interface.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvo::templates::platform {
+
+using ModuleHandle = void*;
+
+// Error of the last failed loadLibrary: the system's code and its message text.
+struct LoadError {
+    int code = 0;
+    std::string text;
+};
+
+// Maps a Windows library name to the native file name: "grabcore5.dll" -> "libgrabcore5.so",
+// "dir\\name.dll" -> "dir/libname.so". Names without ".dll" are only given '/' separators.
+std::string nativeLibraryName(std::string_view windowsName);
+
+// Loads a library (the name is mapped with nativeLibraryName). Symbols stay local to the
+// library, so two libraries exporting the same names never bind to each other by accident.
+// Returns null on failure and fills *error when given.
+ModuleHandle loadLibrary(std::string_view name, LoadError* error = nullptr);
+
+// The handle of a library this process has loaded already, or null; takes a reference.
+ModuleHandle findLoadedLibrary(std::string_view name);
+
+// Address of an exported symbol, or null.
+void* findProcedure(ModuleHandle module, const char* name);
+
+// 0 on success, -1 on failure (also for a null handle).
+int freeLibrary(ModuleHandle module);
+
+// Full path of the library (or executable) that contains the address. With addReference the
+// library is pinned: it stays loaded until the process ends. False when it cannot be found.
+bool modulePathOfAddress(const void* address, bool addReference, std::string* path);
+
+// Id of the calling thread, as the system numbers threads.
+uint64_t currentThreadId();
+
+// High-resolution counter: frequency in ticks per second (false when the system has none),
+// and the current count.
+bool performanceFrequency(int64_t* ticksPerSecond);
+int64_t performanceCounter();
+
+// Milliseconds since some fixed point, wrapping at 2^32.
+uint32_t tickCount();
+
+void sleepMilliseconds(uint32_t milliseconds);
+
+// Directory for temporary files, with a trailing separator; false when it cannot be had.
+bool tempDirectory(std::string* directory);
+
+// Creates a new file that must not exist (read/write, exclusive); descriptor or -1.
+int createExclusiveFile(const char* path);
+int closeFile(int descriptor);
+int removeFile(const char* path);
+
+// The separator the system's paths use.
+char pathSeparator();
+
+}  // namespace orvo::templates::platform

@@ -1,0 +1,144 @@
+// POSIX side of the operating-system layer.
+#include "framework/platform/Platform.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace orvo::templates::platform {
+
+std::string nativeLibraryName(std::string_view windowsName) {
+    std::string name(windowsName);
+    for (char& c : name) {
+        if (c == '\\') c = '/';
+    }
+    constexpr std::string_view dll = ".dll";
+    if (name.size() >= dll.size()) {
+        std::string tail = name.substr(name.size() - dll.size());
+        for (char& c : tail) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        if (tail == dll) {
+            name.resize(name.size() - dll.size());
+            const auto slash = name.rfind('/');
+            const auto base = slash == std::string::npos ? 0 : slash + 1;
+            name.insert(base, "lib");
+            name += ".so";
+        }
+    }
+    return name;
+}
+
+ModuleHandle loadLibrary(std::string_view name, LoadError* error) {
+    const std::string file = nativeLibraryName(name);
+    dlerror();
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (error) {
+        if (handle) {
+            error->code = 0;
+            error->text.clear();
+        } else {
+            const char* text = dlerror();
+            error->code = ENOENT;
+            error->text = text ? text : "unknown error";
+        }
+    }
+    return handle;
+}
+
+ModuleHandle findLoadedLibrary(std::string_view name) {
+    const std::string file = nativeLibraryName(name);
+    return dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+}
+
+void* findProcedure(ModuleHandle module, const char* name) {
+    if (!module || !name) return nullptr;
+    return dlsym(module, name);
+}
+
+int freeLibrary(ModuleHandle module) {
+    if (!module) return -1;
+    return dlclose(module) == 0 ? 0 : -1;
+}
+
+bool modulePathOfAddress(const void* address, bool addReference, std::string* path) {
+    Dl_info info{};
+    if (!address || dladdr(address, &info) == 0 || !info.dli_fname || !*info.dli_fname) return false;
+    std::string file = info.dli_fname;
+    if (file.find('/') == std::string::npos) {
+        // The main program reports its name as given; ask the system for the full path.
+        char buffer[4096];
+        const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+        if (n <= 0) return false;
+        file.assign(buffer, static_cast<size_t>(n));
+    } else if (file[0] != '/') {
+        char* resolved = realpath(file.c_str(), nullptr);
+        if (resolved) {
+            file = resolved;
+            std::free(resolved);
+        }
+    }
+    if (addReference) {
+        // Pins the library: the handle is never closed.
+        (void)dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    *path = file;
+    return true;
+}
+
+uint64_t currentThreadId() {
+    return static_cast<uint64_t>(syscall(SYS_gettid));
+}
+
+bool performanceFrequency(int64_t* ticksPerSecond) {
+    timespec res{};
+    if (clock_getres(CLOCK_MONOTONIC, &res) != 0) return false;
+    *ticksPerSecond = 1000000000;
+    return true;
+}
+
+int64_t performanceCounter() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+uint32_t tickCount() {
+    return static_cast<uint32_t>(performanceCounter() / 1000000);
+}
+
+void sleepMilliseconds(uint32_t milliseconds) {
+    timespec request{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000};
+    while (nanosleep(&request, &request) != 0 && errno == EINTR) {
+    }
+}
+
+bool tempDirectory(std::string* directory) {
+    const char* dir = std::getenv("TMPDIR");
+    std::string result = dir && *dir ? dir : "/tmp";
+    if (result.back() != '/') result += '/';
+    *directory = result;
+    return true;
+}
+
+int createExclusiveFile(const char* path) {
+    return open(path, O_RDWR | O_CREAT | O_EXCL, S_IRUSR | S_IWUSR);
+}
+
+int closeFile(int descriptor) {
+    return close(descriptor);
+}
+
+int removeFile(const char* path) {
+    return unlink(path);
+}
+
+char pathSeparator() {
+    return '/';
+}
+
+}  // namespace orvo::templates::platform
