@@ -10,13 +10,17 @@ function(orvo_add_subdirectories)
 endfunction()
 
 # orvo_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
-# One GoogleTest executable; CTest sees each test case.
+# One GoogleTest executable; CTest sees each test case. The executable runs in the build
+# folder and knows ORVO_SOURCE_DIR and ORVO_BUILD_DIR as macros.
 function(orvo_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  set(props ENVIRONMENT "ORVO_SOURCE_DIR=${PROJECT_SOURCE_DIR};ORVO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+  # Tests find golden files and built libraries through these two paths.
+  target_compile_definitions(${name} PRIVATE
+    ORVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
   endif()
