@@ -1,0 +1,72 @@
+#pragma once
+// Writes the parameter-info tree of one process as a GenApi 1.0 register description: per
+// visible parameter a register on the port "DevicePort" whose address is the FG id plus a typed
+// feature pointing to it, then a two-level category section rooted at "Root".
+//
+// Texts of the tree are single-byte (Windows-1252) strings; the document declares UTF-8, so
+// bytes above 127 are written as their UTF-8 sequences and control characters that XML 1.0
+// does not allow are dropped. ASCII text is written byte for byte.
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/info/ParameterInfoNode.h"
+#include "framework/info/ParameterInfoTree.h"
+
+namespace orvo::info {
+
+class ParameterInfoBuilderXML {
+public:
+    // The tree must outlive the writer; appletName is the applet object's getAppletName (copied;
+    // null is written as empty). The process must have a root in the tree.
+    ParameterInfoBuilderXML(const ParameterInfoTree& tree, const char* appletName, std::int32_t process);
+    virtual ~ParameterInfoBuilderXML();
+    ParameterInfoBuilderXML(const ParameterInfoBuilderXML&) = delete;
+    ParameterInfoBuilderXML& operator=(const ParameterInfoBuilderXML&) = delete;
+
+    // The complete document. Each call builds it afresh.
+    std::string buildXml();
+
+    // Replaces the five XML special characters by entities; bytes above 127 become UTF-8 and
+    // control characters other than tab, LF and CR are dropped.
+    static std::string escapeXml(std::string_view text);
+    // Letters stay everywhere; digits and '_' stay except at the first input position; every
+    // other byte is dropped.
+    static std::string sanitizeNodeName(std::string_view name);
+
+private:
+    struct CategoryRecord {
+        std::string name;
+        std::vector<std::unique_ptr<CategoryRecord>> subCategories;
+        std::vector<std::string> features;
+    };
+
+    void writeRegisterDescriptionHeader();
+    void writeNodeList();
+    void writeNode(const ParameterInfoNode& node, const ParameterInfoNode& category);
+    void writeRegisterCommon(const ParameterInfoNode& node, int length);
+    void writeDescription(const ParameterInfoNode& node);
+    void writeIntegerNode(const ParameterInfoNode& node);
+    void writeFloatNode(const ParameterInfoNode& node);
+    void writeStringNode(const ParameterInfoNode& node);
+    void writeEnumerationNode(const ParameterInfoNode& node);
+    void recordNodeInCategory(const char* categoryName, const char* fgName);
+    bool hasCategory(std::string_view name) const;
+    CategoryRecord* findCategory(std::string_view name);
+    CategoryRecord* addSubCategory(std::string name);
+    static void addFeature(CategoryRecord& record, std::string feature);
+    void writeCategory(const CategoryRecord& record);
+    void writeDouble(double value);
+
+    const ParameterInfoTree& tree_;
+    std::string appletName_;
+    std::int32_t process_;
+    std::unique_ptr<CategoryRecord> root_;
+    std::ostringstream out_;
+};
+
+}  // namespace orvo::info
