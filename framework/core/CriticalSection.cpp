@@ -1,0 +1,53 @@
+#include "framework/core/CriticalSection.h"
+
+#include "framework/platform/Platform.h"
+
+namespace orvo::templates::platform {
+
+// The section is recursive for its holder, as a system critical section is; GenericLock::enter
+// turns a second entry by the holder into its logic_error instead of letting it nest.
+
+CriticalSection::~CriticalSection() {
+    // Release a hold of the destroying thread so the mutex is not destroyed locked; the base
+    // then reports the misuse.
+    if (owner_.load(std::memory_order_relaxed) == currentThreadId()) {
+        depth_ = 0;
+        owner_.store(0, std::memory_order_relaxed);
+        mutex_.unlock();
+    }
+}
+
+void CriticalSection::lock() {
+    const uint64_t self = currentThreadId();
+    if (owner_.load(std::memory_order_relaxed) == self) {
+        ++depth_;
+        return;
+    }
+    mutex_.lock();
+    owner_.store(self, std::memory_order_relaxed);
+    depth_ = 1;
+}
+
+bool CriticalSection::tryLock() {
+    const uint64_t self = currentThreadId();
+    if (owner_.load(std::memory_order_relaxed) == self) {
+        ++depth_;
+        return true;
+    }
+    if (!mutex_.try_lock()) return false;
+    owner_.store(self, std::memory_order_relaxed);
+    depth_ = 1;
+    return true;
+}
+
+void CriticalSection::unlock() {
+    // Like its system counterpart, unlocking a section the caller does not hold is undefined;
+    // here it is ignored rather than corrupting the mutex.
+    if (owner_.load(std::memory_order_relaxed) != currentThreadId() || depth_ == 0) return;
+    if (--depth_ == 0) {
+        owner_.store(0, std::memory_order_relaxed);
+        mutex_.unlock();
+    }
+}
+
+}  // namespace orvo::templates::platform
