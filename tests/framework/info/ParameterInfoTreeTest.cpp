@@ -2,8 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+
+// Lets a test make the n-th allocation from now on fail, to show that an out-of-memory
+// exception in an adder leaves the tree as it was.
+namespace {
+long g_allocationsUntilFailure = -1;   // -1: never fail
+}
+
+void* operator new(std::size_t size) {
+    if (g_allocationsUntilFailure == 0) {
+        g_allocationsUntilFailure = -1;
+        throw std::bad_alloc();
+    }
+    if (g_allocationsUntilFailure > 0) {
+        --g_allocationsUntilFailure;
+    }
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace orvo::info {
 namespace {
@@ -319,6 +346,47 @@ TEST(ParameterInfoTree, FindsLeavesByProcessAndFgId) {
     EXPECT_STREQ(ids[0]->fgName, "FG_HEIGHT");
     EXPECT_EQ(tree.findNode(0, 5999)->value.int32Range.maximum, 999);
     EXPECT_EQ(cat0->value.category.childCount, 1005);
+}
+
+TEST(ParameterInfoTree, OutOfMemoryInAnAdderLeavesTheTreeAsItWas) {
+    ParameterInfoTree tree(1);
+    ParameterInfoNode* cat = tree.addCategory(0, nullptr, "Cat");
+    ParameterInfoNode* first = tree.addInteger(cat, "First", "FG_FIRST", 0, 1, 1, 7, 1, 1, "", 1, 0);
+    ParameterInfoNode** children = cat->value.category.children;
+
+    // Fail each allocation of the adder in turn until one run gets through.
+    bool added = false;
+    for (long failAt = 0; failAt < 64 && !added; ++failAt) {
+        g_allocationsUntilFailure = failAt;
+        try {
+            ParameterInfoNode* e = tree.addEnumeration(cat, "Enum", "FG_ENUM", 3, 7, 1, 1, "unit", 2, 0);
+            g_allocationsUntilFailure = -1;
+            added = true;
+            EXPECT_EQ(e->value.enumeration.entryCount, 3);
+        } catch (const std::bad_alloc&) {
+            g_allocationsUntilFailure = -1;
+            EXPECT_EQ(cat->value.category.childCount, 1) << failAt;
+            EXPECT_EQ(cat->value.category.indexedChildren, 1) << failAt;
+            EXPECT_EQ(cat->value.category.children, children) << failAt;
+            EXPECT_EQ(tree.findNode(0, 2), nullptr) << failAt;
+        }
+    }
+    ASSERT_TRUE(added);
+    EXPECT_EQ(cat->value.category.childCount, 2);
+    EXPECT_EQ(cat->value.category.children[0], first);
+    ParameterInfoNode* e = tree.findNode(0, 2);
+    ASSERT_NE(e, nullptr);
+
+    // setEnumEntry reports a copy it cannot make and keeps the entry as it was.
+    ASSERT_EQ(tree.setEnumEntry(e, 0, "Old", 5, "FG_OLD"), 0);
+    for (long failAt : {0L, 1L}) {
+        g_allocationsUntilFailure = failAt;
+        EXPECT_EQ(tree.setEnumEntry(e, 0, "New", 6, "FG_NEW"), ParameterInfoTree::kOutOfMemory);
+        g_allocationsUntilFailure = -1;
+        EXPECT_STREQ(e->value.enumeration.names[0], "Old");
+        EXPECT_EQ(e->value.enumeration.values[0], 5);
+        EXPECT_STREQ(e->value.enumeration.constantNames[0], "FG_OLD");
+    }
 }
 
 }  // namespace
