@@ -1,0 +1,158 @@
+// The precise delay, the trace notes and the unique temporary files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "framework/core/PreciseDelay.h"
+#include "framework/core/TempFile.h"
+#include "framework/core/Trace.h"
+#include "framework/platform/Platform.h"
+
+namespace {
+
+namespace tools = orvo::tools;
+namespace platform = orvo::templates::platform;
+
+bool fileExists(const char* path) {
+    std::ifstream file(path);
+    return file.good();
+}
+
+TEST(PreciseDelayTest, TicksAndSleepAmountsTruncate) {
+    const int64_t f = 3579545;  // a counter frequency that does not divide evenly
+    struct Case {
+        tools::DelayRequest request;
+        int64_t ticks;
+    };
+    const Case cases[] = {
+        {{0, 80}, 0},
+        {{0, 999}, 0},
+        {{0, 1000}, f / 1000000},
+        {{0, 1999}, f / 1000000},
+        {{0, 500000}, f * 500 / 1000000},
+        {{2, 0}, 2 * f},
+        {{1, 500000000}, f + f * 500000 / 1000000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tools::delayTicks(c.request, f), c.ticks) << c.request.seconds << "s " << c.request.nanoseconds;
+    }
+    EXPECT_EQ(tools::delaySleepMilliseconds({1, 500000000}), 1500u);
+    EXPECT_EQ(tools::delaySleepMilliseconds({0, 80}), 0u);
+    EXPECT_EQ(tools::delaySleepMilliseconds({0, 999999}), 0u);
+}
+
+TEST(PreciseDelayTest, WaitsAtLeastTheRequestedTime) {
+    const tools::DelayRequest request{0, 3000000};  // 3 ms
+    const int64_t start = platform::performanceCounter();
+    EXPECT_EQ(tools::preciseDelay(&request), 0);
+    EXPECT_GE(platform::performanceCounter() - start, 3000000);
+
+    const tools::DelayRequest tiny{0, 80};
+    EXPECT_EQ(tools::preciseDelay(&tiny), 0);
+    EXPECT_EQ(tools::preciseDelay(nullptr), 0);
+}
+
+TEST(TraceTest, ErrorLineGoesToTheTraceFileOnlyWhenOneIsSet) {
+    tools::traceError(nullptr, "Config File is Invalid");
+    std::FILE* none = nullptr;
+    tools::traceError(&none, "Config File is Invalid");
+
+    std::FILE* trace = std::tmpfile();
+    ASSERT_NE(trace, nullptr);
+    tools::traceEnter(&trace, "setSaveFile");
+    tools::traceInfo("nothing");
+    tools::traceError(&trace, "Config File: fopen failed");
+    std::rewind(trace);
+    char buffer[128] = {};
+    const size_t n = std::fread(buffer, 1, sizeof buffer - 1, trace);
+    EXPECT_EQ(std::string(buffer, n), "quorbIV::Error >> Config File: fopen failed;\n");
+    tools::traceClose(&trace);
+    EXPECT_EQ(trace, nullptr);
+    tools::traceClose(&trace);
+}
+
+TEST(TempFileTest, UniqueFileFillsTheSixPlaces) {
+    std::string directory;
+    ASSERT_TRUE(platform::tempDirectory(&directory));
+    std::set<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        std::string path = directory + "orvo-unique-XXXXXX.bin";
+        const int fd = tools::openUniqueFile(path.data(), 4);
+        ASSERT_GE(fd, 0);
+        platform::closeFile(fd);
+        const std::string name = path.substr(directory.size());
+        EXPECT_EQ(name.substr(0, 12), "orvo-unique-");
+        EXPECT_EQ(name.substr(18), ".bin");
+        for (char c : name.substr(12, 6)) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << name;
+        names.insert(name);
+        EXPECT_TRUE(fileExists(path.c_str()));
+        platform::removeFile(path.c_str());
+    }
+    EXPECT_EQ(names.size(), 3u);
+}
+
+TEST(TempFileTest, TemplateWithoutPlacesIsRefusedUnchanged) {
+    const char* templates[] = {"/tmp/orvo-XXXXX.bin", "/tmp/orvo-XXXXXX", "XXXX", "/tmp/orvoXXXXXXY.bin"};
+    for (const char* text : templates) {
+        std::string path = text;
+        EXPECT_EQ(tools::openUniqueFile(path.data(), 4), -1) << text;
+        EXPECT_EQ(path, text);
+    }
+}
+
+TEST(TempFileTest, NoFreeNameClearsThePath) {
+    std::string path = "/nonexistent-orvo-dir/fileXXXXXX";
+    EXPECT_EQ(tools::openUniqueFile(path.data(), 0), -1);
+    EXPECT_EQ(path[0], '\0');
+}
+
+TEST(TempFileTest, CoefFileIsCreatedAndDeleted) {
+    char* path = tools::makeTempCoefFile();
+    ASSERT_NE(path, nullptr);
+    const std::string name = path;
+    EXPECT_NE(name.find("coef-"), std::string::npos);
+    EXPECT_EQ(name.substr(name.size() - 5), ".tiff");
+    EXPECT_TRUE(fileExists(name.c_str()));
+    tools::deleteTempCoefFile(path);
+    EXPECT_FALSE(fileExists(name.c_str()));
+    tools::deleteTempCoefFile(nullptr);
+}
+
+TEST(TempFileTest, DirectoryOf243CharactersIsRefused) {
+    // Build a real directory of exactly 242 characters (with its separator): it still fits.
+    std::string base;
+    ASSERT_TRUE(platform::tempDirectory(&base));
+    std::string directory = base + "orvo-coef-len/";
+    std::string made = directory;
+    std::filesystem::create_directories(made);
+    while (directory.size() < 242) {
+        const size_t room = 242 - directory.size();
+        const size_t part = std::min<size_t>(room - 1, 100);
+        if (room == 1) {
+            // Too short for a component and its separator: lengthen the previous one instead.
+            directory.pop_back();
+            directory += "x/";
+            continue;
+        }
+        directory += std::string(part, 'd') + "/";
+    }
+    ASSERT_EQ(directory.size(), 242u);
+    std::filesystem::create_directories(directory);
+
+    char* path = tools::makeTempCoefFileIn(directory);
+    ASSERT_NE(path, nullptr);
+    EXPECT_EQ(std::strlen(path), 242u + 16u);
+    tools::deleteTempCoefFile(path);
+
+    EXPECT_EQ(tools::makeTempCoefFileIn(directory + "e"), nullptr);  // 243
+    std::filesystem::remove_all(base + "orvo-coef-len");
+}
+
+}  // namespace
