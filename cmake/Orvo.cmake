@@ -40,3 +40,6 @@ function(orvo_add_static_library name)
     target_link_libraries(${name} PUBLIC ${L_LIBS})
   endif()
 endfunction()
+
+# orvo_add_applet(): the applet libraries lib<Name>.so.
+include(${CMAKE_CURRENT_LIST_DIR}/OrvoApplet.cmake)
