@@ -1,0 +1,162 @@
+#include "models/common/calc/RegionOfInterest.h"
+
+#include "models/common/calc/CalcErrors.h"
+
+namespace orvo::calc {
+
+namespace {
+
+std::uint32_t minus(std::uint32_t a, std::uint32_t b) { return a > b ? a - b : 0; }
+
+// The pre-test bound less the other stored value. A stored value above the bound leaves no room.
+bool exceeds(std::uint32_t value, std::uint32_t bound, std::uint32_t other) {
+    return other > bound || value > bound - other;
+}
+
+bool isMultiple(std::uint32_t value, std::uint32_t step) { return step <= 1 || value % step == 0; }
+
+int checkWindow(const GeometryLimits& limits, const RegionOfInterest& roi, bool horizontal,
+                bool vertical) {
+    if (horizontal) {
+        if (int e = checkHorizontalWindow(limits, roi.vantagePoint, roi.sensorWidth, roi.xOffset,
+                                          roi.width)) {
+            return e;
+        }
+    }
+    if (vertical) {
+        return checkVerticalWindow(limits, roi.vantagePoint, roi.sensorHeight, roi.yOffset,
+                                   roi.height);
+    }
+    return kOk;
+}
+
+}  // namespace
+
+int checkHorizontalWindow(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                          std::uint32_t sensorWidth, std::uint32_t offset, std::uint32_t size) {
+    const std::uint64_t end = std::uint64_t{offset} + size;
+    return end > horizontalBound(limits, vantagePoint, sensorWidth) ? kErrOutOfRange : kOk;
+}
+
+int checkVerticalWindow(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                        std::uint32_t sensorHeight, std::uint32_t offset, std::uint32_t size) {
+    const std::uint64_t end = std::uint64_t{offset} + size;
+    return end > verticalBound(limits, vantagePoint, sensorHeight) ? kErrOutOfRange : kOk;
+}
+
+std::uint32_t sensorWidthLimit(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                               std::uint32_t dramCapacity) {
+    if (!readsFromBottom(vantagePoint)) {
+        return limits.horizontalLimit;
+    }
+    const std::uint32_t step = limits.xStep > 1 ? limits.xStep : 1;
+    const std::uint32_t rounded = dramCapacity - dramCapacity % step;
+    return rounded < limits.horizontalLimit ? rounded : limits.horizontalLimit;
+}
+
+std::uint32_t sensorHeightLimit(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                                std::uint32_t dramCapacity) {
+    if (!readsFromBottom(vantagePoint)) {
+        return limits.verticalLimit;
+    }
+    return dramCapacity < limits.verticalLimit ? dramCapacity : limits.verticalLimit;
+}
+
+std::uint32_t widthMaximum(const GeometryLimits& limits, const RegionOfInterest& roi) {
+    return minus(horizontalBound(limits, roi.vantagePoint, roi.sensorWidth), roi.xOffset);
+}
+std::uint32_t heightMaximum(const GeometryLimits& limits, const RegionOfInterest& roi) {
+    return minus(verticalBound(limits, roi.vantagePoint, roi.sensorHeight), roi.yOffset);
+}
+std::uint32_t xOffsetMaximum(const GeometryLimits& limits, const RegionOfInterest& roi) {
+    return minus(horizontalBound(limits, roi.vantagePoint, roi.sensorWidth), roi.width);
+}
+std::uint32_t yOffsetMaximum(const GeometryLimits& limits, const RegionOfInterest& roi) {
+    return minus(verticalBound(limits, roi.vantagePoint, roi.sensorHeight), roi.height);
+}
+
+int checkRegionMinimum(const GeometryLimits& limits, RegionField field, std::uint32_t value) {
+    std::uint32_t minimum = 0;
+    switch (field) {
+        case RegionField::SensorWidth: minimum = limits.minSensorWidth; break;
+        case RegionField::SensorHeight: minimum = limits.minSensorHeight; break;
+        case RegionField::Width: minimum = limits.minWidth; break;
+        case RegionField::Height: minimum = limits.minHeight; break;
+        case RegionField::VantagePoint:
+        case RegionField::XOffset:
+        case RegionField::YOffset: break;
+    }
+    return value < minimum ? kErrOutOfRange : kOk;
+}
+
+RegionOfInterest withRegionValue(const RegionOfInterest& stored, RegionField field,
+                                 std::uint32_t value) {
+    RegionOfInterest r = stored;
+    switch (field) {
+        case RegionField::SensorWidth: r.sensorWidth = value; break;
+        case RegionField::SensorHeight: r.sensorHeight = value; break;
+        case RegionField::VantagePoint: r.vantagePoint = value; break;
+        case RegionField::Width: r.width = value; break;
+        case RegionField::Height: r.height = value; break;
+        case RegionField::XOffset: r.xOffset = value; break;
+        case RegionField::YOffset: r.yOffset = value; break;
+    }
+    return r;
+}
+
+int checkRegionChange(const GeometryLimits& limits, RegionField field,
+                      const RegionOfInterest& stored, std::uint32_t value,
+                      std::uint32_t dramCapacity) {
+    if (int e = checkRegionMinimum(limits, field, value)) {
+        return e;
+    }
+    const RegionOfInterest next = withRegionValue(stored, field, value);
+    const std::uint32_t hBound = horizontalBound(limits, next.vantagePoint, next.sensorWidth);
+    const std::uint32_t vBound = verticalBound(limits, next.vantagePoint, next.sensorHeight);
+    switch (field) {
+        case RegionField::SensorWidth:
+            if (value > sensorWidthLimit(limits, stored.vantagePoint, dramCapacity)) {
+                return kErrOutOfRange;
+            }
+            return checkWindow(limits, next, true, false);
+        case RegionField::SensorHeight:
+            if (value > sensorHeightLimit(limits, stored.vantagePoint, dramCapacity)) {
+                return kErrOutOfRange;
+            }
+            return checkWindow(limits, next, false, true);
+        case RegionField::VantagePoint:
+            if (!isEnumValue(kVantagePointRows, value)) {
+                return kErrOutOfRange;
+            }
+            return checkWindow(limits, next, true, true);
+        case RegionField::Width:
+            if (exceeds(value, hBound, next.xOffset)) {
+                return kErrOutOfRange;
+            }
+            if (!isMultiple(value, limits.xStep)) {
+                return kErrNotMultiple;
+            }
+            return checkWindow(limits, next, true, false);
+        case RegionField::Height:
+            if (exceeds(value, vBound, next.yOffset)) {
+                return kErrOutOfRange;
+            }
+            return checkWindow(limits, next, false, true);
+        case RegionField::XOffset:
+            if (exceeds(value, hBound, next.width)) {
+                return kErrOutOfRange;
+            }
+            if (!isMultiple(value, limits.xStep)) {
+                return kErrNotMultiple;
+            }
+            return checkWindow(limits, next, true, false);
+        case RegionField::YOffset:
+            if (exceeds(value, vBound, next.height)) {
+                return kErrOutOfRange;
+            }
+            return checkWindow(limits, next, false, true);
+    }
+    return kErrOutOfRange;
+}
+
+}  // namespace orvo::calc

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "models/common/calc/EnumRow.h"
+
+namespace orvo::calc {
+
+// Where a port's image lies on the sensor, as the port stores it.
+struct RegionOfInterest {
+    std::uint32_t sensorWidth;
+    std::uint32_t sensorHeight;
+    std::uint32_t vantagePoint;
+    std::uint32_t width;
+    std::uint32_t height;
+    std::uint32_t xOffset;
+    std::uint32_t yOffset;
+};
+
+// The applet's geometry constants.
+struct GeometryLimits {
+    std::uint32_t minSensorWidth;     // 8
+    std::uint32_t minSensorHeight;    // 4 on the Bayer designs, 1 otherwise
+    std::uint32_t minWidth;           // 8
+    std::uint32_t minHeight;          // 4 on the Bayer designs, 1 otherwise
+    // Step of width and X offset (4, or 1 for none). The DRAM-bound sensor-width limit is rounded
+    // down to it as well.
+    std::uint32_t xStep;
+    std::uint32_t horizontalLimit;    // 16384: the widest line without a sensor bound
+    std::uint32_t verticalLimit;      // 65535: the tallest frame without a sensor bound
+};
+
+// The seven parameters of the region, for the change checks.
+enum class RegionField : std::uint8_t {
+    SensorWidth,
+    SensorHeight,
+    VantagePoint,
+    Width,
+    Height,
+    XOffset,
+    YOffset,
+};
+
+// Vantage point: bit 0 set reads the line from the right edge, bit 1 set reads the frame from
+// the bottom edge.
+inline constexpr std::array<EnumRow, 4> kVantagePointRows{{
+    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
+    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
+    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
+    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
+}};
+
+constexpr bool readsFromRight(std::uint32_t vantagePoint) {
+    return vantagePoint == 1 || vantagePoint == 3;
+}
+constexpr bool readsFromBottom(std::uint32_t vantagePoint) {
+    return vantagePoint == 2 || vantagePoint == 3;
+}
+
+// The sensor bounds the window only on the side the read-out starts from; elsewhere the design's
+// own limits do.
+constexpr std::uint32_t horizontalBound(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                                        std::uint32_t sensorWidth) {
+    return readsFromRight(vantagePoint) ? sensorWidth : limits.horizontalLimit;
+}
+constexpr std::uint32_t verticalBound(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                                      std::uint32_t sensorHeight) {
+    return readsFromBottom(vantagePoint) ? sensorHeight : limits.verticalLimit;
+}
+
+// kOk when offset + size fits the bound, kErrOutOfRange otherwise. The sum is formed in 64 bits,
+// so a huge offset cannot wrap around into the window.
+[[nodiscard]] int checkHorizontalWindow(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                                        std::uint32_t sensorWidth, std::uint32_t offset,
+                                        std::uint32_t size);
+[[nodiscard]] int checkVerticalWindow(const GeometryLimits& limits, std::uint32_t vantagePoint,
+                                      std::uint32_t sensorHeight, std::uint32_t offset,
+                                      std::uint32_t size);
+
+// The largest sensor width and height the frame buffer allows. Only a bottom-up read-out keeps a
+// whole frame in the buffer, so the DRAM capacity (computeDramCapacity for the other sensor
+// dimension) limits the size only with vantage point 2 or 3; the width limit is rounded down to
+// the X step. Callers compute the capacity whatever the vantage point, so that a DRAM that
+// cannot be read fails the same way in every view.
+[[nodiscard]] std::uint32_t sensorWidthLimit(const GeometryLimits& limits,
+                                             std::uint32_t vantagePoint,
+                                             std::uint32_t dramCapacity);
+[[nodiscard]] std::uint32_t sensorHeightLimit(const GeometryLimits& limits,
+                                              std::uint32_t vantagePoint,
+                                              std::uint32_t dramCapacity);
+
+// Maxima of the region parameters for the info tree: the bound less the other stored value,
+// never below 0.
+[[nodiscard]] std::uint32_t widthMaximum(const GeometryLimits& limits, const RegionOfInterest& roi);
+[[nodiscard]] std::uint32_t heightMaximum(const GeometryLimits& limits,
+                                          const RegionOfInterest& roi);
+[[nodiscard]] std::uint32_t xOffsetMaximum(const GeometryLimits& limits,
+                                           const RegionOfInterest& roi);
+[[nodiscard]] std::uint32_t yOffsetMaximum(const GeometryLimits& limits,
+                                           const RegionOfInterest& roi);
+
+// The minimum test alone. The sensor-size setters run it before they read the DRAM geometry, so
+// that a value below the minimum is refused with kErrOutOfRange even when the design cannot be
+// read.
+[[nodiscard]] int checkRegionMinimum(const GeometryLimits& limits, RegionField field,
+                                     std::uint32_t value);
+
+// Every test of a change of one region parameter to `value`, in the order the setter runs them:
+//   sensor width   : minimum; > sensorWidthLimit(capacity); horizontal window
+//   sensor height  : minimum; > sensorHeightLimit(capacity); vertical window
+//   vantage point  : value table; horizontal, then vertical window
+//   width          : minimum; > horizontal bound - X offset; not a multiple of xStep; window
+//   height         : minimum; > vertical bound - Y offset; vertical window
+//   X offset       : > horizontal bound - width; not a multiple of xStep; horizontal window
+//   Y offset       : > vertical bound - height; vertical window
+// So a width of 10 gives kErrNotMultiple while a width beyond the bound gives kErrOutOfRange even
+// when it is not a multiple of the step. `dramCapacity` is only read for the sensor sizes: the
+// capacity of computeDramCapacity for the stored other sensor dimension.
+[[nodiscard]] int checkRegionChange(
+    const GeometryLimits& limits, RegionField field, const RegionOfInterest& stored,
+    std::uint32_t value,
+    std::uint32_t dramCapacity = std::numeric_limits<std::uint32_t>::max());
+
+// `stored` with `field` replaced by `value`.
+[[nodiscard]] RegionOfInterest withRegionValue(const RegionOfInterest& stored, RegionField field,
+                                               std::uint32_t value);
+
+}  // namespace orvo::calc
