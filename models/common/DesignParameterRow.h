@@ -1,0 +1,56 @@
+#pragma once
+// One design parameter that an applet uses: its full design name, the directions in which the
+// applet's code reaches it, and the form of value it carries. An applet's ordered list of rows is
+// its design-id table: slot k of the table is row k of the list, looked up by name once at
+// start-up (DesignIdBinding.h) and reached afterwards only by slot (DesignAccessor.h).
+//
+// The form is what the setters and getters pass as type code, and what a simulated design must
+// offer for the name. Lookup-table contents take a range record (0x1000) for a block of entries
+// and an indexed value (0x1002) for one entry; every other form has exactly one type code.
+
+#include <cstdint>
+#include <string_view>
+
+namespace orvo::models {
+
+enum class DesignAccess : std::uint8_t {
+    kRead = 1,
+    kWrite = 2,
+    kReadWrite = 3,
+};
+
+enum class DesignValueForm : std::uint8_t {
+    kUInt32,   // type code 2
+    kInt32,    // type code 1
+    kUInt64,   // type code 4
+    kDouble,   // type code 5
+    kText,     // type code 6
+    kField,    // type code 0x1000: a range of array entries
+    kLut,      // type code 0x1000 for a range, 0x1002 for one entry
+};
+
+struct DesignParameterRow {
+    const char* name;
+    DesignAccess access;
+    DesignValueForm form;
+
+    bool isRead() const { return (static_cast<unsigned>(access) & 1u) != 0; }
+    bool isWritten() const { return (static_cast<unsigned>(access) & 2u) != 0; }
+    std::string_view key() const { return name; }
+};
+
+// The type code that accesses of this form pass (the range form for lookup tables).
+constexpr std::int32_t typeCodeOf(DesignValueForm form) {
+    switch (form) {
+    case DesignValueForm::kUInt32: return 2;
+    case DesignValueForm::kInt32: return 1;
+    case DesignValueForm::kUInt64: return 4;
+    case DesignValueForm::kDouble: return 5;
+    case DesignValueForm::kText: return 6;
+    case DesignValueForm::kField: return 0x1000;
+    case DesignValueForm::kLut: return 0x1000;
+    }
+    return 0;
+}
+
+}  // namespace orvo::models
