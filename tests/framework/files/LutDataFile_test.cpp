@@ -1,0 +1,252 @@
+#include "framework/files/LutDataFile.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "framework/files/FileStatus.h"
+#include "framework/files/LutFileLoader.h"
+#include "tests/framework/files/TestFiles.h"
+
+namespace orvo::files {
+namespace {
+
+using test::ScratchDir;
+
+LutChannel channel(std::vector<int32_t> values, int32_t id) {
+    LutChannel c;
+    c.nrOfElements = static_cast<uint32_t>(values.size());
+    c.values = std::move(values);
+    c.id = id;
+    return c;
+}
+
+const std::vector<int32_t> kGray = {0, 1, -2, 100, INT32_MAX, INT32_MIN, 7, 4095};
+const std::vector<int32_t> kRed = {0, 10, 20, 30};
+const std::vector<int32_t> kGreen = {1, 11, 21, 31};
+const std::vector<int32_t> kBlue = {2, 12, 22, 4095};
+
+TEST(LutDataFile, WrittenFilesMatchGoldenAndReadBack) {
+    ScratchDir dir;
+    std::FILE* cell;
+    initLutFileHandle(&cell);
+
+    const std::string gray = dir.path("gray.lut");
+    ASSERT_EQ(writeGrayLut(&cell, gray.c_str(), channel(kGray, 3)), 0);
+    ASSERT_EQ(closeLutFile(&cell), 0);
+    EXPECT_EQ(test::readAll(gray), test::readAll(test::goldenPath("gray.lut")));
+
+    const std::string rgb = dir.path("rgb.lut");
+    ASSERT_EQ(writeRgbLut(&cell, rgb.c_str(), channel(kRed, 0), channel(kGreen, 1), channel(kBlue, 2)), 0);
+    ASSERT_EQ(closeLutFile(&cell), 0);
+    EXPECT_EQ(test::readAll(rgb), test::readAll(test::goldenPath("rgb.lut")));
+
+    LutChannel g;
+    ASSERT_EQ(readLutChannel(&cell, gray.c_str(), g, "[gray]", 4096), 0);
+    EXPECT_EQ(g.values, kGray);
+    EXPECT_EQ(g.id, 3);
+    EXPECT_EQ(g.nrOfElements, kGray.size());
+
+    LutChannel r, gr, b;
+    ASSERT_EQ(readRgbLut(&cell, rgb.c_str(), r, gr, b, 4096), 0);
+    EXPECT_EQ(r.values, kRed);
+    EXPECT_EQ(gr.values, kGreen);
+    EXPECT_EQ(b.values, kBlue);
+    // Keys are searched from the start of the file: green and blue get red's id.
+    EXPECT_EQ(r.id, 0);
+    EXPECT_EQ(gr.id, 0);
+    EXPECT_EQ(b.id, 0);
+    EXPECT_EQ(closeLutFile(&cell), 0);
+    EXPECT_EQ(cell, nullptr);
+}
+
+TEST(LutDataFile, KneeFilesMatchGoldenAndReadBack) {
+    ScratchDir dir;
+    std::FILE* cell;
+    initLutFileHandle(&cell);
+    KneeLutChannel knee{{0.0, 0.5, 1.0 / 3.0}, 3};
+    const std::string one = dir.path("knee.lut");
+    ASSERT_EQ(writeKneeLut(&cell, one.c_str(), knee, "knee points of port A"), 0);
+    ASSERT_EQ(closeLutFile(&cell), 0);
+    EXPECT_EQ(test::readAll(one), test::readAll(test::goldenPath("knee.lut")));
+
+    KneeLutChannel red{{0.25, 1.0}, 2}, green{{-0.125, 2.0}, 2}, blue{{1e-12, 100.0}, 2};
+    const std::string three = dir.path("rgbknee.lut");
+    ASSERT_EQ(writeRgbKneeLut(&cell, three.c_str(), red, green, blue), 0);
+    ASSERT_EQ(closeLutFile(&cell), 0);
+    EXPECT_EQ(test::readAll(three), test::readAll(test::goldenPath("rgbknee.lut")));
+
+    KneeLutChannel r{{}, 2}, g{{}, 2}, b{{}, 3};
+    ASSERT_EQ(readRgbKneeLut(&cell, three.c_str(), r, g, b), 0);
+    EXPECT_EQ(r.values, red.values);
+    EXPECT_EQ(g.values, green.values);
+    EXPECT_EQ(b.values, (std::vector<double>{1e-12, 100.0, 0.0}));  // a value not found is 0
+    closeLutFile(&cell);
+}
+
+struct ReadCase {
+    const char* what;
+    std::string file;
+    const char* section;
+    uint32_t maxElements;
+    int status;
+    std::vector<int32_t> values;
+    int32_t id;
+};
+
+std::string grayFile(const std::string& keys, const std::string& entries) {
+    return "# Lut data file v1.1\n\n\n\n[gray]\n\n" + keys + entries;
+}
+
+TEST(LutDataFile, ReaderEdgeCases) {
+    const std::string keys4 = "id=3;\nnrOfElements=4;\nformat=0;\nnumber=0;\n";
+    const std::string rgbShortRed =
+        "# Lut data file v1.1\n\n[red]\n\nid=0;\nnrOfElements=3;\nformat=0;\nnumber=0;\n"
+        "0,5;\n1,6;\n\n\n[green]\n\nid=1;\nnrOfElements=3;\nformat=0;\nnumber=0;\n"
+        "0,7;\n1,8;\n2,9;\n";
+    const std::string entries12 = [] {
+        std::string s;
+        for (int i = 1; i <= 11; ++i) s += std::to_string(i) + "," + std::to_string(100 + i) + ";\n";
+        return s;
+    }();
+    const ReadCase cases[] = {
+        {"a plain gray file", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
+        {"CR LF line ends", "[gray]\r\nid=3;\r\nnrOfElements=2;\r\n0,1;\r\n1,2;\r\n", "[gray]", 4, 0, {1, 2}, 3},
+        {"fewer entry lines leave zeros", grayFile(keys4, "0,1;\n1,2;\n"), "[gray]", 4, 0, {1, 2, 0, 0}, 3},
+        {"a blank after the comma reads", grayFile(keys4, "0, 1;\n1, 2;\n2, 3;\n3, 4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
+        {"a blank before the comma is passed over", grayFile(keys4, "0 ,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {0, 0, 0, 0}, 3},
+        {"a missing line 0 takes the line of index 10",
+         grayFile("id=3;\nnrOfElements=12;\n", entries12), "[gray]", 16, 0,
+         {110, 111, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3},
+        {"red runs on into the green section", rgbShortRed, "[red]", 4, 0, {5, 6, 9}, 0},
+        {"green gets red's keys", rgbShortRed, "[green]", 4, 0, {7, 8, 9}, 0},
+        {"the word id earlier in the file is the id line", "# hidden=7\n[gray]\nid=3;\nnrOfElements=1;\n0,5;\n", "[gray]", 4, 0, {5}, 7},
+        {"no nrOfElements key loads no entries", "[gray]\nid=3;\n0,5;\n", "[gray]", 4, 0, {}, 3},
+        {"a count equal to the table size", grayFile(keys4, "0,1;\n"), "[gray]", 4, 0, {1, 0, 0, 0}, 3},
+        {"a count larger than the table is refused", grayFile(keys4, "0,1;\n"), "[gray]", 3, -1, {}, 0},
+        {"a negative count is refused", grayFile("id=3;\nnrOfElements=-1;\n", "0,1;\n"), "[gray]", 4096, -1, {}, 0},
+        {"a huge count is refused", grayFile("nrOfElements=2147483647;\n", "0,1;\n"), "[gray]", 4096, -1, {}, 0},
+        {"a gray file for the red channel is refused", grayFile(keys4, "0,1;\n"), "[red]", 4, -1, {}, 0},
+        {"a file that is no LUT file is refused", "hello\nworld\n", "[gray]", 4, -1, {}, 0},
+        {"an empty file is refused", "", "[gray]", 4, -1, {}, 0},
+    };
+    ScratchDir dir;
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.write("case.lut", c.file);
+        std::FILE* cell;
+        initLutFileHandle(&cell);
+        LutChannel read;
+        read.values = {42};  // whatever the record held before is dropped
+        EXPECT_EQ(readLutChannel(&cell, path.c_str(), read, c.section, c.maxElements), c.status);
+        EXPECT_EQ(read.values, c.values);
+        if (c.status == 0) {
+            EXPECT_EQ(read.nrOfElements, c.values.size());
+            EXPECT_EQ(read.id, c.id);
+        }
+        EXPECT_EQ(closeLutFile(&cell), 0);
+    }
+}
+
+TEST(LutDataFile, KeysAndMissingFiles) {
+    ScratchDir dir;
+    const std::string path = dir.write("keys.lut", "id=3;\nnumber=300;\nflag\ngain='1.5';\n");
+    std::FILE* cell;
+    initLutFileHandle(&cell);
+    ASSERT_TRUE(openLutFileForReading(&cell, path.c_str(), true));
+    char text[256];
+    EXPECT_EQ(findLutKey(&cell, "id", text, "='"), 0);
+    EXPECT_STREQ(text, "3;\n");
+    EXPECT_EQ(findLutKey(&cell, "flag", text, "='"), 0);
+    EXPECT_STREQ(text, "");
+    EXPECT_EQ(findLutKey(&cell, "absent", text, "='"), -1);
+    EXPECT_STREQ(text, "Error");
+    int32_t i = 9;
+    EXPECT_EQ(readLutIntKey(&cell, "absent", &i, "='"), -1);
+    EXPECT_EQ(i, 0);
+    double d = 0;
+    EXPECT_EQ(readLutDoubleKey(&cell, "gain", &d, "='"), 0);
+    EXPECT_EQ(d, 1.5);
+    closeLutFile(&cell);
+
+    // The low 8 bits of "number" are kept.
+    const std::string numbered = dir.write("n.lut", "[gray]\nnumber=300;\nnrOfElements=1;\n0,1;\n");
+    LutChannel c;
+    ASSERT_EQ(readLutChannel(&cell, numbered.c_str(), c, "[gray]", 1), 0);
+    EXPECT_EQ(c.number, 300 & 0xff);
+    closeLutFile(&cell);
+
+    EXPECT_FALSE(lutFileExists(dir.path("missing.lut").c_str()));
+    EXPECT_EQ(readLutChannel(&cell, dir.path("missing.lut").c_str(), c, "[gray]", 4), -1);
+    EXPECT_TRUE(c.values.empty());
+    EXPECT_EQ(cell, nullptr);
+    EXPECT_EQ(writeGrayLut(&cell, dir.path("no/such/dir.lut").c_str(), channel(kGray, 3)), -1);
+}
+
+TEST(LutDataFile, LoadersCopyOnlyWhatFitsAndReportAppletCodes) {
+    ScratchDir dir;
+    std::array<int32_t, 8> table;
+    table.fill(-9);
+
+    EXPECT_EQ(loadGrayLutFile(dir.path("missing.lut").c_str(), table), kFileNotFound);
+
+    const std::string small = dir.write("small.lut", grayFile("nrOfElements=3;\n", "0,1;\n1,2;\n2,3;\n"));
+    ASSERT_EQ(loadGrayLutFile(small.c_str(), table), 0);
+    EXPECT_EQ(table, (std::array<int32_t, 8>{1, 2, 3, -9, -9, -9, -9, -9}));
+
+    // Refused files leave the table exactly as it was.
+    table.fill(-9);
+    const std::array<int32_t, 8> untouched = table;
+    const std::string big = dir.write("big.lut", grayFile("nrOfElements=9;\n", "0,1;\n"));
+    const std::string negative = dir.write("neg.lut", grayFile("nrOfElements=-5;\n", "0,1;\n"));
+    const std::string notLut = dir.write("text.lut", "just some text\n");
+    for (const std::string& path : {big, negative, notLut}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(loadGrayLutFile(path.c_str(), table), kFileAccessError);
+        EXPECT_EQ(table, untouched);
+    }
+
+    std::array<int32_t, 4> red{}, green{}, blue{};
+    red.fill(-9);
+    EXPECT_EQ(loadRgbLutFile(small.c_str(), red, green, blue), kFileAccessError);  // a gray file
+    EXPECT_EQ(red, (std::array<int32_t, 4>{-9, -9, -9, -9}));
+
+    const std::string rgb = dir.path("rgb.lut");
+    ASSERT_EQ(saveRgbLutFile(rgb.c_str(), kRed, kGreen, kBlue), 0);
+    EXPECT_EQ(test::readAll(rgb), test::readAll(test::goldenPath("rgb.lut")));
+    ASSERT_EQ(loadRgbLutFile(rgb.c_str(), red, green, blue), 0);
+    EXPECT_EQ(std::vector<int32_t>(blue.begin(), blue.end()), kBlue);
+
+    const std::string gray = dir.path("gray.lut");
+    ASSERT_EQ(saveGrayLutFile(gray.c_str(), kGray), 0);
+    EXPECT_EQ(test::readAll(gray), test::readAll(test::goldenPath("gray.lut")));
+    EXPECT_EQ(saveGrayLutFile(dir.path("no/such/dir.lut").c_str(), kGray), kFileAccessError);
+}
+
+// A full disk must not pass for a saved table.
+TEST(LutDataFile, WriteErrorsAfterOpeningAreReported) {
+    if (!test::haveFullDevice()) GTEST_SKIP() << "no /dev/full";
+    std::FILE* cell;
+    initLutFileHandle(&cell);
+    EXPECT_EQ(writeGrayLut(&cell, "/dev/full", channel(kGray, 3)), -1);
+    closeLutFile(&cell);
+    EXPECT_EQ(writeRgbLut(&cell, "/dev/full", channel(kRed, 0), channel(kGreen, 1), channel(kBlue, 2)), -1);
+    closeLutFile(&cell);
+    EXPECT_EQ(writeKneeLut(&cell, "/dev/full", KneeLutChannel{{1.0}, 1}, "x"), -1);
+    closeLutFile(&cell);
+    EXPECT_EQ(saveGrayLutFile("/dev/full", kGray), kFileAccessError);
+    EXPECT_EQ(saveRgbLutFile("/dev/full", kRed, kGreen, kBlue), kFileAccessError);
+
+    // A record whose values do not cover its count is not written past its end.
+    ScratchDir dir;
+    LutChannel shortRecord = channel({1, 2}, 3);
+    shortRecord.nrOfElements = 5;
+    EXPECT_EQ(writeGrayLut(&cell, dir.path("short.lut").c_str(), shortRecord), -1);
+    closeLutFile(&cell);
+}
+
+}  // namespace
+}  // namespace orvo::files
