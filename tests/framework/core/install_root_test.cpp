@@ -158,3 +158,27 @@ TEST(InstallRootTest, OpenInstallLibraryAtMissingLibraryGivesNull) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace platform = orvo::templates::platform;
+
+TEST(DynamicLibraryTest, LoadFindUnloadAndFailure) {
+    platform::DynamicLibrary relay(std::string(ORVO_BUILD_DIR) + "/bin/shared-log-relay.so", true, false);
+    EXPECT_FALSE(relay.isLoaded());
+    EXPECT_EQ(relay.findProcedure("log_relay_descriptor"), nullptr);
+    relay.load();
+    ASSERT_TRUE(relay.isLoaded());
+    EXPECT_EQ(relay.errorCode(), 0u);
+    EXPECT_NE(relay.findProcedure("log_relay_descriptor"), nullptr);
+    EXPECT_EQ(relay.unload(), 0);
+    EXPECT_FALSE(relay.isLoaded());
+    EXPECT_EQ(relay.unload(), 0);  // nothing held: nothing to fail
+
+    platform::DynamicLibrary missing("/nonexistent/bin/shared-log-relay.so", false, true);
+    EXPECT_FALSE(missing.isLoaded());
+    EXPECT_NE(missing.errorCode(), 0u);
+    EXPECT_FALSE(missing.errorText().empty());
+}
+
+}  // namespace
