@@ -4,7 +4,7 @@
 
 #include "framework/files/FileStatus.h"
 #include "framework/files/TextNumbers.h"
-#include "framework/files/TraceFile.h"
+#include "framework/core/Trace.h"
 
 namespace orvo::files {
 
@@ -52,7 +52,7 @@ bool Fg_ConfigFileParser::checkFileExist(const char* path) {
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) {
-        traceError(traceFile_, "Config File is Invalid");
+        tools::traceError(traceFile_, "Config File is Invalid");
         return false;
     }
     // A parser holds one file; an earlier one is given up rather than leaked.
@@ -63,7 +63,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     writeFailed_ = false;
     file_ = std::fopen(path, "w");
     if (file_ == nullptr) {
-        traceError(traceFile_, "Config File: fopen failed");
+        tools::traceError(traceFile_, "Config File: fopen failed");
         return false;
     }
     return true;

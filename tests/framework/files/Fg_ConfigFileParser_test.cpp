@@ -100,6 +100,26 @@ TEST(ConfigFileParser, SavedFileMatchesGoldenAndReadsBack) {
     }
 }
 
+// The host's locale never changes what a configuration file holds.
+TEST(ConfigFileParser, CommaLocaleWritesAndReadsTheSameFile) {
+    test::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma can be had here";
+    ScratchDir dir;
+    const std::string path = dir.path("comma.mcf");
+    Fg_ConfigFileParser writer(nullptr, nullptr, false);
+    ASSERT_TRUE(writer.setSaveFile(path.c_str()));
+    writeSample(writer);
+    ASSERT_EQ(writer.close(), 0);
+    EXPECT_EQ(test::readAll(path), test::readAll(test::goldenPath("sample.mcf")));
+
+    Fg_ConfigFileParser reader(nullptr, path.c_str(), true);
+    double d = 0;
+    EXPECT_EQ(reader.parsePortDoubleKey(1, "FG_EXPOSURE", &d), 0);
+    EXPECT_EQ(d, 1.5e-7);
+    EXPECT_EQ(reader.parsePortDoubleKey(1, "FG_FRAMESPERSEC", &d), 0);
+    EXPECT_EQ(d, -2.5);
+}
+
 enum class Reader { Int, Int64, UInt64, Double, String, HeaderInt, FromLine };
 
 struct ReaderCase {

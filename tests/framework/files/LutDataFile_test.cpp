@@ -87,6 +87,24 @@ TEST(LutDataFile, KneeFilesMatchGoldenAndReadBack) {
     closeLutFile(&cell);
 }
 
+// The host's locale never changes a knee LUT file.
+TEST(LutDataFile, CommaLocaleWritesAndReadsTheSameKneeFile) {
+    test::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma can be had here";
+    ScratchDir dir;
+    std::FILE* cell;
+    initLutFileHandle(&cell);
+    KneeLutChannel knee{{0.0, 0.5, 1.0 / 3.0}, 3};
+    const std::string path = dir.path("knee.lut");
+    ASSERT_EQ(writeKneeLut(&cell, path.c_str(), knee, "knee points of port A"), 0);
+    ASSERT_EQ(closeLutFile(&cell), 0);
+    EXPECT_EQ(test::readAll(path), test::readAll(test::goldenPath("knee.lut")));
+    KneeLutChannel read{{}, 2};
+    ASSERT_EQ(readKneeLutChannel(&cell, path.c_str(), read, ""), 0);
+    EXPECT_EQ(read.values, (std::vector<double>{0.0, 0.5}));
+    closeLutFile(&cell);
+}
+
 struct ReadCase {
     const char* what;
     std::string file;

@@ -1,8 +1,9 @@
 #include "framework/files/TextNumbers.h"
 
+#include "tests/framework/files/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -104,22 +105,14 @@ TEST(TextNumbers, FormatsMatchPrintf) {
     EXPECT_EQ(formatFixed(std::numeric_limits<double>::max(), 12).size(), 309u + 13u);
 }
 
-// A host program that switched to a locale with a decimal comma must not change the files.
+// A host program that switched to a locale with a decimal comma must not change the numbers.
 TEST(TextNumbers, HostLocaleDoesNotChangeNumbers) {
-    const char* commaLocales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "de_DE"};
-    std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* used = nullptr;
-    for (const char* name : commaLocales) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            used = name;
-            break;
-        }
-    }
-    if (used == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    test::CommaLocale comma;
+    if (!comma.active()) GTEST_SKIP() << "no locale with a decimal comma can be had here";
     EXPECT_STREQ(formatDouble(0.5, 12).c_str(), "0.5");
     EXPECT_EQ(formatFixed(0.5, 12), "0.500000000000");
     EXPECT_EQ(parseCDouble("0.5"), 0.5);
-    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(parseCDouble("0,5"), 0.0);
 }
 
 }  // namespace
