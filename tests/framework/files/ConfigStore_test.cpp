@@ -37,6 +37,9 @@ const char* const kInspectConf =
     "[ Cap_B ]\n"
     "Zeta=1\n"
     "Alpha = 2\n"
+    "\xB5s = 4\n"
+    "beta = 5\n"
+    "[x = 6\n"
     "[odd::name]\n"
     "Inner = 3\n";
 
@@ -76,7 +79,10 @@ TEST(ConfigStore, LoadsSectionsCaseSensitively) {
     });
     EXPECT_EQ(store.sectionKeys("Cap_A"),
               (Keys{"", "Device1_Expr", "Device1_Gain", "Device1_Path", "[Broken", "device1_gain"}));
-    EXPECT_EQ(store.sectionKeys("Cap_B"), (Keys{"Alpha", "Zeta"}));
+    // Byte order: upper case, then '[', then lower case, then bytes above 0x7F.
+    const Keys cap_b = store.sectionKeys("Cap_B");
+    EXPECT_EQ(std::vector<std::string>(cap_b.begin(), cap_b.end()),
+              (std::vector<std::string>{"Alpha", "Zeta", "[x", "beta", "\xB5s"}));
     EXPECT_EQ(store.sectionKeys("cap_b"), Keys{});
     // The first "::" splits inside such a section name, so its keys are not listed.
     EXPECT_EQ(store.sectionKeys("odd::name"), Keys{});

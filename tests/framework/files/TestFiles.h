@@ -64,12 +64,13 @@ inline bool haveFullDevice() { return std::filesystem::exists("/dev/full"); }
 class CommaLocale {
 public:
     CommaLocale() : previous_(std::setlocale(LC_ALL, nullptr)) {
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8"}) {
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "German_Germany.1252"}) {
             if (std::setlocale(LC_ALL, name) != nullptr) {
                 activate();
                 return;
             }
         }
+#ifndef _WIN32
         const std::string dir = std::string(ORVO_BUILD_DIR) + "/test-locales";
         const std::string locale = dir + "/de_DE.UTF-8";
         if (!std::filesystem::exists(locale)) {
@@ -85,6 +86,7 @@ public:
         }
         ::setenv("LOCPATH", dir.c_str(), 1);
         if (std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr) activate();
+#endif
     }
     ~CommaLocale() { std::setlocale(LC_ALL, previous_.c_str()); }
 
