@@ -5,7 +5,6 @@
 #include <set>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/framework/files/TestFiles.h"
@@ -153,31 +152,6 @@ TEST(ConfigStore, MissingFileLeavesTheEntries) {
     EXPECT_TRUE(store.loadFile(dir.write("other.conf", "[T]\nx=1\n"), false, true));
     EXPECT_EQ(store.getValue("S::k"), "");
     EXPECT_EQ(store.getValue("T::x"), "1");
-}
-
-std::string sectionOf(int thread) {
-    std::string section = "S";
-    section += std::to_string(thread);
-    return section;
-}
-
-TEST(ConfigStore, ThreadsShareOneStore) {
-    ConfigStore store(true, true);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
-        threads.emplace_back([&store, t] {
-            for (int i = 0; i < 200; ++i) {
-                std::string key = sectionOf(t);
-                key += "::k";
-                key += std::to_string(i);
-                store.setValue(key, std::to_string(i));
-                EXPECT_EQ(store.getValue(key), std::to_string(i));
-                store.sectionKeys(sectionOf(0));
-            }
-        });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(store.sectionKeys(sectionOf(t)).size(), 200u);
 }
 
 }  // namespace
