@@ -1,0 +1,75 @@
+// The hot path allocates nothing: FG and design-parameter set and get, counted with a replaced
+// global operator new.
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "tests/models/dual_area_object/ObjectFixture.h"
+
+namespace {
+std::atomic<bool> g_counting{false};
+std::atomic<long> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using object_test::Board;
+using object_test::ObjectFixture;
+
+class AllocationTest : public ObjectFixture {};
+
+TEST_F(AllocationTest, SetAndGetDoNotAllocate) {
+    Board board;
+    ASSERT_NE(board.open(), nullptr);
+    uint32_t value = 5;
+    int32_t processes = 0;
+    uint64_t wide = 0;
+    // One call of each kind first, so that nothing done once per object is counted.
+    Fg_setParameterWithType(board.record, 2000003, &value, 0, 2);
+    Fg_getParameterWithType(board.record, 3070, &processes, 0, 1);
+
+    g_allocations = 0;
+    g_counting = true;
+    for (int i = 0; i < 100; ++i) {
+        value = static_cast<uint32_t>(i);
+        EXPECT_EQ(Fg_setParameterWithType(board.record, 2000003, &value, 1, 2), 0);
+        EXPECT_EQ(Fg_getParameterWithType(board.record, 2000003, &value, 1, 2), 0);
+        EXPECT_EQ(Fg_getParameterWithType(board.record, 3070, &processes, 0, 1), 0);
+        EXPECT_EQ(Fg_getParameterWithType(board.record, 3070, &wide, 1, 4), 0);
+    }
+    g_counting = false;
+    EXPECT_EQ(g_allocations.load(), 0);
+
+    // The counter sees allocations: a text handed out is a new buffer.
+    union {
+        char name[16];
+        char* pointer;
+    } cell{};
+    std::strcpy(cell.name, "FG_WIDTH");
+    g_counting = true;
+    EXPECT_EQ(Fg_getParameterWithType(board.record, 24114, &cell, 0, 22), 0);
+    g_counting = false;
+    EXPECT_GT(g_allocations.load(), 0);
+    EXPECT_EQ(Fg_freeParameterStringWithType(board.record, 24114, cell.pointer, 0, 22), 0);
+}
+
+}  // namespace
