@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace orvo::calc {
 
@@ -10,6 +12,13 @@ struct DramGeometry {
     std::uint32_t addressWidth;
     std::uint32_t dataWidth;
 };
+
+// The two parameters (names less `Device1_Process<n>_`, type code 2), read in this order; a
+// failed first read skips the second.
+inline constexpr std::array<std::string_view, 2> kDramGeometryParams{{
+    "Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
+    "Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
+}};
 
 // How much of an image fits into the frame buffer.
 //
