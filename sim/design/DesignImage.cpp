@@ -327,7 +327,7 @@ DesignContent parseDescription(std::string_view text) {
     bool haveApplet = false;
     int number = 0;
     std::size_t pos = 0;
-    while (pos <= text.size()) {
+    while (pos < text.size()) {
         const auto nl = text.find('\n', pos);
         const std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
         pos = nl == std::string_view::npos ? text.size() + 1 : nl + 1;

@@ -1,6 +1,6 @@
 #include "sim/design/SimDesign.h"
 
-#include "sim/design/InfoNodeRecord.h"
+#include "framework/info/ParameterInfoNode.h"
 #include "sim/gdxrt/gdxrt.h"
 
 #include <cstring>
@@ -112,32 +112,29 @@ struct DesignEventRecordImpl {
 
 // The design's own parameter-info tree, built in the boundary layout. Owns every node, text and
 // array; nothing moves once built.
+using info::ParameterInfoNode;
+
 struct InfoTreeImpl {
-    std::deque<InfoNodeRecord> nodes;
+    std::deque<ParameterInfoNode> nodes;
     std::deque<std::string> texts;
-    std::deque<std::vector<const void*>> pointerArrays;
+    std::deque<std::vector<ParameterInfoNode*>> childArrays;
+    std::deque<std::vector<const char*>> textArrays;
     std::deque<std::vector<int32_t>> valueArrays;
-    std::map<int32_t, InfoNodeRecord*> roots;
+    std::map<int32_t, ParameterInfoNode*> roots;
 
     const char* text(const std::string& s) {
         texts.push_back(s);
         return texts.back().c_str();
     }
-    template <typename T>
-    static void put(InfoNodeRecord* n, std::size_t offset, T v) {
-        std::memcpy(reinterpret_cast<unsigned char*>(n) + offset, &v, sizeof v);
-    }
-    InfoNodeRecord* newNode(int32_t kind, int32_t process) {
-        nodes.emplace_back();
-        InfoNodeRecord* n = &nodes.back();
-        std::memset(n, 0, sizeof *n);
+    ParameterInfoNode* newNode(int32_t kind, int32_t process) {
+        ParameterInfoNode* n = &nodes.emplace_back();
+        std::memset(static_cast<void*>(n), 0, sizeof *n);
         n->kind = kind;
         n->process = process;
         return n;
     }
 
-    void build(const Design& design, const std::vector<InfoLeafSpec>& leaves,
-               const std::function<int32_t(const std::string&)>& idOf);
+    void build(const std::vector<InfoLeafSpec>& leaves, const std::function<int32_t(const std::string&)>& idOf);
 };
 
 namespace {
@@ -155,30 +152,30 @@ void splitPath(const std::string& path, std::vector<std::string>* parts) {
 }
 }  // namespace
 
-void InfoTreeImpl::build(const Design&, const std::vector<InfoLeafSpec>& leaves,
+void InfoTreeImpl::build(const std::vector<InfoLeafSpec>& leaves,
                          const std::function<int32_t(const std::string&)>& idOf) {
-    using namespace info_offset;
-    std::map<std::pair<int32_t, std::string>, InfoNodeRecord*> categories;  // (process, path)
-    std::map<InfoNodeRecord*, std::vector<InfoNodeRecord*>> children;
+    std::map<std::pair<int32_t, std::string>, ParameterInfoNode*> categories;  // (process, path)
+    std::map<ParameterInfoNode*, std::vector<ParameterInfoNode*>> children;
     std::vector<std::string> parts;
 
     for (const InfoLeafSpec& leaf : leaves) {
         splitPath(leaf.categoryPath, &parts);
-        InfoNodeRecord* parent = nullptr;
+        ParameterInfoNode* parent = nullptr;
         std::string path;
         for (const std::string& part : parts) {
             path += '/';
             path += part;
             auto& slot = categories[{leaf.process, path}];
             if (!slot) {
-                InfoNodeRecord* c = newNode(kInfoCategory, leaf.process);
+                ParameterInfoNode* c = newNode(kInfoCategory, leaf.process);
                 c->displayName = text(part);
+                // The SDK's categories carry a name in the FG-name field, which copies keep.
                 c->fgName = text(part);
                 c->access = 1;
                 c->level = 1;
                 c->visibility = 1;
                 if (!parent) {
-                    InfoNodeRecord*& root = roots[leaf.process];
+                    ParameterInfoNode*& root = roots[leaf.process];
                     c->next = root;
                     if (root) root->previous = c;
                     root = c;
@@ -189,12 +186,13 @@ void InfoTreeImpl::build(const Design&, const std::vector<InfoLeafSpec>& leaves,
                     c->parentName = text(parent->displayName);
                     list.push_back(c);
                 }
+                children[c];  // every category gets its (possibly empty) child array
                 slot = c;
             }
             parent = slot;
         }
 
-        InfoNodeRecord* n = newNode(leaf.kind, leaf.process);
+        ParameterInfoNode* n = newNode(leaf.kind, leaf.process);
         n->displayName = text(leaf.displayName.empty() ? displayNameOf(leaf.parameter) : leaf.displayName);
         n->fgName = text(leaf.parameter);
         n->access = leaf.access;
@@ -202,46 +200,51 @@ void InfoTreeImpl::build(const Design&, const std::vector<InfoLeafSpec>& leaves,
         n->visibility = leaf.visible;
         n->fgId = idOf(leaf.parameter);
         n->unit = leaf.hasUnit ? text(leaf.unit) : nullptr;
+        auto& v = n->value;
         switch (leaf.kind) {
         case kInfoInteger:
         case kInfoSignedInteger:
-            put(n, kMinimum, static_cast<int32_t>(leaf.minimum));
-            put(n, kMaximum32, static_cast<int32_t>(leaf.maximum));
-            put(n, kStep32, static_cast<int32_t>(leaf.step));
+            v.int32Range.minimum = static_cast<int32_t>(leaf.minimum);
+            v.int32Range.maximum = static_cast<int32_t>(leaf.maximum);
+            v.int32Range.step = static_cast<int32_t>(leaf.step);
             break;
         case kInfoUInt64:
+            v.uint64Range.minimum = leaf.minimum;
+            v.uint64Range.maximum = leaf.maximum;
+            v.uint64Range.step = leaf.step;
+            break;
         case kInfoInt64:
-            put(n, kMinimum, leaf.minimum);
-            put(n, kMaximum64, leaf.maximum);
-            put(n, kStep64, leaf.step);
+            v.int64Range.minimum = static_cast<int64_t>(leaf.minimum);
+            v.int64Range.maximum = static_cast<int64_t>(leaf.maximum);
+            v.int64Range.step = static_cast<int64_t>(leaf.step);
             break;
         case kInfoDouble:
-            put(n, kMinimum, leaf.realMinimum);
-            put(n, kMaximum64, leaf.realMaximum);
-            put(n, kStep64, leaf.realStep);
+            v.doubleRange.minimum = leaf.realMinimum;
+            v.doubleRange.maximum = leaf.realMaximum;
+            v.doubleRange.step = leaf.realStep;
             break;
         case kInfoIntegerArray:
-            put(n, kMinimum, static_cast<int32_t>(leaf.minimum));
-            put(n, kMaximum32, static_cast<int32_t>(leaf.maximum));
-            put(n, kArrayCount, static_cast<int32_t>(leaf.elementCount));
-            put(n, kArrayMinimum2, static_cast<int32_t>(leaf.minimum));
+            v.integerArray.minimum = static_cast<int32_t>(leaf.minimum);
+            v.integerArray.maximum = static_cast<int32_t>(leaf.maximum);
+            v.integerArray.elementCount = static_cast<int32_t>(leaf.elementCount);
+            v.integerArray.minimumAgain = static_cast<int32_t>(leaf.minimum);
             break;
         case kInfoString:
-            put(n, kStringValue, text(leaf.stringValue));
+            v.string.value = text(leaf.stringValue);
             break;
         case kInfoEnumeration: {
-            auto& names = pointerArrays.emplace_back();
-            auto& constants = pointerArrays.emplace_back();
+            auto& names = textArrays.emplace_back();
+            auto& constants = textArrays.emplace_back();
             auto& values = valueArrays.emplace_back();
             for (const InfoEnumEntry& e : leaf.entries) {
                 names.push_back(text(e.name));
                 constants.push_back(e.constant.empty() ? nullptr : text(e.constant));
                 values.push_back(e.value);
             }
-            put(n, kEntryCount, static_cast<int32_t>(leaf.entries.size()));
-            put(n, kEntryNames, names.empty() ? nullptr : names.data());
-            put(n, kEntryValues, values.empty() ? nullptr : values.data());
-            put(n, kEntryConstants, constants.empty() ? nullptr : constants.data());
+            v.enumeration.entryCount = static_cast<int32_t>(leaf.entries.size());
+            v.enumeration.names = names.empty() ? nullptr : names.data();
+            v.enumeration.values = values.empty() ? nullptr : values.data();
+            v.enumeration.constantNames = constants.empty() ? nullptr : constants.data();
             break;
         }
         default:
@@ -254,10 +257,10 @@ void InfoTreeImpl::build(const Design&, const std::vector<InfoLeafSpec>& leaves,
 
     // The child arrays are fixed only now, when no list grows any more.
     for (auto& [category, list] : children) {
-        auto& array = pointerArrays.emplace_back(list.begin(), list.end());
-        put(category, kChildCount, static_cast<int32_t>(array.size()));
-        put(category, kChildren, array.data());
-        put(category, kIndexedCount, static_cast<int32_t>(array.size()));
+        auto& array = childArrays.emplace_back(list.begin(), list.end());
+        category->value.category.childCount = static_cast<int32_t>(array.size());
+        category->value.category.children = array.empty() ? nullptr : array.data();
+        category->value.category.indexedChildren = static_cast<int32_t>(array.size());
     }
 }
 
@@ -819,11 +822,11 @@ const void* Design::eventRecord(uint32_t index) const {
 
 // ---- info tree ----
 
-const void* Design::infoRoot(int32_t process) const {
+const info::ParameterInfoNode* Design::infoRoot(int32_t process) const {
     std::lock_guard lock(mutex_);
     if (!infoTree_) {
         auto tree = std::make_unique<InfoTreeImpl>();
-        tree->build(*this, infoLeaves_, [this](const std::string& name) {
+        tree->build(infoLeaves_, [this](const std::string& name) {
             auto it = idByName_.find(name);
             return it == idByName_.end() ? 0 : it->second;
         });

@@ -11,6 +11,8 @@
 // process at once. Records handed out by pointer (event records, register names, info nodes) stay
 // valid, at fixed addresses, until the design is destroyed.
 
+#include "framework/info/ParameterInfoNode.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -229,7 +231,7 @@ public:
     // ---- the design's own parameter-info tree ----
     // Root (newest top-level category) of the process, or null when the design describes no
     // parameter of that process. Nodes stay valid until the design is destroyed.
-    const void* infoRoot(int32_t process) const;
+    const info::ParameterInfoNode* infoRoot(int32_t process) const;
 
 private:
     struct Parameter;
@@ -253,7 +255,6 @@ private:
     std::vector<InfoLeafSpec> infoLeaves_;
     mutable std::unique_ptr<InfoTreeImpl> infoTree_;      // built on first request
     std::vector<std::unique_ptr<InfoTreeImpl>> retiredTrees_;
-    friend struct InfoTreeImpl;
 };
 
 // Board handles of the SDK and the design opened on each: the register library finds a board's

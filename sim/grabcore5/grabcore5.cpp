@@ -752,7 +752,7 @@ int32_t Fg_freeParameterStringWithType(void* handle, int32_t id, void* string, u
 #ifndef ORVO_SIM_NO_PARAMETER_INFO
 void* Fg_getParameterInfo(void* handle, int32_t process) {
     if (InnerHandle* inner = asInner(handle)) {
-        void* root = const_cast<void*>(inner->design->infoRoot(process));
+        void* root = const_cast<orvo::info::ParameterInfoNode*>(inner->design->infoRoot(process));
         recordCall("Fg_getParameterInfo", inner, reinterpret_cast<int64_t>(root), {process});
         return root;
     }
