@@ -1,6 +1,8 @@
 #include "framework/files/LutDataFile.h"
 
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <string>
 
 #include "framework/files/TextLines.h"
@@ -117,6 +119,21 @@ int finishWrite(std::FILE* file, bool ok) {
     return lineResult(file, ok);
 }
 
+// A count the library cannot allocate fails the read; nothing is thrown to the caller.
+template <typename T>
+bool allocateZeros(std::vector<T>& values, uint32_t count) {
+    try {
+        values.assign(count, T{});
+        return true;
+    } catch (const std::bad_alloc&) {
+        values.clear();
+        return false;
+    } catch (const std::length_error&) {
+        values.clear();
+        return false;
+    }
+}
+
 const char* const kColourSections[3] = {"[red]\n", "[green]\n", "[blue]\n"};
 
 }  // namespace
@@ -204,7 +221,8 @@ int readLutChannelFromStream(std::FILE* stream, LutChannel& channel, const char*
     if (count < 0 || static_cast<uint32_t>(count) > maxElements) return -1;
     if (!hasSection(stream, section)) return -1;
 
-    std::vector<int32_t> values(static_cast<uint32_t>(count), 0);
+    std::vector<int32_t> values;
+    if (!allocateZeros(values, static_cast<uint32_t>(count))) return -1;
     if (readEntries(stream, values.data(), static_cast<uint32_t>(count), kEntryDelimiter, section,
                     parseLutInt) < 0) {
         return -1;
@@ -238,7 +256,7 @@ int readRgbLut(std::FILE** cell, const char* path, LutChannel& red, LutChannel& 
 int readKneeLutChannelFromStream(std::FILE* stream, KneeLutChannel& channel,
                                  const char* section) {
     if (stream == nullptr || !hasSection(stream, section)) return -1;
-    channel.values.assign(channel.nrOfValues, 0.0);
+    if (!allocateZeros(channel.values, channel.nrOfValues)) return -1;
     return readEntries(stream, channel.values.data(), channel.nrOfValues, kEntryDelimiter,
                        section, parseLutDouble) < 0 ? -1 : 0;
 }
