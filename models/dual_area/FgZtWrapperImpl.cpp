@@ -13,7 +13,11 @@
 #include "models/common/DesignIdBinding.h"
 #include "models/common/DiagnosticLog.h"
 #include "models/dual_area/DualAreaDesignIds.h"
+#include "models/dual_area/DualAreaEvents.h"
+#include "models/dual_area/DualAreaEvents.h"
 #include "models/dual_area/DualAreaFgParameters.h"
+#include "models/dual_area/DualAreaInfoExport.h"
+#include "models/dual_area/DualAreaInfoExport.h"
 
 namespace orvo::models::dual_area {
 
@@ -293,7 +297,7 @@ void FgZtWrapperImpl::initParameterRegistry() {
         return event;
     };
     in.log = &log;
-    models::initParameterRegistry(registry_, fgParameterRows(applet_), {}, in);
+    models::initParameterRegistry(registry_, fgParameterRows(applet_), sdkEventBlocks(), in);
 }
 
 void FgZtWrapperImpl::bindDesignParameterIds() {
@@ -345,7 +349,7 @@ applet::AppletDefinition makeAppletDefinition(DualAreaApplet applet, applet::Emb
     d.gdxFileKey = kDualAreaGdxFileKey;
     d.image = image;
     d.complete = &FgZtWrapperImpl::completeStartup;
-    d.info = nullptr;  // the group's Info answers plug in here
+    d.info = dualAreaInfoFunction(applet);
     return d;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <set>
 #include <sstream>
 #include <string>
@@ -72,6 +73,50 @@ TEST(AppletLibrary, StartsRoutesAndIsFreedThroughItsOwnExports) {
     EXPECT_EQ(freeGrabber(record), 0);
     EXPECT_EQ(record[0], nullptr);
     EXPECT_EQ(freeGrabber(record), -2001);
+    platform::freeLibrary(applet);
+    platform::freeLibrary(sdk);
+}
+
+TEST(AppletLibrary, StartsOnItsEmbeddedImageAndOnItsGdxFile) {
+    platform::ModuleHandle sdk = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + "/lib/libfakegrabcore5.so");
+    platform::ModuleHandle applet = platform::loadLibrary(ORVO_APPLET_FILE);
+    ASSERT_TRUE(sdk && applet);
+    using StdEntry = void* (*)(void*, int32_t*, uint32_t);
+    using FreeFn = int32_t (*)(void*);
+    using InfoFn = int32_t (*)(int32_t, uint32_t, uint32_t, void*, const void**);
+    auto stdEntry = reinterpret_cast<StdEntry>(platform::findProcedure(applet, "Std_entry"));
+    auto freeGrabber = reinterpret_cast<FreeFn>(platform::findProcedure(applet, "Fg_FreeGrabber"));
+    auto info = reinterpret_cast<InfoFn>(platform::findProcedure(applet, "Info"));
+    ASSERT_TRUE(stdEntry && freeGrabber && info);
+
+    // The image Info reports is the one start-up hands to the runtime.
+    uint64_t size = 0;
+    const void* image = nullptr;
+    ASSERT_EQ(info(1042, 0, 0, &size, &image), 0);
+    EXPECT_EQ(size, 7075123u);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(std::string(static_cast<const char*>(image), 4), "MORV");
+
+    for (bool external : {false, true}) {
+        if (external) setenv("__ORVO_FORCE_EXTERNAL_GDX", "no", 1);
+        orvo::sim::gdxrt::clearCalls();
+        void* record[4] = {};
+        int32_t error = 1;
+        record[0] = stdEntry(record, &error, 1);
+        ASSERT_NE(record[0], nullptr) << "external " << external << " error " << error;
+        const auto calls = orvo::sim::gdxrt::calls();
+        ASSERT_FALSE(calls.empty());
+        if (external) {
+            EXPECT_EQ(calls[0].ordinal, 37);
+            EXPECT_EQ(calls[0].fileName, "Cap_PairLiteFrameMosaic.gdx");
+        } else {
+            EXPECT_EQ(calls[0].ordinal, 143);
+            EXPECT_EQ(calls[0].image, image);
+            EXPECT_EQ(calls[0].size, 7075123u);
+        }
+        EXPECT_EQ(freeGrabber(record), 0);
+        unsetenv("__ORVO_FORCE_EXTERNAL_GDX");
+    }
     platform::freeLibrary(applet);
     platform::freeLibrary(sdk);
 }
