@@ -58,6 +58,15 @@ std::vector<std::string> relayLines() {
     return lines;
 }
 
+// The library's Info export, called as the library declares it.
+std::int32_t info(const OrvoBoardRecord* board, std::int32_t query, std::uint32_t index, std::uint32_t sub,
+                  void* inout, const void** text) {
+    using InfoFn = std::int32_t (*)(std::int32_t, std::uint32_t, std::uint32_t, void*, const void**);
+    void* procedure = templates::platform::findProcedure(board->appletModule, "Info");
+    EXPECT_NE(procedure, nullptr);
+    return procedure ? reinterpret_cast<InfoFn>(procedure)(query, index, sub, inout, text) : -1;
+}
+
 // Opens one board on an applet; the environment switches are set for the open only.
 class Board {
 public:
@@ -239,7 +248,7 @@ TEST_P(EndToEnd, InfoDescribesTheLibraryAndTheLatestStartUp) {
     ASSERT_NE(board.record(), nullptr) << board.error();
     std::size_t size = 0;
     const void* data = nullptr;
-    ASSERT_EQ(Fg_appletInfo(board.record(), 1042, 0, 0, &size, &data), 0);
+    ASSERT_EQ(info(board.record(), 1042, 0, 0, &size, &data), 0);
     EXPECT_EQ(size, appletInfo(applet).imageSize);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(std::memcmp(data, "MORV", 4), 0);
@@ -248,23 +257,23 @@ TEST_P(EndToEnd, InfoDescribesTheLibraryAndTheLatestStartUp) {
     ASSERT_TRUE(sim::decodeImage(data, size, &embedded, &why)) << why;
     std::map<std::string, std::string> ids(embedded.identifiers.begin(), embedded.identifiers.end());
     const void* text = nullptr;
-    ASSERT_EQ(Fg_appletInfo(board.record(), 1043, 0, 0, nullptr, &text), 0);
+    ASSERT_EQ(info(board.record(), 1043, 0, 0, nullptr, &text), 0);
     EXPECT_EQ(ids["__GDX_ID__"], static_cast<const char*>(text));
-    ASSERT_EQ(Fg_appletInfo(board.record(), 1044, 0, 0, nullptr, &text), 0);
+    ASSERT_EQ(info(board.record(), 1044, 0, 0, nullptr, &text), 0);
     EXPECT_EQ(ids[":0GDX_MULTI_DATA_ID__"], static_cast<const char*>(text));
-    ASSERT_EQ(Fg_appletInfo(board.record(), 1041, 0, 0, &size, &data), 0);
+    ASSERT_EQ(info(board.record(), 1041, 0, 0, &size, &data), 0);
     EXPECT_EQ(size, appletIcon(applet).size());
-    ASSERT_EQ(Fg_appletInfo(board.record(), 4176, 0, 0, nullptr, &text), 0);
+    ASSERT_EQ(info(board.record(), 4176, 0, 0, nullptr, &text), 0);
     EXPECT_STREQ(static_cast<const char*>(text), appletName(applet));
 
     void* handle = nullptr;
-    ASSERT_EQ(Fg_appletInfo(board.record(), 4144, 0, 0, &handle, nullptr), 0);
+    ASSERT_EQ(info(board.record(), 4144, 0, 0, &handle, nullptr), 0);
     EXPECT_EQ(handle, board.record());
-    ASSERT_EQ(Fg_appletInfo(board.record(), 4160, 0, 0, &handle, nullptr), 0);
+    ASSERT_EQ(info(board.record(), 4160, 0, 0, &handle, nullptr), 0);
     EXPECT_EQ(handle, sim::board::designOfInnerHandle(sim::board::innerHandleOfBoard(board.record()))->handle());
-    EXPECT_EQ(Fg_appletInfo(board.record(), 4720, 0, 0, nullptr, nullptr), -2130);
-    EXPECT_EQ(Fg_appletInfo(board.record(), 4352, 0, 0, const_cast<char*>("NO_SUCH_CONSTANT"), nullptr), -2070);
-    EXPECT_EQ(Fg_appletInfo(board.record(), 4352, 0, 0, const_cast<char*>("FG_GEOMETRY_2X_1Y"), nullptr), 0x2100110);
+    EXPECT_EQ(info(board.record(), 4720, 0, 0, nullptr, nullptr), -2130);
+    EXPECT_EQ(info(board.record(), 4352, 0, 0, const_cast<char*>("NO_SUCH_CONSTANT"), nullptr), -2070);
+    EXPECT_EQ(info(board.record(), 4352, 0, 0, const_cast<char*>("FG_GEOMETRY_2X_1Y"), nullptr), 0x2100110);
 }
 
 INSTANTIATE_TEST_SUITE_P(DualArea, EndToEnd,
