@@ -110,7 +110,7 @@ constexpr std::size_t exportIndex(std::string_view name) {
 // The forwarding table of a board: the applet's exports, resolved once when the board opens.
 struct BoardState {
     void* (*stdEntry)(void*, int32_t*, uint32_t) = nullptr;
-    int32_t (*info)(int32_t, uint32_t, uint32_t, void*, void*) = nullptr;
+    int32_t (*info)(int32_t, uint32_t, uint32_t, void*, const void**) = nullptr;
     void* exports[kExportCount] = {};  // by index into kForwardedExports
     void* inner = nullptr;  // the inner handle the applet opened for this board
 };
@@ -511,7 +511,7 @@ OrvoBoardRecord* openBoard(const char* appletName, const char* directory, int32_
     }
     auto* state = new BoardState;
     state->stdEntry = reinterpret_cast<void* (*)(void*, int32_t*, uint32_t)>(platform::findProcedure(module, "Std_entry"));
-    state->info = reinterpret_cast<int32_t (*)(int32_t, uint32_t, uint32_t, void*, void*)>(platform::findProcedure(module, "Info"));
+    state->info = reinterpret_cast<int32_t (*)(int32_t, uint32_t, uint32_t, void*, const void**)>(platform::findProcedure(module, "Info"));
     for (std::size_t i = 0; i < kExportCount; ++i) {
         state->exports[i] = platform::findProcedure(module, kForwardedExports[i]);
     }
@@ -681,7 +681,8 @@ OrvoBoardRecord* Fg_InitBoardEx(const char* appletName, const char* directory, i
     return openBoard(appletName, directory, boardIndex, flags, error);
 }
 
-int32_t Fg_appletInfo(OrvoBoardRecord* board, int32_t query, uint32_t index, uint32_t sub, void* inout, void* text) {
+int32_t Fg_appletInfo(OrvoBoardRecord* board, int32_t query, uint32_t index, uint32_t sub, void* inout,
+                      const void** text) {
     OrvoBoardRecord* b = asBoard(board);
     if (!b) return ORVO_SDK_ERR_INVALID_HANDLE;
     auto info = stateOf(b)->info;

@@ -71,7 +71,7 @@ GRABCORE5_API OrvoBoardRecord* Fg_InitBoardEx(const char* appletName, const char
 
 /* The applet's Info export, for an open board. ORVO_SDK_ERR_LIBRARY when it has none. */
 GRABCORE5_API int32_t Fg_appletInfo(OrvoBoardRecord* board, int32_t query, uint32_t index, uint32_t sub,
-                                    void* inout, void* text);
+                                    void* inout, const void** text);
 
 /* ---- inner face: for applets ---- */
 
@@ -81,7 +81,9 @@ GRABCORE5_API void* Fg_InitHandleSlaveAware(const char* gdxName, void* board, vo
 GRABCORE5_API void* Fg_InitHandle(const char* gdxName, void* board, void* design);
 
 /* ---- both faces ---- */
-/* With a board record: forwarded to the applet. With an inner handle: served by the SDK. */
+/* With a board record: forwarded to the applet. With an inner handle: served by the SDK.
+ * Applets declare their exports with exactly these types: the board face calls them through
+ * pointers of these types, which the sanitizer build checks. */
 
 GRABCORE5_API int32_t Fg_getLastErrorNumber(void* handle); /* null handle: error of the last failed open */
 GRABCORE5_API int32_t Fg_getParameterIdByName(void* handle, const char* name);

@@ -92,7 +92,7 @@ TEST_F(BoardFace, OpensAnAppletForwardsToItAndFreesIt) {
 
     // Info of the applet: its embedded image, whole.
     uint64_t size = 0;
-    const unsigned char* data = nullptr;
+    const void* data = nullptr;
     EXPECT_EQ(Fg_appletInfo(b, 1042, 0, 0, &size, &data), 0);
     EXPECT_EQ(size, 7075123u);
     ASSERT_NE(data, nullptr);

@@ -16,7 +16,8 @@ namespace {
 
 using OpenSlaveAware = void* (*)(const char*, void*, void*, uint32_t);
 using Open = void* (*)(const char*, void*, void*);
-using SetOrGet = int32_t (*)(void*, int32_t, void*, uint32_t, int32_t);
+using Set = int32_t (*)(void*, int32_t, const void*, uint32_t, int32_t);
+using Get = int32_t (*)(void*, int32_t, void*, uint32_t, int32_t);
 using Free = int32_t (*)(void*);
 
 // Flags bit 4 asks the probe to fail its start-up after the open, as an applet may.
@@ -27,8 +28,8 @@ struct Probe {
     platform::ModuleHandle sdk = nullptr;
     void* design = nullptr;
     void* inner = nullptr;
-    SetOrGet set = nullptr;
-    SetOrGet get = nullptr;
+    Set set = nullptr;
+    Get get = nullptr;
     Free freeGrabber = nullptr;
     int32_t ownValue = 0;
     int32_t lastError = 0;
@@ -54,8 +55,8 @@ PROBE_EXPORT void* Std_entry(void* board, int32_t* error, uint32_t flags) {
         *code = -2031;
         return nullptr;
     }
-    p->set = reinterpret_cast<SetOrGet>(platform::findProcedure(p->sdk, "Fg_setParameterWithType"));
-    p->get = reinterpret_cast<SetOrGet>(platform::findProcedure(p->sdk, "Fg_getParameterWithType"));
+    p->set = reinterpret_cast<Set>(platform::findProcedure(p->sdk, "Fg_setParameterWithType"));
+    p->get = reinterpret_cast<Get>(platform::findProcedure(p->sdk, "Fg_getParameterWithType"));
     p->freeGrabber = reinterpret_cast<Free>(platform::findProcedure(p->sdk, "Fg_FreeGrabber"));
     auto slaveAware = reinterpret_cast<OpenSlaveAware>(platform::findProcedure(p->sdk, "Fg_InitHandleSlaveAware"));
     auto plain = reinterpret_cast<Open>(platform::findProcedure(p->sdk, "Fg_InitHandle"));
@@ -84,7 +85,7 @@ PROBE_EXPORT void* Std_entry(void* board, int32_t* error, uint32_t flags) {
 PROBE_EXPORT int32_t Fg_setParameterWithType(void* board, int32_t id, const void* value, uint32_t dma, int32_t type) {
     Probe* p = probeOf(board);
     if (!p) return -2001;
-    if (id > 2000000) return p->lastError = p->set(p->inner, id - 2000000, const_cast<void*>(value), dma, type);
+    if (id > 2000000) return p->lastError = p->set(p->inner, id - 2000000, value, dma, type);
     if (id == 1 && value) {
         std::memcpy(&p->ownValue, value, 4);
         return p->lastError = 0;
@@ -124,9 +125,9 @@ PROBE_EXPORT int32_t Fg_FreeGrabber(void* board) {
     return result;
 }
 
-PROBE_EXPORT int32_t Info(int32_t query, uint32_t, uint32_t, void* inout, void* text) {
+PROBE_EXPORT int32_t Info(int32_t query, uint32_t, uint32_t, void* inout, const void** text) {
     if (query != 1042) return -2130;
     if (inout) *static_cast<uint64_t*>(inout) = orvo::generated::probeImageSize;
-    if (text) *static_cast<const void**>(text) = orvo::generated::probeImageData;
+    if (text) *text = orvo::generated::probeImageData;
     return 0;
 }
