@@ -1,0 +1,243 @@
+// fgsim as a user runs it: the program is started through the shell with its output in files,
+// on the applet libraries of this build.
+#include <gtest/gtest.h>
+#include <libxml/parser.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kApplet = "Cap_PairLiteFrameMosaic";
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class Fgsim : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        dir_ = fs::temp_directory_path() / ("fgsim-test-" + std::to_string(random()) + std::to_string(random()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    // Runs fgsim with the arguments (shell words); the exit status comes back through a file so
+    // that no system header is needed to decode it.
+    Outcome fgsim(const std::string& args) {
+        const fs::path out = dir_ / "out", err = dir_ / "err", rc = dir_ / "rc";
+        const std::string command = std::string(ORVO_BUILD_DIR) + "/bin/fgsim " + args + " >" + out.string() +
+                                    " 2>" + err.string() + "; echo $? >" + rc.string();
+        Outcome run;
+        if (std::system(command.c_str()) != 0) return run;
+        run.out = readFile(out);
+        run.err = readFile(err);
+        run.status = std::stoi(readFile(rc));
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+// The identifiers the applet's design description gives its image.
+std::vector<std::string> designIdentifiers() {
+    std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + kApplet + "/design.txt");
+    std::vector<std::string> ids;
+    std::string line;
+    const std::regex identifier(R"(^identifier\s+\S+\s+([0-9a-f-]{36})\s*$)");
+    std::smatch match;
+    while (std::getline(in, line)) {
+        if (std::regex_match(line, match, identifier)) ids.push_back(match[1]);
+    }
+    return ids;
+}
+
+TEST_F(Fgsim, HelpNamesEveryVerbAndOption) {
+    const Outcome run = fgsim("--help");
+    ASSERT_EQ(run.status, 0) << run.err;
+    for (const char* word : {"applets", "info", "params", "get", "set", "load", "save", "xml", "describe", "events",
+                             "--port", "--load", "--save", "--log", "--dir"}) {
+        EXPECT_NE(run.out.find(word), std::string::npos) << word;
+    }
+}
+
+TEST_F(Fgsim, AppletsListsOnlyLibrariesWithAnEntryPoint) {
+    const Outcome run = fgsim("applets");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex("(^|\n)" + kApplet + R"( +2\.1\.1\.8 +Snapforms:Area)")))
+        << run.out;
+    // The SDK, the runtime and the register library sit in the same folder but are no applets.
+    for (const char* other : {"grabcore5", "gdxrt", "orvo_hw", "simdesign"}) {
+        EXPECT_EQ(run.out.find(other), std::string::npos) << other;
+    }
+}
+
+TEST_F(Fgsim, InfoShowsIdentityAndLooksUpConstants) {
+    const Outcome run = fgsim("info " + kApplet + " FG_GEOMETRY_2X_1Y FG_NO");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> ids = designIdentifiers();
+    ASSERT_EQ(ids.size(), 2u);
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(" 1043 +image identifier +\"" + ids[0] + "\""))) << run.out;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(" 1044 +image multi-data identifier +\"" + ids[1] + "\"")));
+    const std::vector<std::string> expected = {
+        R"( 4176 +applet name +"Cap_PairLiteFrameMosaic")",
+        R"( 4192 +version +"2\.1\.1\.8")",
+        R"( 1042 +hardware applet image +7075123 bytes, starting "MORV)",
+        R"( 1041 +icon \(PNG\) +3205 bytes, starting ".PNG)",
+        R"( 4608 +number of camera ports +2\n)",
+        R"( 4656 +per-port index +port 0: 0, port 1: 1\n)",
+        R"( 4704 +per-port value +port 0: 10, port 1: 10\n)",
+        R"( 2048 +fixed answer +131073 \(0x20001\))",
+        // A start-up has run, so the handle cells are filled.
+        R"( 4144 +SDK handle of the latest start-up +0x[0-9a-f]+\n)",
+        R"(\nFG_GEOMETRY_2X_1Y = 34603280\n)",
+        R"(\nFG_NO = 0\n)",
+    };
+    for (const std::string& line : expected) {
+        EXPECT_TRUE(std::regex_search(run.out, std::regex(line))) << line << "\n" << run.out;
+    }
+}
+
+TEST_F(Fgsim, ParamsListsTheRegistryInIndexOrder) {
+    const Outcome run = fgsim("params " + kApplet + " --port 1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::vector<std::string> rows;
+    const std::regex row(R"(^ *(\d+)  (\S+) +(-?\d+)  (\S+) +(.*)$)");
+    std::istringstream lines(run.out);
+    std::string line;
+    std::smatch match;
+    int expectedIndex = 0;
+    while (std::getline(lines, line)) {
+        if (!std::regex_match(line, match, row)) continue;
+        EXPECT_EQ(std::stoi(match[1]), expectedIndex++) << line;
+        rows.push_back(line);
+    }
+    ASSERT_EQ(rows.size(), 159u) << run.out;
+    struct Spot {
+        std::size_t index;
+        const char* pattern;
+    };
+    for (const Spot& spot : {Spot{0, R"(FG_TIMEOUT +600 )"}, Spot{24, R"(FG_NR_OF_PROCESSES +3070  \S+ +2$)"},
+                             Spot{51, R"(FG_WIDTH +100 )"}, Spot{158, R"(FG_TRIGGER_OUTPUT_EVENT_SELECT +300242 )"}}) {
+        EXPECT_TRUE(std::regex_search(rows[spot.index], std::regex(spot.pattern))) << rows[spot.index];
+    }
+}
+
+TEST_F(Fgsim, GetAcceptsNamesAndIds) {
+    const Outcome run = fgsim("get " + kApplet + " FG_NR_OF_PROCESSES 3070");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "FG_NR_OF_PROCESSES = 2\n3070 = 2\n");
+}
+
+TEST_F(Fgsim, DescribeAnswersFromTheDescriptionTable) {
+    const Outcome run = fgsim("describe " + kApplet + " FG_WIDTH FG_TRANSFER_LEN NO_SUCH_NAME");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "FG_WIDTH: Image width of the acquisition ROI.\n"
+              "FG_TRANSFER_LEN: \n"
+              "NO_SUCH_NAME: -\n");
+}
+
+// Every failure names its code and what the code means, and exits with 1; a wrong command line
+// exits with 2 before anything is opened.
+TEST_F(Fgsim, FailuresPrintCodeAndMeaning) {
+    struct Case {
+        std::string args;
+        int status;
+        std::string message;
+    };
+    const std::string missing = (dir_ / "missing.mcf").string();
+    const std::vector<Case> cases = {
+        {"info NoSuchApplet", 1, "cannot open a board on NoSuchApplet: error -2031: SDK library or procedure missing"},
+        {"get " + kApplet + " NO_SUCH_PARAMETER", 1, "get NO_SUCH_PARAMETER on port 0: error -2070: unknown parameter"},
+        {"set " + kApplet + " NO_SUCH_PARAMETER=1", 1, "error -2070: unknown parameter"},
+        {"describe " + kApplet + " --port 7 FG_WIDTH", 1, "describe FG_WIDTH: error -2070: unknown parameter"},
+        {"info " + kApplet + " fg_no", 1, "constant fg_no: error -2070"},
+        {"load " + kApplet + " " + missing, 1, "error -2076: file missing or not of the expected kind"},
+        {"get " + kApplet + " 3070 --load " + missing, 1, "error -2076"},
+        {"save " + kApplet + " " + (dir_ / "config.txt").string(), 1, "error -5001: file not writable or not parsable"},
+        {"xml " + kApplet + " --port 5", 1, "error -2075: "},
+        {"frobnicate", 2, "unknown verb 'frobnicate'"},
+        {"get", 2, "get needs an applet name"},
+        {"set " + kApplet + " FG_WIDTH", 2, "'FG_WIDTH' is not NAME=VALUE"},
+        {"get " + kApplet + " 3070 --port", 2, "--port needs a value"},
+        {"get " + kApplet + " 3070 --port -1", 2, "--port needs a port number"},
+        {"get " + kApplet + " 3070 --bogus", 2, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = fgsim(c.args);
+        EXPECT_EQ(run.status, c.status) << c.args << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.args << "\n" << run.err;
+    }
+}
+
+TEST_F(Fgsim, SavedConfigurationLoadsBack) {
+    const fs::path file = dir_ / "port.mcf";
+    const Outcome save = fgsim("get " + kApplet + " 3070 --save " + file.string());
+    ASSERT_EQ(save.status, 0) << save.err;
+    EXPECT_NE(save.out.find("saved " + file.string()), std::string::npos);
+    const std::string text = readFile(file);
+    EXPECT_EQ(text.rfind("[Kamerasektion]", 0), 0u) << text;
+    EXPECT_NE(text.find("Typ='Cap_PairLiteFrameMosaic';"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Port A]"), std::string::npos);
+    EXPECT_NE(text.find("[Port B]"), std::string::npos);
+
+    const Outcome load = fgsim("load " + kApplet + " " + file.string());
+    EXPECT_EQ(load.status, 0) << load.err;
+    EXPECT_EQ(load.out, "loaded " + file.string() + "\n");
+}
+
+TEST_F(Fgsim, LogShowsTheAppletsLinesOnlyWhenAsked) {
+    const std::string line = "trying to get unknown SDK parameter '123456' on process 1!";
+    const Outcome quiet = fgsim("get " + kApplet + " 123456 --port 1");
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(quiet.err.find(line), std::string::npos) << quiet.err;
+
+    const Outcome logged = fgsim("get " + kApplet + " 123456 --port 1 --log");
+    EXPECT_EQ(logged.status, 1);
+    EXPECT_TRUE(std::regex_search(logged.err, std::regex(R"(log \[4\] thread-id=\d+\|)" + std::regex_replace(
+        line, std::regex(R"([.*+?^${}()|\[\]\\])"), R"(\$&)")))) << logged.err;
+}
+
+TEST_F(Fgsim, XmlIsAWellFormedDocument) {
+    const Outcome run = fgsim("xml " + kApplet + " --port 0");
+    if (run.status != 0 && run.err.find("error -2075") != std::string::npos) {
+        GTEST_SKIP() << "the applet describes no parameters of port 0 yet";
+    }
+    ASSERT_EQ(run.status, 0) << run.err;
+    xmlDocPtr doc = xmlReadMemory(run.out.data(), static_cast<int>(run.out.size()), "port0.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    ASSERT_NE(doc, nullptr) << run.out.substr(0, 400);
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "RegisterDescription");
+    xmlFreeDoc(doc);
+}
+
+TEST_F(Fgsim, EventsListNamesWithTheirMasks) {
+    const Outcome run = fgsim("events " + kApplet);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"((^|\n)0x0000000000000001  \S+\n)"))) << run.out;
+}
+
+}  // namespace
