@@ -20,6 +20,10 @@ struct LoadError {
 // "dir\\name.dll" -> "dir/libname.so". Names without ".dll" are only given '/' separators.
 std::string nativeLibraryName(std::string_view windowsName);
 
+// The base name of a library file as the system decorates it: "libname.so" -> "name" here,
+// "name.dll" -> "name" on Windows; any other file name loses only its extension.
+std::string libraryBaseName(std::string_view fileName);
+
 // Loads a library (the name is mapped with nativeLibraryName). Symbols stay local to the
 // library, so two libraries exporting the same names never bind to each other by accident.
 // Returns null on failure and fills *error when given.

@@ -73,10 +73,9 @@ bool FgZtWrapperImpl::splitLibraryPath(const std::string& path, std::string* dir
     const auto separator = path.find_last_of("/\\");
     if (separator == std::string::npos) return false;
     *directory = path.substr(0, separator);
-    std::string file = path.substr(separator + 1);
-    const auto dot = file.rfind('.');
-    if (dot != std::string::npos) file.resize(dot);
-    *baseName = file;
+    // The section of inspect.conf is the library's name as on every system: without "lib" and
+    // ".so" here, without ".dll" on Windows.
+    *baseName = platform::libraryBaseName(path.substr(separator + 1));
     return true;
 }
 

@@ -33,6 +33,15 @@ std::string nativeLibraryName(std::string_view windowsName) {
     return name;
 }
 
+std::string libraryBaseName(std::string_view fileName) {
+    std::string name(fileName);
+    const auto dot = name.rfind('.');
+    const bool sharedObject = dot != std::string::npos && name.compare(dot, std::string::npos, ".so") == 0;
+    if (dot != std::string::npos) name.resize(dot);
+    if (sharedObject && name.size() > 3 && name.compare(0, 3, "lib") == 0 && name[3] != '.') name.erase(0, 3);
+    return name;
+}
+
 ModuleHandle loadLibrary(std::string_view name, LoadError* error) {
     const std::string file = nativeLibraryName(name);
     dlerror();

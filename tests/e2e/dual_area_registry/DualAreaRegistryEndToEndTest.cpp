@@ -195,8 +195,8 @@ TEST_P(EndToEnd, DesignParametersOfInspectConfComeInByteOrder) {
     const std::string lower = "Device1_Process1" + upper.substr(std::strlen("Device1_Process0"));
     {
         std::ofstream conf(directory / "inspect.conf");
-        // The section is the library's file name without directory and extension.
-        conf << "[" << fs::path(library).stem().string() << "]\n"
+        // The section is the applet's library name as on every system: no "lib", no ".so".
+        conf << "[" << appletName(applet) << "]\n"
              << lower << " = yes\n" << upper << " = On   # exposed\n"
              << "Device1_NotInTheDesign = 1\n" << rows[3].name << " = no\n";
     }

@@ -64,3 +64,15 @@ TEST(Platform, ExclusiveCreateRefusesAnExistingFile) {
     EXPECT_EQ(platform::closeFile(fd), 0);
     EXPECT_EQ(platform::removeFile(path.c_str()), 0);
 }
+
+TEST(Platform, LibraryBaseNameDropsTheSystemDecoration) {
+    struct Case { const char* in; const char* out; };
+    const Case cases[] = {
+        {"libCap_PairLiteFrameMosaic.so", "Cap_PairLiteFrameMosaic"},
+        {"Cap_PairLiteFrameMosaic.gdx", "Cap_PairLiteFrameMosaic"},
+        {"library.txt", "library"},
+        {"lib.so", "lib"},
+        {"noextension", "noextension"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::libraryBaseName(c.in), c.out) << c.in;
+}
