@@ -43,12 +43,16 @@ struct Session {
     std::vector<std::string> args;   // the words after the applet name
 };
 
+// Messages go to standard error; standard output is flushed first so that the two stay in order
+// when both go to one place.
 int fail(const std::string& what, std::int32_t code) {
+    std::fflush(stdout);
     std::fprintf(stderr, "fgsim: %s: error %d: %s\n", what.c_str(), code, errorMeaning(code));
     return kExitFailed;
 }
 
 int usage(const std::string& problem) {
+    std::fflush(stdout);
     std::fprintf(stderr, "fgsim: %s (see fgsim --help)\n", problem.c_str());
     return kExitUsage;
 }

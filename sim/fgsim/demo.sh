@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# A short session with fgsim on the simulated board, as a new user would run it:
+#   sim/fgsim/demo.sh BUILD_DIR
+# Each step shows its command. A value the applet refuses is part of the session (fgsim prints
+# the code and its meaning and exits with 1); any other exit means fgsim itself failed, and the
+# demo stops with an error.
+set -uo pipefail
+
+BUILD=${1:?usage: demo.sh BUILD_DIR}
+FGSIM="$BUILD/bin/fgsim"
+APPLET=Cap_PairLiteFrameMosaic
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/fgsim-demo.XXXXXX")
+
+step() {
+  echo
+  echo "== $*"
+}
+
+# Runs fgsim with the arguments; stdout goes where the caller sends it.
+fgsim() {
+  echo "\$ fgsim $*" >&2
+  "$FGSIM" "$@"
+  local status=$?
+  if [ "$status" -gt 1 ]; then
+    echo "demo: fgsim $1 failed with exit status $status" >&2
+    exit 1
+  fi
+  return 0
+}
+
+step "The applets this build made"
+fgsim applets
+
+step "What $APPLET says about itself"
+fgsim info "$APPLET" FG_GEOMETRY_2X_1Y
+
+step "Its parameters on camera port 0"
+fgsim params "$APPLET" --port 0
+
+step "A few values of both camera ports"
+fgsim get "$APPLET" --port 0 FG_NR_OF_PROCESSES FG_WIDTH FG_HEIGHT
+fgsim get "$APPLET" --port 1 FG_WIDTH FG_HEIGHT
+fgsim describe "$APPLET" FG_WIDTH FG_HEIGHT
+
+step "Setting values, with the log lines of the applet, and saving the configuration"
+CONFIG="$WORK/session.mcf"
+fgsim set "$APPLET" --port 0 FG_WIDTH=1024 FG_HEIGHT=768 --log
+fgsim set "$APPLET" --port 1 FG_WIDTH=512 --save "$CONFIG"
+echo "--- $CONFIG"
+cat "$CONFIG"
+
+step "Loading it back"
+fgsim load "$APPLET" "$CONFIG"
+fgsim get "$APPLET" --port 1 --load "$CONFIG" FG_WIDTH
+
+step "The XML description of port 0"
+XML="$WORK/$APPLET-port0.xml"
+fgsim xml "$APPLET" --port 0 >"$XML"
+if [ -s "$XML" ]; then
+  echo "written to $XML ($(wc -c <"$XML") bytes)"
+else
+  rm -f "$XML"
+  echo "no XML written: the applet gave none for port 0 (the reason is above)"
+fi
+
+echo
+echo "The files of this session are in $WORK"
