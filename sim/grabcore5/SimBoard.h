@@ -74,7 +74,8 @@ ORVO_SIM_BOARD_API bool setSdkValue(const void* inner, int32_t id, uint32_t dma,
 // The picture counter of a DMA channel of an inner handle (what Fg_getLastPicNumberEx answers).
 ORVO_SIM_BOARD_API bool setPictureCount(const void* inner, uint32_t dma, int64_t count);
 
-// Resets the journal, pending failures and injected results (not the open handles).
+// Empties and re-enables the journal, drops pending failures and injected results (the open
+// handles stay).
 ORVO_SIM_BOARD_API void resetSimulation();
 
 }  // namespace orvo::sim::board

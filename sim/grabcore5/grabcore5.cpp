@@ -154,6 +154,27 @@ OrvoBoardRecord* asBoard(void* h) {
     return b->magic == ORVO_BOARD_MAGIC ? b : nullptr;
 }
 
+// Both kinds at once, with one look into the registry.
+struct Resolved {
+    InnerHandle* inner = nullptr;
+    OrvoBoardRecord* board = nullptr;
+};
+
+Resolved resolve(void* h) {
+    Resolved r;
+    switch (kindOf(h)) {
+    case Kind::Inner:
+        if (static_cast<InnerHandle*>(h)->magic == ORVO_INNER_MAGIC) r.inner = static_cast<InnerHandle*>(h);
+        break;
+    case Kind::Board:
+        if (static_cast<OrvoBoardRecord*>(h)->magic == ORVO_BOARD_MAGIC) r.board = static_cast<OrvoBoardRecord*>(h);
+        break;
+    case Kind::None:
+        break;
+    }
+    return r;
+}
+
 BoardState* stateOf(OrvoBoardRecord* b) { return static_cast<BoardState*>(b->internal); }
 
 // ---- journal and injected results ----
@@ -173,6 +194,8 @@ Simulation& simState() {
     static Simulation s;
     return s;
 }
+
+bool journaling() { return simState().journalEnabled.load(std::memory_order_relaxed); }
 
 void record(JournalEntry&& e) {
     if (!simState().journalEnabled.load(std::memory_order_relaxed)) return;
@@ -349,11 +372,11 @@ int32_t innerSet(InnerHandle* inner, int32_t id, const void* value, uint32_t dma
     } else if (isSdkOwnId(id)) {
         result = setSdkOwn(inner, id, value, dma, type);
     } else {
-        name = inner->design->sharedParameterName(id);
+        if (journaling()) name = inner->design->sharedParameterName(id);
         result = inner->design->write(id, value, type);
     }
     inner->lastError = result;
-    if (simState().journalEnabled.load(std::memory_order_relaxed)) {
+    if (journaling()) {
         JournalEntry e;
         e.kind = EntryKind::Write;
         e.procedure = "Fg_setParameterWithType";
@@ -377,7 +400,7 @@ int32_t innerGet(InnerHandle* inner, int32_t id, void* value, uint32_t dma, int3
     } else if (isSdkOwnId(id)) {
         result = getSdkOwn(inner, id, value, dma, type);
     } else if (type == orvo::sim::kTypeStringHandle) {
-        name = inner->design->sharedParameterName(id);
+        if (journaling()) name = inner->design->sharedParameterName(id);
         char* copy = nullptr;
         result = inner->design->readTextCopy(id, &copy);
         if (result == 0) {
@@ -388,11 +411,11 @@ int32_t innerGet(InnerHandle* inner, int32_t id, void* value, uint32_t dma, int3
             std::memcpy(value, &copy, sizeof copy);
         }
     } else {
-        name = inner->design->sharedParameterName(id);
+        if (journaling()) name = inner->design->sharedParameterName(id);
         result = inner->design->read(id, value, type);
     }
     inner->lastError = result;
-    if (simState().journalEnabled.load(std::memory_order_relaxed)) {
+    if (journaling()) {
         JournalEntry e;
         e.kind = EntryKind::Read;
         e.procedure = "Fg_getParameterWithType";
@@ -663,6 +686,7 @@ void resetSimulation() {
     simState().anyNextResult = false;
     simState().openFailurePending = false;
     simState().lastOpenError = 0;
+    simState().journalEnabled = true;
 }
 
 }  // namespace orvo::sim::board
@@ -703,13 +727,15 @@ void* Fg_InitHandle(const char* gdxName, void* board, void* design) {
 
 int32_t Fg_getLastErrorNumber(void* handle) {
     if (!handle) return simState().lastOpenError;
-    if (InnerHandle* inner = asInner(handle)) return inner->lastError;
-    if (OrvoBoardRecord* b = asBoard(handle)) return forward<int32_t, exportIndex("Fg_getLastErrorNumber")>(b, ORVO_SDK_ERR_LIBRARY);
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) return inner->lastError;
+    if (OrvoBoardRecord* b = r.board) return forward<int32_t, exportIndex("Fg_getLastErrorNumber")>(b, ORVO_SDK_ERR_LIBRARY);
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_getParameterIdByName(void* handle, const char* name) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         const int32_t id = name ? inner->design->parameterId(name) : ORVO_SDK_ERR_UNKNOWN;
         inner->lastError = id > 0 ? 0 : id;
         JournalEntry e;
@@ -722,29 +748,32 @@ int32_t Fg_getParameterIdByName(void* handle, const char* name) {
         record(std::move(e));
         return id;
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) return forward<int32_t, exportIndex("Fg_getParameterIdByName")>(b, ORVO_SDK_ERR_LIBRARY, name);
+    if (OrvoBoardRecord* b = r.board) return forward<int32_t, exportIndex("Fg_getParameterIdByName")>(b, ORVO_SDK_ERR_LIBRARY, name);
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_setParameterWithType(void* handle, int32_t id, const void* value, uint32_t dma, int32_t type) {
-    if (InnerHandle* inner = asInner(handle)) return innerSet(inner, id, value, dma, type);
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) return innerSet(inner, id, value, dma, type);
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int32_t, exportIndex("Fg_setParameterWithType")>(b, ORVO_SDK_ERR_LIBRARY, id, value, dma, type);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_getParameterWithType(void* handle, int32_t id, void* value, uint32_t dma, int32_t type) {
-    if (InnerHandle* inner = asInner(handle)) return innerGet(inner, id, value, dma, type);
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) return innerGet(inner, id, value, dma, type);
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int32_t, exportIndex("Fg_getParameterWithType")>(b, ORVO_SDK_ERR_LIBRARY, id, value, dma, type);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_freeParameterStringWithType(void* handle, int32_t id, void* string, uint32_t dma, int32_t type) {
-    if (InnerHandle* inner = asInner(handle)) return innerFreeString(inner, id, string, dma, type);
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) return innerFreeString(inner, id, string, dma, type);
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int32_t, exportIndex("Fg_freeParameterStringWithType")>(b, ORVO_SDK_ERR_LIBRARY, id, string, dma, type);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;
@@ -752,30 +781,34 @@ int32_t Fg_freeParameterStringWithType(void* handle, int32_t id, void* string, u
 
 #ifndef ORVO_SIM_NO_PARAMETER_INFO
 void* Fg_getParameterInfo(void* handle, int32_t process) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         void* root = const_cast<orvo::info::ParameterInfoNode*>(inner->design->infoRoot(process));
         recordCall("Fg_getParameterInfo", inner, reinterpret_cast<int64_t>(root), {process});
         return root;
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) return forward<void*, exportIndex("Fg_getParameterInfo")>(b, nullptr, process);
+    if (OrvoBoardRecord* b = r.board) return forward<void*, exportIndex("Fg_getParameterInfo")>(b, nullptr, process);
     return nullptr;
 }
 #endif
 
 int32_t Fg_saveConfig(void* handle, const char* fileName) {
-    if (InnerHandle* inner = asInner(handle)) return innerSaveConfig(inner, fileName);
-    if (OrvoBoardRecord* b = asBoard(handle)) return forward<int32_t, exportIndex("Fg_saveConfig")>(b, ORVO_SDK_ERR_LIBRARY, fileName);
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) return innerSaveConfig(inner, fileName);
+    if (OrvoBoardRecord* b = r.board) return forward<int32_t, exportIndex("Fg_saveConfig")>(b, ORVO_SDK_ERR_LIBRARY, fileName);
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_FreeGrabber(void* handle) {
-    if (InnerHandle* inner = asInner(handle)) return freeInner(inner);
-    if (OrvoBoardRecord* b = asBoard(handle)) return freeBoard(b);
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) return freeInner(inner);
+    if (OrvoBoardRecord* b = r.board) return freeBoard(b);
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_getAppletId(void* handle, int64_t ignored) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         int64_t result;
         if (!takeNextResult("Fg_getAppletId", inner, &result)) {
             result = inner->design->appletId();
@@ -784,12 +817,13 @@ int32_t Fg_getAppletId(void* handle, int64_t ignored) {
         recordCall("Fg_getAppletId", inner, result, {ignored});
         return static_cast<int32_t>(result);
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) return forward<int32_t, exportIndex("Fg_getAppletId")>(b, ORVO_SDK_ERR_LIBRARY, ignored);
+    if (OrvoBoardRecord* b = r.board) return forward<int32_t, exportIndex("Fg_getAppletId")>(b, ORVO_SDK_ERR_LIBRARY, ignored);
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_AcquireEx(void* handle, int32_t dma, int64_t pictureCount, int32_t flags, int64_t memory) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         int64_t result;
         if (!takeNextResult("Fg_AcquireEx", inner, &result)) {
             if (dma < 0 || static_cast<uint32_t>(dma) >= kMaxDma) {
@@ -804,14 +838,15 @@ int32_t Fg_AcquireEx(void* handle, int32_t dma, int64_t pictureCount, int32_t fl
         recordCall("Fg_AcquireEx", inner, result, {dma, pictureCount, flags, memory});
         return static_cast<int32_t>(result);
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int32_t, exportIndex("Fg_AcquireEx")>(b, ORVO_SDK_ERR_LIBRARY, dma, pictureCount, flags, memory);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int32_t Fg_stopAcquireEx(void* handle, int32_t dma, int64_t memory, int32_t flags) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         int64_t result;
         if (!takeNextResult("Fg_stopAcquireEx", inner, &result)) {
             if (dma < 0 || static_cast<uint32_t>(dma) >= kMaxDma) {
@@ -826,14 +861,15 @@ int32_t Fg_stopAcquireEx(void* handle, int32_t dma, int64_t memory, int32_t flag
         recordCall("Fg_stopAcquireEx", inner, result, {dma, memory, flags});
         return static_cast<int32_t>(result);
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int32_t, exportIndex("Fg_stopAcquireEx")>(b, ORVO_SDK_ERR_LIBRARY, dma, memory, flags);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;
 }
 
 int64_t Fg_getLastPicNumberEx(void* handle, int32_t dma, int64_t memory) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         int64_t result;
         if (!takeNextResult("Fg_getLastPicNumberEx", inner, &result)) {
             if (dma < 0 || static_cast<uint32_t>(dma) >= kMaxDma) {
@@ -850,7 +886,7 @@ int64_t Fg_getLastPicNumberEx(void* handle, int32_t dma, int64_t memory) {
         recordCall("Fg_getLastPicNumberEx", inner, result, {dma, memory});
         return result;
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int64_t, exportIndex("Fg_getLastPicNumberEx")>(b, int64_t{ORVO_SDK_ERR_LIBRARY}, dma, memory);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;
@@ -858,7 +894,8 @@ int64_t Fg_getLastPicNumberEx(void* handle, int32_t dma, int64_t memory) {
 
 int64_t Fg_getLastPicNumberBlockingEx(void* handle, int64_t pictureNumber, int32_t dma, int32_t timeoutSeconds,
                                       int64_t memory) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         int64_t result;
         if (!takeNextResult("Fg_getLastPicNumberBlockingEx", inner, &result)) {
             if (dma < 0 || static_cast<uint32_t>(dma) >= kMaxDma) {
@@ -881,7 +918,7 @@ int64_t Fg_getLastPicNumberBlockingEx(void* handle, int64_t pictureNumber, int32
         recordCall("Fg_getLastPicNumberBlockingEx", inner, result, {pictureNumber, dma, timeoutSeconds, memory});
         return result;
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int64_t, exportIndex("Fg_getLastPicNumberBlockingEx")>(b, int64_t{ORVO_SDK_ERR_LIBRARY}, pictureNumber, dma,
                                 timeoutSeconds, memory);
     }
@@ -889,7 +926,8 @@ int64_t Fg_getLastPicNumberBlockingEx(void* handle, int64_t pictureNumber, int32
 }
 
 int64_t Fg_getStatusEx(void* handle, int32_t parameter, int64_t data, int32_t dma, int64_t memory) {
-    if (InnerHandle* inner = asInner(handle)) {
+    const Resolved r = resolve(handle);
+    if (InnerHandle* inner = r.inner) {
         int64_t result;
         if (!takeNextResult("Fg_getStatusEx", inner, &result)) {
             if (dma < 0 || static_cast<uint32_t>(dma) >= kMaxDma) {
@@ -904,7 +942,7 @@ int64_t Fg_getStatusEx(void* handle, int32_t parameter, int64_t data, int32_t dm
         recordCall("Fg_getStatusEx", inner, result, {parameter, data, dma, memory});
         return result;
     }
-    if (OrvoBoardRecord* b = asBoard(handle)) {
+    if (OrvoBoardRecord* b = r.board) {
         return forward<int64_t, exportIndex("Fg_getStatusEx")>(b, int64_t{ORVO_SDK_ERR_LIBRARY}, parameter, data, dma, memory);
     }
     return ORVO_SDK_ERR_INVALID_HANDLE;

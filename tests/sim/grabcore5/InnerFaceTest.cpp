@@ -180,6 +180,14 @@ TEST_F(InnerFace, TheJournalKeepsLookupsAndWritesInOrder) {
     const auto all = board::journal();
     EXPECT_EQ(all.back().kind, EntryKind::Read);
     EXPECT_EQ(all.back().word, 7u);
+
+    board::setJournalEnabled(false);
+    first = 8;
+    EXPECT_EQ(Fg_setParameterWithType(inner, u32, &first, 0, 2), 0);
+    EXPECT_EQ(board::journal().size(), all.size()) << "a switched-off journal records nothing";
+    EXPECT_EQ(Fg_getParameterWithType(inner, u32, &readBack, 0, 2), 0);
+    EXPECT_EQ(readBack, 8u) << "and the access works all the same";
+    board::setJournalEnabled(true);
 }
 
 TEST_F(InnerFace, InjectedFailuresComeBackUnchanged) {
