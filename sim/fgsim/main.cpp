@@ -76,8 +76,13 @@ int runApplets(Session& s) {
     std::sort(files.begin(), files.end());
     int found = 0;
     for (const fs::path& file : files) {
-        platform::ModuleHandle module = platform::loadLibrary(file.string());
-        if (!module) continue;
+        platform::LoadError loadError;
+        platform::ModuleHandle module = platform::loadLibrary(file.string(), &loadError);
+        if (!module) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "fgsim: %s does not load: %s\n", file.filename().c_str(), loadError.text.c_str());
+            continue;
+        }
         if (platform::findProcedure(module, "Std_entry")) {
             const auto info = reinterpret_cast<InfoExport>(platform::findProcedure(module, "Info"));
             std::string name = file.stem().string().substr(3);
