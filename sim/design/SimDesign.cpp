@@ -495,7 +495,7 @@ void Design::addInfoLeaf(const InfoLeafSpec& spec) {
 
 bool Design::removeParameter(std::string_view name) {
     std::lock_guard lock(mutex_);
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     if (it == idByName_.end()) return false;
     parameters_[static_cast<std::size_t>(it->second - kFirstParameterId)].reset();
     idByName_.erase(it);
@@ -510,7 +510,7 @@ void Design::failNthWrite(uint64_t n, int32_t code) {
 
 bool Design::failWritesOf(std::string_view name, int32_t code) {
     std::lock_guard lock(mutex_);
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     if (it == idByName_.end()) return false;
     findLocked(it->second)->writeFault = code;
     return true;
@@ -518,7 +518,7 @@ bool Design::failWritesOf(std::string_view name, int32_t code) {
 
 bool Design::failReadsOf(std::string_view name, int32_t code) {
     std::lock_guard lock(mutex_);
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     if (it == idByName_.end()) return false;
     findLocked(it->second)->readFault = code;
     return true;
@@ -526,7 +526,7 @@ bool Design::failReadsOf(std::string_view name, int32_t code) {
 
 bool Design::setStatus(std::string_view name, ScalarValue value) {
     std::lock_guard lock(mutex_);
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     if (it == idByName_.end()) return false;
     Parameter* p = findLocked(it->second);
     if (p->spec.isArray || p->spec.type == kTypeString) return false;
@@ -541,7 +541,7 @@ bool Design::setStatus(std::string_view name, ScalarValue value) {
 bool Design::setStatusText(std::string_view name, std::string_view text) {
     if (text.size() > kMaxTextLength) return false;
     std::lock_guard lock(mutex_);
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     if (it == idByName_.end()) return false;
     Parameter* p = findLocked(it->second);
     if (p->spec.isArray || p->spec.type != kTypeString) return false;
@@ -568,9 +568,7 @@ Design::Parameter* Design::findLocked(int32_t id) const {
 
 int32_t Design::parameterId(std::string_view name) const {
     std::lock_guard lock(mutex_);
-    // Heterogeneous lookup would avoid this copy; names fit the small-string buffer rarely, but
-    // lookups happen at start-up only.
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     return it == idByName_.end() ? kErrUnknownParameter : it->second;
 }
 
@@ -588,7 +586,7 @@ std::shared_ptr<const std::string> Design::sharedParameterName(int32_t id) const
 
 bool Design::parameter(std::string_view name, ParameterSpec* out) const {
     std::lock_guard lock(mutex_);
-    auto it = idByName_.find(std::string(name));
+    auto it = idByName_.find(name);
     if (it == idByName_.end()) return false;
     if (out) *out = findLocked(it->second)->spec;
     return true;

@@ -246,7 +246,11 @@ private:
     int32_t appletId_ = 0;
     std::vector<std::pair<std::string, std::string>> identifiers_;
     std::vector<std::unique_ptr<Parameter>> parameters_;  // slot = id - kFirstParameterId
-    std::unordered_map<std::string, int32_t> idByName_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, int32_t, NameHash, std::equal_to<>> idByName_;
     std::map<uint64_t, int32_t> pendingWriteFaults_;      // write number -> code
     uint64_t writeCount_ = 0;
     std::vector<std::unique_ptr<Register>> registers_;    // in the order added
