@@ -1,28 +1,85 @@
 # Helpers shared by every folder of the build.
 
-# Adds each named folder that has a CMakeLists.txt of its own.
+# Folders (relative to the source root) that the Windows build does not build yet. The
+# framework libraries, the log relay and their tests come first; the next phase of the Windows
+# target enables the SDK binding, the applet object, the models, the applets and the stand-ins
+# of the board as DLLs, and empties this list. bench and fuzz stay Linux-only: Google Benchmark
+# and libFuzzer exist only in the Linux build.
+set(ORVO_WINDOWS_PENDING
+  framework/sdk framework/applet models applets
+  sim/design sim/gdxrt sim/grabcore5 sim/orvo_hw sim/fgsim
+  tests/framework/sdk tests/framework/applet tests/models tests/e2e
+  tests/sim/design tests/sim/gdxrt tests/sim/grabcore5 tests/sim/orvo_hw tests/sim/fgsim
+  bench fuzz)
+
+# Adds each named folder that has a CMakeLists.txt of its own (on Windows, unless it is listed
+# in ORVO_WINDOWS_PENDING).
 function(orvo_add_subdirectories)
   foreach(dir IN LISTS ARGN)
     if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+      if(WIN32 AND rel IN_LIST ORVO_WINDOWS_PENDING)
+        continue()
+      endif()
       add_subdirectory(${dir})
     endif()
   endforeach()
 endfunction()
 
+# GoogleTest and gmock: the system's packages on Linux; in the cross build, the sources that
+# Debian's libgtest-dev ships, compiled with the cross compiler inside the build folder.
+macro(orvo_find_gtest)
+  if(CMAKE_CROSSCOMPILING)
+    set(ORVO_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest sources for cross builds")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+    add_subdirectory(${ORVO_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    foreach(lib gtest gtest_main gmock gmock_main)
+      if(NOT TARGET GTest::${lib})
+        add_library(GTest::${lib} ALIAS ${lib})
+      endif()
+    endforeach()
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+endmacro()
+
+# How the tests see this build's two folders. A test of the Windows build runs under Wine and
+# sees every path as a Windows path on the drive that Wine maps to the root of the file
+# system (Z:), so the macros give that form, with backslashes, as the program's own paths have.
+function(orvo_test_path out path)
+  if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
+    string(REPLACE "/" "\\\\" path "${path}")
+    set(path "Z:${path}")
+  endif()
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 # orvo_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
 # One GoogleTest executable; CTest sees each test case. The executable runs in the build
-# folder and knows ORVO_SOURCE_DIR and ORVO_BUILD_DIR as macros.
+# folder and knows ORVO_SOURCE_DIR and ORVO_BUILD_DIR as macros. In the Windows build CTest
+# sees one test per executable, run once under Wine: each Wine start costs time, and listing
+# the cases first would double it.
 function(orvo_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests find golden files and built libraries through these two paths.
+  orvo_test_path(source_dir "${PROJECT_SOURCE_DIR}")
+  orvo_test_path(build_dir "${CMAKE_BINARY_DIR}")
   target_compile_definitions(${name} PRIVATE
-    ORVO_SOURCE_DIR="${PROJECT_SOURCE_DIR}" ORVO_BUILD_DIR="${CMAKE_BINARY_DIR}")
+    ORVO_SOURCE_DIR="${source_dir}" ORVO_BUILD_DIR="${build_dir}")
   set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
+  endif()
+  if(WIN32 AND CMAKE_CROSSCOMPILING)
+    # The emulator (cmake/wine-run.sh) is put in front of the program by CTest.
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ${props}
+      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST

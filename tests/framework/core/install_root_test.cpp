@@ -12,6 +12,15 @@ namespace {
 
 namespace logging = orvo::tools::logging;
 
+#ifdef _WIN32
+// The C runtime of Windows has no setenv; an empty value there removes the variable.
+int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+int unsetenv(const char* name) { return _putenv_s(name, ""); }
+constexpr const char* RelaySuffix = "\\bin\\shared-log-relay.dll";
+#else
+constexpr const char* RelaySuffix = "/bin/shared-log-relay.so";
+#endif
+
 // Sets or clears an environment variable for the life of the object.
 class ScopedEnv {
 public:
@@ -86,7 +95,9 @@ TEST(InstallRootTest, EnvironmentFallbackOrderAndTrimming) {
     const Case cases[] = {
         {"/a", "/b", "/a"},                    // the 64-bit variable wins
         {std::nullopt, "/b", "/b"},            // the other only when it is not set
+#ifndef _WIN32
         {"", "/b", ""},                        // set but empty counts as set: empty root
+#endif
         {"C:\\orvo\\\\\\", std::nullopt, "C:\\orvo"},  // trailing separators go
         {"/opt/orvo//", std::nullopt, "/opt/orvo"},
         {"\\\\", std::nullopt, "\\"},          // the first character always stays
@@ -138,13 +149,13 @@ TEST(InstallRootTest, TestBinaryInBinFindsTheBuildFolder) {
 TEST(InstallRootTest, RelayPathThatWouldBeCutIsNotUsed) {
     std::string path;
     ASSERT_TRUE(logging::installLibraryPath("/opt/orvo", "shared-log-relay", &path));
-    EXPECT_EQ(path, "/opt/orvo/bin/shared-log-relay.so");
+    EXPECT_EQ(path, std::string("/opt/orvo") + RelaySuffix);
 
     // "/bin/" + name + ".so" is 24 characters: a root of 999 just fits 1023, 1000 does not.
-    const std::string fits(999, 'r');
+    const std::string fits(1023 - std::string(RelaySuffix).size(), 'r');
     ASSERT_TRUE(logging::installLibraryPath(fits, "shared-log-relay", &path));
     EXPECT_EQ(path.size(), 1023u);
-    const std::string tooLong(1000, 'r');
+    const std::string tooLong(fits.size() + 1, 'r');
     path = "unchanged";
     EXPECT_FALSE(logging::installLibraryPath(tooLong, "shared-log-relay", &path));
     EXPECT_EQ(path, "unchanged");
@@ -164,7 +175,7 @@ namespace {
 namespace platform = orvo::templates::platform;
 
 TEST(DynamicLibraryTest, LoadFindUnloadAndFailure) {
-    platform::DynamicLibrary relay(std::string(ORVO_BUILD_DIR) + "/bin/shared-log-relay.so", true, false);
+    platform::DynamicLibrary relay(std::string(ORVO_BUILD_DIR) + RelaySuffix, true, false);
     EXPECT_FALSE(relay.isLoaded());
     EXPECT_EQ(relay.findProcedure("log_relay_descriptor"), nullptr);
     relay.load();
@@ -175,7 +186,7 @@ TEST(DynamicLibraryTest, LoadFindUnloadAndFailure) {
     EXPECT_FALSE(relay.isLoaded());
     EXPECT_EQ(relay.unload(), 0);  // nothing held: nothing to fail
 
-    platform::DynamicLibrary missing("/nonexistent/bin/shared-log-relay.so", false, true);
+    platform::DynamicLibrary missing(std::string("/nonexistent") + RelaySuffix, false, true);
     EXPECT_FALSE(missing.isLoaded());
     EXPECT_NE(missing.errorCode(), 0u);
     EXPECT_FALSE(missing.errorText().empty());

@@ -18,7 +18,11 @@ TEST(LoggingWithoutDescriptorTest, LibraryStaysLoadedButNothingIsBound) {
     EXPECT_EQ(logger, logging::Logging::instance()->defaultLogger());
     logger->log(7, "dropped");
 
+#ifdef _WIN32
+    const std::string path = std::string(ORVO_BUILD_DIR) + "\\core-nodescriptor\\bin\\shared-log-relay.dll";
+#else
     const std::string path = std::string(ORVO_BUILD_DIR) + "/core-nodescriptor/bin/shared-log-relay.so";
+#endif
     platform::ModuleHandle loaded = platform::findLoadedLibrary(path);
     EXPECT_NE(loaded, nullptr);
     platform::freeLibrary(loaded);  // the reference findLoadedLibrary took

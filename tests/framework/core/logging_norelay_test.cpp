@@ -13,9 +13,17 @@ namespace {
 namespace logging = orvo::tools::logging;
 namespace platform = orvo::templates::platform;
 
+#ifdef _WIN32
+constexpr const char* OwnRoot = "\\core-norelay";
+constexpr const char* RelayInBuild = "\\bin\\shared-log-relay.dll";
+#else
+constexpr const char* OwnRoot = "/core-norelay";
+constexpr const char* RelayInBuild = "/bin/shared-log-relay.so";
+#endif
+
 TEST(LoggingWithoutRelayTest, EveryNameGetsTheDefaultLoggerAndNothingFails) {
     ASSERT_NE(logging::findInstallRoot(), nullptr);
-    EXPECT_EQ(std::string(logging::findInstallRoot()), std::string(ORVO_BUILD_DIR) + "/core-norelay");
+    EXPECT_EQ(std::string(logging::findInstallRoot()), std::string(ORVO_BUILD_DIR) + OwnRoot);
 
     logging::Logging* logging = logging::Logging::instance();
     EXPECT_FALSE(logging->isBound());
@@ -33,7 +41,7 @@ TEST(LoggingWithoutRelayTest, EveryNameGetsTheDefaultLoggerAndNothingFails) {
 
     // The binding is not attempted again, and no dispatcher was loaded.
     EXPECT_EQ(logging::Logging::instance(), logging);
-    EXPECT_EQ(platform::findLoadedLibrary(std::string(ORVO_BUILD_DIR) + "/bin/shared-log-relay.so"), nullptr);
+    EXPECT_EQ(platform::findLoadedLibrary(std::string(ORVO_BUILD_DIR) + RelayInBuild), nullptr);
 }
 
 }  // namespace

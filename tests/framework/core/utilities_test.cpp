@@ -50,9 +50,11 @@ TEST(PreciseDelayTest, TicksAndSleepAmountsTruncate) {
 
 TEST(PreciseDelayTest, WaitsAtLeastTheRequestedTime) {
     const tools::DelayRequest request{0, 3000000};  // 3 ms
+    int64_t f = 0;
+    ASSERT_TRUE(platform::performanceFrequency(&f));
     const int64_t start = platform::performanceCounter();
     EXPECT_EQ(tools::preciseDelay(&request), 0);
-    EXPECT_GE(platform::performanceCounter() - start, 3000000);
+    EXPECT_GE(platform::performanceCounter() - start, f * 3 / 1000);
 
     const tools::DelayRequest tiny{0, 80};
     EXPECT_EQ(tools::preciseDelay(&tiny), 0);

@@ -43,8 +43,10 @@ private:
     std::filesystem::path dir_;
 };
 
+// The file's text as the writers' text-mode streams mean it: on Windows their "\r\n" line ends
+// read back as "\n", so one golden file serves both systems.
 inline std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

@@ -7,14 +7,34 @@
 
 namespace platform = orvo::templates::platform;
 
+namespace {
+
+// The log relay of this build: a library that exists, with a known exported symbol.
+#ifdef _WIN32
+const std::string RelayLibrary = std::string(ORVO_BUILD_DIR) + "\\bin\\shared-log-relay.dll";
+#else
+const std::string RelayLibrary = std::string(ORVO_BUILD_DIR) + "/bin/shared-log-relay.so";
+#endif
+
+}  // namespace
+
 TEST(Platform, MapsWindowsLibraryNames) {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {
+#ifdef _WIN32
+        // The names stay; only forward slashes become the system's separator.
+        {"grabcore5.dll", "grabcore5.dll"},
+        {"GRABCORE5.DLL", "GRABCORE5.DLL"},
+        {"C:\\root\\bin\\shared-log-relay.dll", "C:\\root\\bin\\shared-log-relay.dll"},
+        {"C:/root/bin/shared-log-relay.dll", "C:\\root\\bin\\shared-log-relay.dll"},
+        {"name.gdx", "name.gdx"},
+#else
         {"grabcore5.dll", "libgrabcore5.so"},
         {"GRABCORE5.DLL", "libGRABCORE5.so"},
         {"C:\\root\\bin\\shared-log-relay.dll", "C:/root/bin/libshared-log-relay.so"},
         {"/opt/x/liborvo_hw.so", "/opt/x/liborvo_hw.so"},
         {"name.gdx", "name.gdx"},
+#endif
     };
     for (const auto& c : cases) EXPECT_EQ(platform::nativeLibraryName(c.in), c.out) << c.in;
 }
@@ -22,8 +42,14 @@ TEST(Platform, MapsWindowsLibraryNames) {
 TEST(Platform, FailedLoadReportsTheSystemText) {
     platform::LoadError error;
     EXPECT_EQ(platform::loadLibrary("no-such-library-here.dll", &error), nullptr);
+#ifdef _WIN32
+    EXPECT_EQ(error.code, 126);  // ERROR_MOD_NOT_FOUND, with the system's text for it
+    EXPECT_FALSE(error.text.empty());
+    EXPECT_NE(error.text.back(), '\n') << "the system's line end is not part of the text";
+#else
     EXPECT_NE(error.code, 0);
     EXPECT_NE(error.text.find("no-such-library-here"), std::string::npos) << error.text;
+#endif
     EXPECT_EQ(platform::freeLibrary(nullptr), -1);
     EXPECT_EQ(platform::findProcedure(nullptr, "x"), nullptr);
 }
@@ -31,9 +57,51 @@ TEST(Platform, FailedLoadReportsTheSystemText) {
 TEST(Platform, FindsThePathOfTheModuleHoldingAnAddress) {
     std::string path;
     ASSERT_TRUE(platform::modulePathOfAddress(reinterpret_cast<const void*>(&platform::tickCount), false, &path));
+#ifdef _WIN32
+    // A full path with a drive letter and the system's separators.
+    ASSERT_GT(path.size(), 3u);
+    EXPECT_EQ(path[1], ':') << path;
+    EXPECT_NE(path.find("\\bin\\platform_tests.exe"), std::string::npos) << path;
+#else
     EXPECT_EQ(path.front(), '/');
+#endif
     EXPECT_NE(path.find("platform_tests"), std::string::npos) << path;
     EXPECT_FALSE(platform::modulePathOfAddress(nullptr, false, &path));
+}
+
+TEST(Platform, LoadsALibraryFindsItsSymbolAndItsOwnPath) {
+    platform::LoadError error;
+    platform::ModuleHandle module = platform::loadLibrary(RelayLibrary, &error);
+    ASSERT_NE(module, nullptr) << error.text;
+    EXPECT_EQ(error.code, 0);
+    void* symbol = platform::findProcedure(module, "log_relay_descriptor");
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(platform::findProcedure(module, "no_such_symbol"), nullptr);
+
+    // A library already in the process is found by its path, with a reference of its own.
+    platform::ModuleHandle again = platform::findLoadedLibrary(RelayLibrary);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(platform::freeLibrary(again), 0);
+
+    std::string path;
+    ASSERT_TRUE(platform::modulePathOfAddress(symbol, false, &path));
+    EXPECT_NE(path.find("shared-log-relay"), std::string::npos) << path;
+    EXPECT_NE(path.find("bin"), std::string::npos) << path;
+    EXPECT_EQ(platform::freeLibrary(module), 0);
+}
+
+TEST(Platform, PinnedLibraryStaysLoadedAfterItsLastRelease) {
+    platform::ModuleHandle module = platform::loadLibrary(RelayLibrary);
+    ASSERT_NE(module, nullptr);
+    void* symbol = platform::findProcedure(module, "log_relay_descriptor");
+    ASSERT_NE(symbol, nullptr);
+    std::string path;
+    ASSERT_TRUE(platform::modulePathOfAddress(symbol, true, &path));
+    EXPECT_EQ(platform::freeLibrary(module), 0);
+    // The one load is given back, yet the library is still there: the pin holds it.
+    platform::ModuleHandle still = platform::findLoadedLibrary(RelayLibrary);
+    EXPECT_NE(still, nullptr);
+    if (still) platform::freeLibrary(still);
 }
 
 TEST(Platform, ThreadIdsDifferBetweenThreads) {
@@ -68,10 +136,15 @@ TEST(Platform, ExclusiveCreateRefusesAnExistingFile) {
 TEST(Platform, LibraryBaseNameDropsTheSystemDecoration) {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {
+#ifdef _WIN32
+        {"Cap_PairLiteFrameMosaic.dll", "Cap_PairLiteFrameMosaic"},
+        {"libCap_PairLiteFrameMosaic.dll", "libCap_PairLiteFrameMosaic"},  // no prefix to drop
+#else
         {"libCap_PairLiteFrameMosaic.so", "Cap_PairLiteFrameMosaic"},
+        {"lib.so", "lib"},
+#endif
         {"Cap_PairLiteFrameMosaic.gdx", "Cap_PairLiteFrameMosaic"},
         {"library.txt", "library"},
-        {"lib.so", "lib"},
         {"noextension", "noextension"},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::libraryBaseName(c.in), c.out) << c.in;

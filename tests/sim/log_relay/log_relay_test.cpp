@@ -18,6 +18,15 @@ namespace {
 namespace logging = orvo::tools::logging;
 namespace platform = orvo::templates::platform;
 
+#ifdef _WIN32
+// The C runtime of Windows has no setenv; an empty value there removes the variable.
+int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
+int unsetenv(const char* name) { return _putenv_s(name, ""); }
+constexpr const char* RelayInBuild = "\\bin\\shared-log-relay.dll";
+#else
+constexpr const char* RelayInBuild = "/bin/shared-log-relay.so";
+#endif
+
 // What the dispatcher called back, with the client it was given.
 struct Calls {
     int detaches = 0;
@@ -37,7 +46,7 @@ protected:
     void SetUp() override {
         calls = Calls{};
         log_relay_reset();
-        module_ = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + "/bin/shared-log-relay.so");
+        module_ = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + RelayInBuild);
         ASSERT_NE(module_, nullptr);
         descriptor_ = static_cast<const logging::LogRelayDescriptor*>(
             platform::findProcedure(module_, logging::LogRelayDescriptorSymbol));

@@ -1,0 +1,174 @@
+// Win32 side of the operating-system layer: the services the applets use on their real target.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/platform/Platform.h"
+
+namespace orvo::templates::platform {
+
+namespace {
+
+// The system's text for an error code (user default language, inserts ignored), without the
+// line end that the system appends.
+std::string systemMessage(DWORD code) {
+    char* buffer = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
+        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
+    std::string text;
+    if (length != 0 && buffer) text.assign(buffer, length);
+    if (buffer) LocalFree(buffer);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    if (text.empty()) text = "system error " + std::to_string(code);
+    return text;
+}
+
+}  // namespace
+
+// Windows takes the names as they are; only '/' is turned into '\', since the loader does not
+// promise to accept forward slashes in a path.
+std::string nativeLibraryName(std::string_view windowsName) {
+    std::string name(windowsName);
+    for (char& c : name) {
+        if (c == '/') c = '\\';
+    }
+    return name;
+}
+
+// Windows decorates a library with nothing but its extension: "name.dll" -> "name".
+std::string libraryBaseName(std::string_view fileName) {
+    std::string name(fileName);
+    const auto dot = name.rfind('.');
+    if (dot != std::string::npos) name.resize(dot);
+    return name;
+}
+
+ModuleHandle loadLibrary(std::string_view name, LoadError* error) {
+    const std::string file = nativeLibraryName(name);
+    HMODULE module = LoadLibraryA(file.c_str());
+    if (error) {
+        if (module) {
+            error->code = 0;
+            error->text.clear();
+        } else {
+            const DWORD code = GetLastError();
+            error->code = static_cast<int>(code);
+            error->text = systemMessage(code);
+        }
+    }
+    return reinterpret_cast<ModuleHandle>(module);
+}
+
+ModuleHandle findLoadedLibrary(std::string_view name) {
+    const std::string file = nativeLibraryName(name);
+    HMODULE module = nullptr;
+    // Flags 0: the handle comes with a reference, as from LoadLibraryA.
+    if (!GetModuleHandleExA(0, file.c_str(), &module)) return nullptr;
+    return reinterpret_cast<ModuleHandle>(module);
+}
+
+void* findProcedure(ModuleHandle module, const char* name) {
+    if (!module || !name) return nullptr;
+    FARPROC procedure = GetProcAddress(reinterpret_cast<HMODULE>(module), name);
+    return reinterpret_cast<void*>(procedure);
+}
+
+int freeLibrary(ModuleHandle module) {
+    if (!module) return -1;
+    return FreeLibrary(reinterpret_cast<HMODULE>(module)) ? 0 : -1;
+}
+
+bool modulePathOfAddress(const void* address, bool addReference, std::string* path) {
+    if (!address || !path) return false;
+    // Without UNCHANGED_REFCOUNT the call adds a reference that is never given back: the module
+    // stays loaded until the process ends.
+    DWORD flags = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS;
+    if (!addReference) flags |= GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    HMODULE module = nullptr;
+    if (!GetModuleHandleExA(flags, static_cast<LPCSTR>(address), &module) || !module) return false;
+
+    // A result that fills the buffer may be cut short: grow until the whole path fits.
+    std::vector<char> buffer(MAX_PATH + 1);
+    for (;;) {
+        const DWORD size = static_cast<DWORD>(buffer.size());
+        const DWORD length = GetModuleFileNameA(module, buffer.data(), size);
+        if (length == 0) return false;
+        if (length < size) {
+            path->assign(buffer.data(), length);
+            return true;
+        }
+        if (buffer.size() >= 32768) return false;
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+uint64_t currentThreadId() {
+    return static_cast<uint64_t>(GetCurrentThreadId());
+}
+
+bool performanceFrequency(int64_t* ticksPerSecond) {
+    LARGE_INTEGER frequency;
+    if (!QueryPerformanceFrequency(&frequency) || frequency.QuadPart <= 0) return false;
+    *ticksPerSecond = static_cast<int64_t>(frequency.QuadPart);
+    return true;
+}
+
+int64_t performanceCounter() {
+    LARGE_INTEGER counter;
+    QueryPerformanceCounter(&counter);
+    return static_cast<int64_t>(counter.QuadPart);
+}
+
+uint32_t tickCount() {
+    return static_cast<uint32_t>(GetTickCount());
+}
+
+void sleepMilliseconds(uint32_t milliseconds) {
+    Sleep(static_cast<DWORD>(milliseconds));
+}
+
+bool tempDirectory(std::string* directory) {
+    // The first call tells the size (with the NUL); the path may change between the calls, so
+    // a second mismatch counts as a failure rather than a loop.
+    const DWORD needed = GetTempPathA(0, nullptr);
+    if (needed == 0) return false;
+    std::vector<char> buffer(static_cast<size_t>(needed) + 1);
+    const DWORD length = GetTempPathA(static_cast<DWORD>(buffer.size()), buffer.data());
+    if (length == 0 || length >= buffer.size()) return false;
+    std::string result(buffer.data(), length);
+    if (result.back() != '\\' && result.back() != '/') result += '\\';
+    *directory = std::move(result);
+    return true;
+}
+
+int createExclusiveFile(const char* path) {
+    if (!path) return -1;
+    return _open(path, _O_RDWR | _O_CREAT | _O_EXCL, _S_IREAD | _S_IWRITE);
+}
+
+int closeFile(int descriptor) {
+    return _close(descriptor);
+}
+
+int removeFile(const char* path) {
+    if (!path) return -1;
+    return _unlink(path);
+}
+
+char pathSeparator() {
+    return '\\';
+}
+
+}  // namespace orvo::templates::platform
