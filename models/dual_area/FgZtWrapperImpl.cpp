@@ -26,27 +26,11 @@ namespace logging = tools::logging;
 
 namespace {
 
-constexpr std::int32_t kFgNrOfProcesses = 3070;
-constexpr std::int32_t kFgParamDescr = 24114;
-
 // The library this code is linked into: an address inside it.
 void libraryAnchor() {}
 
 std::size_t designParameterCount(DualAreaApplet applet) {
     return designParameterRows(applet).size();
-}
-
-// "trying to <verb> <what> '<id>' on process <n>!" and its variants, built only when the line
-// will go out.
-void reportParameter(logging::Logger* logger, const char* prefix, std::int32_t id,
-                     const char* middle, std::int32_t process, const char* suffix) {
-    if (!logger || !logger->isEnabled(logging::LevelWarning)) return;
-    std::string text(prefix);
-    text += std::to_string(id);
-    text += middle;
-    text += std::to_string(process);
-    text += suffix;
-    logger->log(logging::LevelWarning, logging::formatLogLine(text));
 }
 
 }  // namespace
@@ -64,6 +48,18 @@ FgZtWrapperImpl::FgZtWrapperImpl(DualAreaApplet applet, std::int32_t processCoun
     locateLibraryAndInspectFile();
     const DualAreaPortValues start = initialPortValues(applet);
     for (DualAreaPortValues& port : ports_) port = start;
+    // The port handles: resolved once, so a set or get only indexes them.
+    const auto findNode = [](const void* owner, std::int32_t process, std::int32_t fgId) {
+        return static_cast<const FgZtWrapperImpl*>(owner)->parameterInfoNode(process, fgId);
+    };
+    portHandles_.reserve(kDualAreaPortCount);
+    for (std::int32_t p = 0; p < kDualAreaPortCount; ++p) {
+        portHandles_.push_back(DualAreaPort{
+            this, &ports_[static_cast<std::size_t>(p)],
+            PortContext(p, static_cast<std::uint32_t>(p), designAccessor(), dualAreaConstants(applet),
+                        this, findNode),
+            applet});
+    }
 }
 
 FgZtWrapperImpl::~FgZtWrapperImpl() = default;
@@ -151,46 +147,6 @@ std::int32_t FgZtWrapperImpl::processOfDma(std::uint32_t dma) const {
     const std::int32_t process = registry_.processOfDma(dma);
     if (process < 0) throw applet::kErrorUnknownParameter;
     return process;
-}
-
-void FgZtWrapperImpl::setSdkParameter(std::int32_t id, const void* /*value*/, std::uint32_t dma,
-                                      std::int32_t /*type*/) {
-    const std::int32_t process = processOfDma(dma);
-    if (process < 0 || process >= processCount_) {
-        reportParameter(getLogger(), "trying to set SDK parameter '", id, "' on unknown process ",
-                        process, "!");
-        throw applet::kErrorUnknownParameter;
-    }
-    // The FG setters of the group plug in here; an id without a setter is refused.
-    reportParameter(getLogger(), "trying to set unknown SDK parameter '", id, "' on process ", process,
-                    "!");
-    throw applet::kErrorUnknownParameter;
-}
-
-void FgZtWrapperImpl::getSdkParameter(std::int32_t id, void* value, std::uint32_t dma,
-                                      std::int32_t type) {
-    if (id == kFgNrOfProcesses) {
-        const std::int32_t count = processCount_;
-        std::memcpy(value, &count, sizeof count);
-        return;
-    }
-    const std::int32_t process = processOfDma(dma);
-    if (process < 0 || process >= processCount_) {
-        reportParameter(getLogger(), "trying to get SDK parameter '", id, "' on unknown process ",
-                        process, "!");
-        throw applet::kErrorUnknownParameter;
-    }
-    if (id == kFgParamDescr) {
-        // The value holds the name whose description is asked for.
-        const char* description =
-            registry_.descriptionOf(dma, static_cast<const char*>(value));
-        answerText(description ? description : "-", value, type);
-        return;
-    }
-    // The FG getters of the group plug in here; an id without a getter is refused.
-    reportParameter(getLogger(), "trying to get unknown SDK parameter '", id, "' on process ", process,
-                    "!");
-    throw applet::kErrorUnknownParameter;
 }
 
 void FgZtWrapperImpl::answerText(const char* text, void* value, std::int32_t type) {

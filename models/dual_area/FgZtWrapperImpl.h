@@ -24,6 +24,8 @@
 #include "models/common/ParameterRegistry.h"
 #include "models/dual_area/DualAreaApplet.h"
 #include "models/dual_area/DualAreaPortValues.h"
+#include "models/dual_area/DualAreaValues.h"
+#include <vector>
 
 namespace orvo::models::dual_area {
 
@@ -71,7 +73,8 @@ public:
     // Runs the steps above; the defaults only when bit 0 of the flags is clear.
     static void completeStartup(applet::FgZtWrapper& object, std::uint32_t flags);
 
-    // The group's dispatchers (under the object's lock); failures are thrown as int codes.
+    // The group's dispatchers (under the object's lock); failures are thrown as int codes
+    // (DualAreaDispatch.cpp).
     void setSdkParameter(std::int32_t id, const void* value, std::uint32_t dma, std::int32_t type);
     void getSdkParameter(std::int32_t id, void* value, std::uint32_t dma, std::int32_t type);
     // Process of a DMA index; throws -2070 for a DMA index without one.
@@ -86,6 +89,9 @@ public:
     DualAreaApplet applet() const { return applet_; }
     std::int32_t processCount() const { return processCount_; }
     DualAreaPortValues& portValues(std::int32_t port) { return ports_[static_cast<std::size_t>(port)]; }
+    // The handle the setters and getters of a port work on (port 0 or 1).
+    DualAreaPort& port(std::int32_t port) { return portHandles_[static_cast<std::size_t>(port)]; }
+    const AppletConstants& constants() const { return dualAreaConstants(applet_); }
     const DesignIdTable& designIds() const { return designIds_; }
     DesignAccessor<sdk::SdkBinding> designAccessor() const { return {binding(), designIds_}; }
     const ParameterRegistry& registry() const { return registry_; }
@@ -103,6 +109,9 @@ public:
 private:
     // Hands out or copies a text answer as the type code asks (22: a new buffer by pointer).
     void answerText(const char* text, void* value, std::int32_t type);
+    // Runs a text getter into the scratch area and hands out a copy (type code 22), or into the
+    // caller's buffer.
+    void answerTextGetter(const DualAreaValueRow& row, DualAreaPort& port, void* value, std::int32_t type);
     void locateLibraryAndInspectFile();
 
     DualAreaApplet applet_;
@@ -115,6 +124,7 @@ private:
     DesignIdTable designIds_;
     std::array<DualAreaPortValues, kDualAreaPortCount> ports_;
     ParameterRegistry registry_;
+    std::vector<DualAreaPort> portHandles_;   // one per port, built by the constructor
 };
 
 // The definition of one dual-area applet library, for its generated entry source.

@@ -1,0 +1,92 @@
+#pragma once
+// What a setter or getter of one camera port needs besides its own value block, resolved once
+// when the applet object starts: the port number, the DMA index its design accesses pass, the
+// design-parameter accessor, the applet's constants and the look-up of the port's info nodes.
+//
+//   PortContext& c = port.context;
+//   c.write(slot, &value, kDesignUInt32);        // design write, DMA = c.dma, throws the SDK code
+//   c.read(slot, &status, kDesignUInt32);        // design read, the same way
+//   if (info::ParameterInfoNode* n = c.node(kFgWidth)) ...   // null when the tree has none
+//
+// The forms never build a design name from the port: the group hands them slots it resolved for
+// that port at start-up. The dual groups pass port 0 or 1 and DMA = port; a single-camera group
+// passes its own slots and DMA.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/info/ParameterInfoNode.h"
+#include "framework/sdk/SdkBinding.h"
+#include "models/common/DesignAccessor.h"
+
+namespace orvo::models {
+
+// Type codes of design accesses.
+inline constexpr std::int32_t kDesignInt32 = 1;
+inline constexpr std::int32_t kDesignUInt32 = 2;
+inline constexpr std::int32_t kDesignUInt64 = 4;
+inline constexpr std::int32_t kDesignDouble = 5;
+inline constexpr std::int32_t kDesignText = 6;
+inline constexpr std::int32_t kDesignFieldRecord = 0x1000;
+inline constexpr std::int32_t kDesignIndexedValue = 0x1002;
+
+// Constants of one applet that the shared forms read. Fields a group does not use stay 0.
+struct AppletConstants {
+    const char* appletName = "";
+    std::int32_t processCount = 0;   // what FG_NR_OF_PROCESSES answers
+    std::uint32_t lutSize = 0;       // entries of each lookup table
+    std::int32_t lutInBits = 0;
+    std::int32_t lutOutBits = 0;
+    std::int32_t pixelDepth = 0;
+    std::int32_t xStep = 0;          // granularity of width and X offset
+};
+
+class PortContext {
+public:
+    using NodeFinder = info::ParameterInfoNode* (*)(const void* owner, std::int32_t port,
+                                                    std::int32_t fgId);
+
+    PortContext(std::int32_t port, std::uint32_t dma, DesignAccessor<sdk::SdkBinding> accessor,
+                const AppletConstants& constants, const void* nodeOwner, NodeFinder findNode)
+        : port_(port), dma_(dma), accessor_(accessor), constants_(&constants),
+          nodeOwner_(nodeOwner), findNode_(findNode) {}
+
+    std::int32_t port() const { return port_; }
+    std::uint32_t dma() const { return dma_; }
+    const AppletConstants& constants() const { return *constants_; }
+    const DesignAccessor<sdk::SdkBinding>& accessor() const { return accessor_; }
+
+    // Design accesses of this port, always with the throw flag set: a failed SDK call arrives in
+    // the setter as its int code, so the setter form's rollback runs.
+    void write(std::int32_t slot, const void* value, std::int32_t type) const {
+        accessor_.write(toSlot(slot), value, dma_, type, true);
+    }
+    void read(std::int32_t slot, void* value, std::int32_t type) const {
+        accessor_.read(toSlot(slot), value, dma_, type, true);
+    }
+    // The same with another DMA index, for the few accesses whose DMA is not the port's.
+    void writeWithDma(std::int32_t slot, const void* value, std::uint32_t dma, std::int32_t type) const {
+        accessor_.write(toSlot(slot), value, dma, type, true);
+    }
+
+    // The port's info node of an FG parameter, or null (no tree built, or no node for the id).
+    info::ParameterInfoNode* node(std::int32_t fgId) const {
+        return findNode_ ? findNode_(nodeOwner_, port_, fgId) : nullptr;
+    }
+
+private:
+    // A slot that did not resolve (negative) maps past the table: the accessor refuses it with
+    // -2070 instead of reading outside the id table.
+    static std::size_t toSlot(std::int32_t slot) {
+        return slot < 0 ? static_cast<std::size_t>(-1) : static_cast<std::size_t>(slot);
+    }
+
+    std::int32_t port_;
+    std::uint32_t dma_;
+    DesignAccessor<sdk::SdkBinding> accessor_;
+    const AppletConstants* constants_;
+    const void* nodeOwner_;
+    NodeFinder findNode_;
+};
+
+}  // namespace orvo::models

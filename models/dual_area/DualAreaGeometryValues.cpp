@@ -1,0 +1,8 @@
+// Image geometry and region of interest.
+#include "models/dual_area/DualAreaValues.h"
+
+namespace orvo::models::dual_area {
+
+void appendGeometryRows(DualAreaApplet /*applet*/, DualAreaRowList& /*rows*/) {}
+
+}  // namespace orvo::models::dual_area
