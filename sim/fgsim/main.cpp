@@ -165,9 +165,13 @@ int runSet(Session& s) {
         if (result == kBadValue) return usage(problem);
         if (result != 0) {
             status = fail("set " + assignment + " on port " + std::to_string(s.options.port), result);
-        } else {
-            std::printf("%s = %s (set)\n", p.name.c_str(), text.c_str());
+            continue;
         }
+        // What the applet keeps may differ from what was sent (rounded, clipped): read it back.
+        std::string kept;
+        result = s.board->get(p, s.options.port, &kept);
+        if (result != 0) kept = "(set; reading it back gives error " + std::to_string(result) + ")";
+        std::printf("%s = %s\n", p.name.c_str(), kept.c_str());
     }
     return status;
 }
@@ -238,8 +242,8 @@ constexpr Verb kVerbs[] = {
     {"info", "info APPLET [CONSTANT...]", "every Info answer of the applet; the values of FG constants by name", true, runInfo},
     {"params", "params APPLET [--port N]", "index, name, id, access and value of every parameter", true, runParams},
     {"get", "get APPLET [--port N] NAME...", "read parameters (a name, or an id in decimal)", true, runGet},
-    {"set", "set APPLET [--port N] NAME=VALUE...", "write parameters; enumerations take entry names too,\n"
-                                                   "        arrays a comma-separated list", true, runSet},
+    {"set", "set APPLET [--port N] NAME=VALUE...", "write parameters and show the values read back; enumerations\n"
+                                                   "        take entry names too, arrays a comma-separated list", true, runSet},
     {"describe", "describe APPLET NAME...", "the description the applet keeps for a parameter", true, runDescribe},
     {"load", "load APPLET FILE.mcf", "load a configuration file", true, runLoad},
     {"save", "save APPLET FILE.mcf", "save a configuration file", true, runSave},

@@ -146,7 +146,9 @@ TEST_F(Fgsim, ParamsListsTheRegistryInIndexOrder) {
 TEST_F(Fgsim, GetAcceptsNamesAndIds) {
     const Outcome run = fgsim("get " + kApplet + " FG_NR_OF_PROCESSES 3070");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "FG_NR_OF_PROCESSES = 2\n3070 = 2\n");
+    // An id shows under the name its info node gives, else as the number.
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("FG_NR_OF_PROCESSES = 2\n(3070|FG_NR_OF_PROCESSES) = 2\n")))
+        << run.out;
 }
 
 TEST_F(Fgsim, DescribeAnswersFromTheDescriptionTable) {
@@ -219,19 +221,38 @@ TEST_F(Fgsim, LogShowsTheAppletsLinesOnlyWhenAsked) {
         line, std::regex(R"([.*+?^${}()|\[\]\\])"), R"(\$&)")))) << logged.err;
 }
 
-TEST_F(Fgsim, XmlIsAWellFormedDocument) {
+// The root element of a document, or "" when libxml2 finds it not well-formed.
+std::string rootElementOf(const std::string& text) {
+    xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "port.xml", nullptr,
+                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (!doc) return "";
+    const xmlNode* root = xmlDocGetRootElement(doc);
+    std::string name = root ? reinterpret_cast<const char*>(root->name) : "";
+    xmlFreeDoc(doc);
+    return name;
+}
+
+// The fixture applet answers the size protocol strictly: asking with a too small buffer fails.
+TEST_F(Fgsim, XmlFollowsTheSizeProtocol) {
+    const std::string fixture = "FgsimFixture --dir " + std::string(ORVO_BUILD_DIR) + "/lib/fgsim-fixture";
+    const Outcome run = fgsim("xml " + fixture);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(rootElementOf(run.out), "RegisterDescription") << run.out;
+    EXPECT_EQ(run.out.back(), '\n');
+
+    const Outcome other = fgsim("xml " + fixture + " --port 1");
+    EXPECT_EQ(other.status, 1);
+    EXPECT_EQ(other.out, "");
+    EXPECT_NE(other.err.find("XML description of port 1: error -2075"), std::string::npos) << other.err;
+}
+
+TEST_F(Fgsim, XmlOfTheAppletIsAWellFormedDocument) {
     const Outcome run = fgsim("xml " + kApplet + " --port 0");
     if (run.status != 0 && run.err.find("error -2075") != std::string::npos) {
         GTEST_SKIP() << "the applet describes no parameters of port 0 yet";
     }
     ASSERT_EQ(run.status, 0) << run.err;
-    xmlDocPtr doc = xmlReadMemory(run.out.data(), static_cast<int>(run.out.size()), "port0.xml", nullptr,
-                                  XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    ASSERT_NE(doc, nullptr) << run.out.substr(0, 400);
-    const xmlNode* root = xmlDocGetRootElement(doc);
-    ASSERT_NE(root, nullptr);
-    EXPECT_STREQ(reinterpret_cast<const char*>(root->name), "RegisterDescription");
-    xmlFreeDoc(doc);
+    EXPECT_EQ(rootElementOf(run.out), "RegisterDescription") << run.out.substr(0, 400);
 }
 
 TEST_F(Fgsim, EventsListNamesWithTheirMasks) {
@@ -241,3 +262,53 @@ TEST_F(Fgsim, EventsListNamesWithTheirMasks) {
 }
 
 }  // namespace
+
+// The fixture applet accepts each value only with the type code of its parameter's node kind and
+// reads back what it keeps: every line below passes through fgsim's typing both ways.
+TEST_F(Fgsim, ValuesTravelWithTheTypeOfTheirNode) {
+    const std::string fixture = "FgsimFixture --dir " + std::string(ORVO_BUILD_DIR) + "/lib/fgsim-fixture";
+    const Outcome run = fgsim("set " + fixture +
+                              " FIX_MODE=MODE_B FIX_COUNT=4000000000 FIX_GAIN=2.25 'FIX_FILE=my gains.lut'"
+                              " FIX_TABLE=9,8,7,6 FIX_PLAIN=-42");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "FIX_MODE = 2 (MODE_B)\n"
+              "FIX_COUNT = 4000000000\n"
+              "FIX_GAIN = 2.25\n"
+              "FIX_FILE = my gains.lut\n"
+              "FIX_TABLE = 9,8,7,6\n"
+              "FIX_PLAIN = -42\n");
+    // Every handed-out text was given back.
+    EXPECT_EQ(run.err, "");
+
+    const Outcome list = fgsim("params " + fixture);
+    ASSERT_EQ(list.status, 0) << list.err;
+    for (const char* row : {R"(FIX_MODE +10  rw +1 \(MODE_A\)\n)", R"(FIX_FILE +13  rw +start\.lut\n)",
+                            R"(FIX_BIG +15  r +7\n)", R"(FIX_PLAIN +16  \? +-3\n)"}) {
+        EXPECT_TRUE(std::regex_search(list.out, std::regex(row))) << row << "\n" << list.out;
+    }
+}
+
+TEST_F(Fgsim, TextsThatAreNoValueOfTheTypeAreRefusedBeforeTheCall) {
+    const std::string fixture = "FgsimFixture --dir " + std::string(ORVO_BUILD_DIR) + "/lib/fgsim-fixture";
+    struct Case {
+        const char* assignment;
+        const char* message;
+    };
+    for (const Case& c : {Case{"FIX_COUNT=-1", "is not an unsigned 32-bit integer"},
+                          Case{"FIX_COUNT=4294967296", "is not an unsigned 32-bit integer"},
+                          Case{"FIX_MODE=MODE_C", "is not an entry of the list or a signed 32-bit integer"},
+                          Case{"FIX_GAIN=fast", "is not a number"},
+                          Case{"FIX_TABLE=1,,2", "is not a comma-separated list"},
+                          Case{"FIX_BIG=-5", "is not an unsigned integer"}}) {
+        const Outcome run = fgsim("set " + fixture + " " + c.assignment);
+        EXPECT_EQ(run.status, 2) << c.assignment;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << c.assignment << "\n" << run.err;
+    }
+    // A value of the right type that the applet refuses comes back with the applet's code.
+    const Outcome refused = fgsim("set " + fixture + " FIX_MODE=3 FIX_BIG=5");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("set FIX_MODE=3 on port 0: error -6000: value out of range"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("set FIX_BIG=5 on port 0: error -12: parameter is read-only"), std::string::npos);
+}
