@@ -86,15 +86,15 @@ bool open(Setup& s) {
     }
     std::uint32_t width = 1024;
     s.fgSetResult = Fg_setParameterWithType(s.board, kFgWidth, &width, kPort, kTypeUint32);
+    s.fgSetLabel = s.fgSetResult == 0 ? "FG_WIDTH"
+                                      : "FG_WIDTH refused with " + std::to_string(s.fgSetResult) + " (no setter yet)";
     std::uint32_t readBack = 0;
-    if (s.fgSetResult == 0 && Fg_getParameterWithType(s.board, kFgWidth, &readBack, kPort, kTypeUint32) == 0) {
+    if (Fg_getParameterWithType(s.board, kFgWidth, &readBack, kPort, kTypeUint32) == 0) {
         s.fgGetId = kFgWidth;
         s.fgGetType = kTypeUint32;
         s.fgGetLabel = "FG_WIDTH";
-        s.fgSetLabel = "FG_WIDTH";
     } else {
         s.fgGetLabel = "FG_NR_OF_PROCESSES (FG_WIDTH not answered yet)";
-        s.fgSetLabel = "FG_WIDTH refused with " + std::to_string(s.fgSetResult) + " (no setter yet)";
     }
     return true;
 }
