@@ -87,7 +87,7 @@ bool open(Setup& s) {
     std::uint32_t width = 1024;
     s.fgSetResult = Fg_setParameterWithType(s.board, kFgWidth, &width, kPort, kTypeUint32);
     s.fgSetLabel = s.fgSetResult == 0 ? "FG_WIDTH"
-                                      : "FG_WIDTH refused with " + std::to_string(s.fgSetResult) + " (no setter yet)";
+                                      : "FG_WIDTH refused with " + std::to_string(s.fgSetResult);
     std::uint32_t readBack = 0;
     if (Fg_getParameterWithType(s.board, kFgWidth, &readBack, kPort, kTypeUint32) == 0) {
         s.fgGetId = kFgWidth;
