@@ -39,6 +39,11 @@ DualAreaPortValues initialPortValues(DualAreaApplet applet) {
     v.cameraSimulatorLineRate = 10240.0;
     v.cameraSimulatorFrameRate = 10.0;
     v.cameraSimulatorTriggerMode = 0;
+    {
+        // The simulator as start-up programs it: 1024 x 1024 without gaps at 10 Hz, full clock.
+        const std::uint32_t g = applet == DualAreaApplet::kTri ? 1 : 4;
+        v.cameraSimulatorTiming = {1024, 0, 1024, 0, calc::simulatorFullClockHz(g), 10.0};
+    }
     v.imgSelectPeriod = 1;
     v.imgSelect = 0;
     v.lutType = 3;  // LUT_TYPE_PROCESSING

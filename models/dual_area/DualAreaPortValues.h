@@ -16,7 +16,9 @@
 #include <cstdint>
 #include <string>
 
+#include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/dual_area/DualAreaApplet.h"
+#include "models/dual_area/DualAreaDebugEntry.h"
 
 namespace orvo::models::dual_area {
 
@@ -40,6 +42,8 @@ struct DualAreaPortValues {
     std::int32_t debugWriteFlag = 0;
     std::int32_t debugOutEnable = 0;
     std::string debugSaveConfig;
+    // The debug points of this port's process, filled from the design's metadata at start-up.
+    DebugEntryTable debugEntries{};
     // Tap geometry and region of interest.
     std::int32_t tapGeometry = 0;
     std::int32_t sensorWidth = 0;
@@ -67,6 +71,8 @@ struct DualAreaPortValues {
     double cameraSimulatorLineRate = 0.0;
     double cameraSimulatorFrameRate = 0.0;
     std::int32_t cameraSimulatorTriggerMode = 0;
+    // What was last programmed into the simulator (rounded sizes, clock, frame rate).
+    calc::CameraSimulatorTiming cameraSimulatorTiming{};
     // Image selector.
     std::int32_t imgSelectPeriod = 0;
     std::int32_t imgSelect = 0;

@@ -34,6 +34,8 @@ inline constexpr std::int32_t kDualAreaPortCount = 2;
 inline constexpr std::int32_t kDualAreaGdxFileKey = 29969;
 // Size of the working buffer of the text getters.
 inline constexpr std::size_t kTextScratchSize = 655360;
+// Output-source slots shared by both ports.
+inline constexpr std::size_t kSharedOutputSlots = kTriggerOutGpos + kTriggerOutFrontGpos;
 
 class FgZtWrapperImpl : public applet::FgZtWrapper {
 public:
@@ -92,6 +94,9 @@ public:
     // The handle the setters and getters of a port work on (port 0 or 1).
     DualAreaPort& port(std::int32_t port) { return portHandles_[static_cast<std::size_t>(port)]; }
     const AppletConstants& constants() const { return dualAreaConstants(applet_); }
+    // The ten output-source slots both ports share (general-purpose outputs 0 to 7, then front
+    // outputs 0 and 1): the absolute source code of the last set on either port.
+    std::array<std::int32_t, kSharedOutputSlots>& sharedOutputSources() { return sharedOutputSources_; }
     const DesignIdTable& designIds() const { return designIds_; }
     DesignAccessor<sdk::SdkBinding> designAccessor() const { return {binding(), designIds_}; }
     const ParameterRegistry& registry() const { return registry_; }
@@ -125,6 +130,7 @@ private:
     std::array<DualAreaPortValues, kDualAreaPortCount> ports_;
     ParameterRegistry registry_;
     std::vector<DualAreaPort> portHandles_;   // one per port, built by the constructor
+    std::array<std::int32_t, kSharedOutputSlots> sharedOutputSources_{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
 };
 
 // The definition of one dual-area applet library, for its generated entry source.
