@@ -51,6 +51,7 @@
 #include "models/common/PortContext.h"
 #include "models/common/SetterForm.h"
 #include "models/common/ValueRow.h"
+#include "models/common/calc/TapGeometrySorter.h"
 #include "models/dual_area/DualAreaApplet.h"
 #include "models/dual_area/DualAreaPortValues.h"
 
@@ -99,6 +100,20 @@ std::vector<std::int32_t> dualAreaValueTableConflicts(DualAreaApplet applet);
 // Called by a setter after a successful commit, with the FG id it changed: recomputes the limits
 // and access flags of the port's info nodes that depend on it. Never fails towards the setter.
 void updateDependentLimits(DualAreaPort& port, std::int32_t changedFgId);
+
+// ---- Calculations one area runs for another --------------------------------------------------
+// Reprograms the port's tap-geometry sorter, DRAM window and line interleaver from the port's
+// stored geometry, sensor size, vantage point and region (DualAreaSorterValues.cpp). Throws
+// -6000 for a geometry or vantage point outside their tables, or the SDK's code of the first
+// failed write.
+void configureTapGeometrySorter(DualAreaPort& port);
+// Computes the port's Bayer phase from `pattern`, the vantage point and the stored region, keeps
+// `pattern` as the port's Bayer start pattern and writes the phase (DualAreaBayerValues.cpp).
+// Throws the SDK's code of a failed write.
+void computeBayerPhase(DualAreaPort& port, std::uint32_t pattern, std::uint32_t vantagePoint);
+// Bits per pixel of the port's stored camera type (DualAreaFormatValues.cpp); throws -2031 for a
+// camera type without a bit depth.
+std::uint32_t bitsPerPixelOf(const DualAreaPort& port);
 
 // ---- Design slots -----------------------------------------------------------------------------
 // The design-table slot of a design parameter for a port, the name given in its port-0 form:

@@ -25,6 +25,7 @@
 #include "models/dual_area/DualAreaApplet.h"
 #include "models/dual_area/DualAreaPortValues.h"
 #include "models/dual_area/DualAreaValues.h"
+#include "models/common/calc/OutputFormat.h"
 #include <vector>
 
 namespace orvo::models::dual_area {
@@ -94,6 +95,12 @@ public:
     // The handle the setters and getters of a port work on (port 0 or 1).
     DualAreaPort& port(std::int32_t port) { return portHandles_[static_cast<std::size_t>(port)]; }
     const AppletConstants& constants() const { return dualAreaConstants(applet_); }
+    // The design's output formats of a port, read from its metadata at start-up.
+    calc::OutputFormatTable& outputFormatTable(std::int32_t port) {
+        return outputFormats_[static_cast<std::size_t>(port)];
+    }
+    // The pattern last handed to the Bayer phase of a port (not the FG_BAYERINIT shadow value).
+    std::uint32_t& bayerStartPattern(std::int32_t port) { return bayerStartPatterns_[static_cast<std::size_t>(port)]; }
     // The ten output-source slots both ports share (general-purpose outputs 0 to 7, then front
     // outputs 0 and 1): the absolute source code of the last set on either port.
     std::array<std::int32_t, kSharedOutputSlots>& sharedOutputSources() { return sharedOutputSources_; }
@@ -118,6 +125,9 @@ private:
     // caller's buffer.
     void answerTextGetter(const DualAreaValueRow& row, DualAreaPort& port, void* value, std::int32_t type);
     void locateLibraryAndInspectFile();
+    // The output formats the design of a port offers (its metadata texts); false at the first
+    // text that cannot be read or is not a known format.
+    bool readOutputFormats(std::int32_t port);
 
     DualAreaApplet applet_;
     std::int32_t processCount_;
@@ -131,6 +141,8 @@ private:
     ParameterRegistry registry_;
     std::vector<DualAreaPort> portHandles_;   // one per port, built by the constructor
     std::array<std::int32_t, kSharedOutputSlots> sharedOutputSources_{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
+    std::array<calc::OutputFormatTable, kDualAreaPortCount> outputFormats_{};
+    std::array<std::uint32_t, kDualAreaPortCount> bayerStartPatterns_{2, 2};
 };
 
 // The definition of one dual-area applet library, for its generated entry source.
