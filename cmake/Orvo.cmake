@@ -47,6 +47,7 @@ endmacro()
 # How the tests see this build's two folders. A test of the Windows build runs under Wine and
 # sees every path as a Windows path on the drive that Wine maps to the root of the file
 # system (Z:), so the macros give that form, with backslashes, as the program's own paths have.
+# Each backslash is written as the C escape "\\", since the macros are string literals.
 function(orvo_test_path out path)
   if(WIN32 AND CMAKE_CROSSCOMPILING AND CMAKE_HOST_UNIX)
     string(REPLACE "/" "\\\\" path "${path}")
