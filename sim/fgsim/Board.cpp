@@ -1,7 +1,9 @@
 #include "sim/fgsim/Board.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -18,6 +20,11 @@ constexpr std::int32_t kFgParamDescr = 24114;
 constexpr std::int32_t kUnknownParameter = -2070;
 constexpr std::int32_t kDesignParameterIdBase = 2000000;
 constexpr const char kDesignParameterPrefix[] = "DZTA_";
+// Without an info node the type of a value is unknown, and an applet answers a text parameter
+// with its text whatever type code is asked for: such values go through cells this large.
+constexpr std::size_t kUntypedCell = 1 << 20;
+constexpr std::size_t kPaddedValue = 16;
+
 // Trees deeper than this are taken as damaged and not followed further.
 constexpr int kMaxDepth = 32;
 
@@ -210,7 +217,42 @@ std::int32_t Board::resolve(const std::string& nameOrId, std::uint32_t port, Par
     return 0;
 }
 
+std::int32_t Board::getUntyped(const Parameter& parameter, std::uint32_t port, std::string* text) {
+    // Asked twice over two fill patterns, the bytes the applet wrote are those alike in both.
+    std::vector<unsigned char> first(kUntypedCell, 0xA5), second(kUntypedCell, 0x5A);
+    std::int32_t result = Fg_getParameterWithType(record_, parameter.id, first.data(), port, type::Int32);
+    if (result == 0) result = Fg_getParameterWithType(record_, parameter.id, second.data(), port, type::Int32);
+    if (result != 0) return result;
+    std::size_t written = 0;
+    while (written < kUntypedCell && first[written] == second[written]) ++written;
+    first.back() = 0;
+    bool textLike = written > 0 && first[written - 1] == 0;
+    for (std::size_t i = 0; textLike && i + 1 < written; ++i) textLike = first[i] >= 0x20 || first[i] == '\t';
+    if (!textLike && written == sizeof(std::int32_t)) {
+        std::int32_t value = 0;
+        std::memcpy(&value, first.data(), sizeof value);
+        *text = std::to_string(value);
+    } else if (!textLike && written == sizeof(double)) {
+        // Eight bytes are a double or a 64-bit integer; a double of no plausible size is taken
+        // for the integer.
+        double value = 0;
+        std::memcpy(&value, first.data(), sizeof value);
+        const double size = std::fabs(value);
+        if (value == 0 || (std::isfinite(value) && size >= 1e-9 && size <= 1e18)) {
+            *text = formatDouble(value);
+        } else {
+            std::uint64_t bits = 0;
+            std::memcpy(&bits, first.data(), sizeof bits);
+            *text = std::to_string(bits);
+        }
+    } else {
+        *text = reinterpret_cast<const char*>(first.data());
+    }
+    return 0;
+}
+
 std::int32_t Board::get(const Parameter& parameter, std::uint32_t port, std::string* text) {
+    if (!parameter.node) return getUntyped(parameter, port, text);
     const std::int32_t valueType = typeOfNode(parameter.node);
     std::int32_t result = 0;
     switch (valueType) {
@@ -280,6 +322,22 @@ std::int32_t Board::set(const Parameter& parameter, std::uint32_t port, const st
         *problem = "'" + text + "' is not " + what + " (" + parameter.name + ")";
         return kBadValue;
     };
+    if (!typed) {
+        // An applet may read the value in its own form: zeros behind it keep any reading inside.
+        std::vector<char> padded(std::max(text.size() + 1, kPaddedValue), '\0');
+        if (valueType == type::String) {
+            std::memcpy(padded.data(), text.c_str(), text.size());
+        } else if (valueType == type::Double) {
+            std::memcpy(padded.data(), &real, sizeof real);
+        } else {
+            const auto value = static_cast<std::int32_t>(integer);
+            if (integer < std::numeric_limits<std::int32_t>::min() || integer > std::numeric_limits<std::int32_t>::max()) {
+                return bad("a signed 32-bit integer");
+            }
+            std::memcpy(padded.data(), &value, sizeof value);
+        }
+        return Fg_setParameterWithType(record_, parameter.id, padded.data(), port, valueType);
+    }
     switch (valueType) {
         case type::String:
             return Fg_setParameterWithType(record_, parameter.id, text.c_str(), port, valueType);

@@ -12,7 +12,8 @@
 //   }
 //
 // The type of a value comes from the parameter's info node on that port (its kind), else a
-// signed 32-bit integer is assumed.
+// signed 32-bit integer is asked for, through a cell large enough for whatever the applet writes
+// (a text parameter is answered with its text whatever the type code).
 
 #include <cstdint>
 #include <map>
@@ -83,6 +84,9 @@ public:
 private:
     explicit Board(OrvoBoardRecord* record) : record_(record) {}
     void indexNodes(std::uint32_t port);
+    // A value of a parameter without a node: an int32 is asked for, and what the applet wrote
+    // shows as a text, a signed 32-bit integer or a double.
+    std::int32_t getUntyped(const Parameter& parameter, std::uint32_t port, std::string* text);
     // Whether the applet lists the name among its parameters (by index).
     bool isListed(const std::string& name) const;
     // The id of a name the registry lists without one (DZTA_), or -2070.

@@ -281,10 +281,17 @@ TEST_F(Fgsim, ValuesTravelWithTheTypeOfTheirNode) {
     // Every handed-out text was given back.
     EXPECT_EQ(run.err, "");
 
+    // Without a node the type is unknown; the value shows as what the applet wrote, and a text
+    // written into the cell of an integer stays inside it.
+    const Outcome untyped = fgsim("set " + fixture + " 'FIX_NAME=set without a node' FIX_RATE=0.125");
+    ASSERT_EQ(untyped.status, 0) << untyped.err;
+    EXPECT_EQ(untyped.out, "FIX_NAME = set without a node\nFIX_RATE = 0.125\n");
+
     const Outcome list = fgsim("params " + fixture);
     ASSERT_EQ(list.status, 0) << list.err;
     for (const char* row : {R"(FIX_MODE +10  rw +1 \(MODE_A\)\n)", R"(FIX_FILE +13  rw +start\.lut\n)",
-                            R"(FIX_BIG +15  r +7\n)", R"(FIX_PLAIN +16  \? +-3\n)"}) {
+                            R"(FIX_BIG +15  r +7\n)", R"(FIX_PLAIN +16  \? +-3\n)",
+                            R"(FIX_NAME +17  \? +a name longer than any number\n)", R"(FIX_RATE +18  \? +12\.5\n)"}) {
         EXPECT_TRUE(std::regex_search(list.out, std::regex(row))) << row << "\n" << list.out;
     }
 }

@@ -30,6 +30,8 @@ struct Values {
     std::uint32_t table[4] = {0, 1, 2, 3};
     std::uint64_t big = 7;
     std::int32_t plain = -3;
+    std::string name = "a name longer than any number";
+    double rate = 12.5;
     std::set<char*> handedOut;
 };
 
@@ -47,6 +49,8 @@ constexpr Parameter kParameters[] = {
     {"FIX_TABLE", 14, type::FieldAccess},   // integer-array node of 4 entries
     {"FIX_BIG", 15, type::Uint64},          // unsigned 64-bit node
     {"FIX_PLAIN", 16, type::Int32},         // no node
+    {"FIX_NAME", 17, 0},                    // no node; its text is written whatever the type code
+    {"FIX_RATE", 18, 0},                    // no node; a double is written whatever the type code
 };
 
 // Not Fg_getNrOfParameter: inside the library that name binds to the SDK's export.
@@ -151,8 +155,10 @@ FIXTURE_EXPORT std::int32_t Fg_setParameterWithType(void* record, std::int32_t i
     Values* v = valuesOf(record);
     const Parameter* p = parameterOf(id);
     if (!v || !p || !value || dma != 0) return kUnknown;
-    if (typeCode != p->typeCode) return kWrongType;
+    if (p->typeCode != 0 && typeCode != p->typeCode) return kWrongType;
     switch (id) {
+        case 17: v->name = static_cast<const char*>(value); return 0;
+        case 18: v->rate = *static_cast<const double*>(value); return 0;
         case 10: {
             const auto mode = *static_cast<const std::int32_t*>(value);
             if (mode != 1 && mode != 2) return kOutOfRange;
@@ -178,8 +184,12 @@ FIXTURE_EXPORT std::int32_t Fg_getParameterWithType(void* record, std::int32_t i
     Values* v = valuesOf(record);
     const Parameter* p = parameterOf(id);
     if (!v || !p || !value || dma != 0) return kUnknown;
-    if (typeCode != (p->typeCode == type::String ? type::StringPointer : p->typeCode)) return kWrongType;
+    if (p->typeCode != 0 && typeCode != (p->typeCode == type::String ? type::StringPointer : p->typeCode)) {
+        return kWrongType;
+    }
     switch (id) {
+        case 17: std::memcpy(value, v->name.c_str(), v->name.size() + 1); return 0;
+        case 18: std::memcpy(value, &v->rate, sizeof v->rate); return 0;
         case 10: *static_cast<std::int32_t*>(value) = v->mode; return 0;
         case 11: *static_cast<std::uint32_t*>(value) = v->count; return 0;
         case 12: *static_cast<double*>(value) = v->gain; return 0;
