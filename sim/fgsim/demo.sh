@@ -42,9 +42,11 @@ fgsim get "$APPLET" --port 0 FG_NR_OF_PROCESSES FG_WIDTH FG_HEIGHT
 fgsim get "$APPLET" --port 1 FG_WIDTH FG_HEIGHT
 fgsim describe "$APPLET" FG_WIDTH FG_HEIGHT
 
-step "Setting values, with the log lines of the applet, and saving the configuration"
+step "Setting values (a width off the step and a read-only value are refused), with the log lines of the applet"
 CONFIG="$WORK/session.mcf"
-fgsim set "$APPLET" --port 0 FG_WIDTH=1024 FG_HEIGHT=768 --log
+fgsim set "$APPLET" --port 0 FG_WIDTH=1024 FG_HEIGHT=768 FG_WIDTH=1001 FG_APPLET_VERSION=3 --log
+
+step "Saving the configuration"
 fgsim set "$APPLET" --port 1 FG_WIDTH=512 --save "$CONFIG"
 echo "--- $CONFIG"
 cat "$CONFIG"
