@@ -6,7 +6,15 @@
 namespace orvo::files {
 
 bool readLinePiece(std::FILE* file, char (&piece)[kLinePieceSize]) {
-    return std::fgets(piece, static_cast<int>(kLinePieceSize), file) != nullptr;
+    if (std::fgets(piece, static_cast<int>(kLinePieceSize), file) == nullptr) return false;
+    // A file written on Windows ends its lines with CR LF; read it as that system's text mode
+    // does, so a file reads to the same values wherever it was written.
+    const std::size_t length = std::strlen(piece);
+    if (length >= 2 && piece[length - 2] == '\r' && piece[length - 1] == '\n') {
+        piece[length - 2] = '\n';
+        piece[length - 1] = '\0';
+    }
+    return true;
 }
 
 std::string_view secondToken(const char* text, const char* delimiters) {

@@ -163,16 +163,9 @@ TEST(CrossSystemFiles, HeaderKeysOfALinuxFile) {
     expectHeaderKeys(lfGolden("sample.mcf"));
 }
 
-// Known fault of the Linux build, kept visible as a disabled test until the reader is fixed
-// (run it with --gtest_also_run_disabled_tests): the header section is searched as the text
-// "[Kamerasektion]\n", which the Windows runtime's text mode always delivers, but a "\r\n"
-// file read on Linux gives "[Kamerasektion]\r\n", so AktivePort and LoadAppletId are not
-// found and loading a configuration saved on Windows is refused.
-#ifdef _WIN32
+// The header section is searched as the text "[Kamerasektion]\n": a CR LF file must still be
+// found on every system, or a configuration saved on Windows is refused elsewhere.
 TEST(CrossSystemFiles, HeaderKeysOfAWindowsFile) {
-#else
-TEST(CrossSystemFiles, DISABLED_HeaderKeysOfAWindowsFile) {
-#endif
     expectHeaderKeys(crlfGolden("sample.mcf"));
 }
 

@@ -170,12 +170,7 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
         {"empty quotes read as the empty text", "[Port A]\nFG_S='';\n", Reader::String, 0, "FG_S", 0, ""},
         {"a number without ';'", "[Port A]\nFG_X=5\n", Reader::Int, 0, "FG_X", 0, "5"},
         {"a bare text keeps its line feed", "[Port A]\nFG_S=abc\n", Reader::String, 0, "FG_S", 0, "abc\n"},
-#ifdef _WIN32
-        // Text mode turns the line end into a bare line feed before the reader sees it.
-        {"a bare text keeps its line end", "[Port A]\r\nFG_S=abc\r\n", Reader::String, 0, "FG_S", 0, "abc\n"},
-#else
-        {"a bare text keeps its carriage return", "[Port A]\r\nFG_S=abc\r\n", Reader::String, 0, "FG_S", 0, "abc\r\n"},
-#endif
+        {"a bare text keeps its line end, whichever system wrote it", "[Port A]\r\nFG_S=abc\r\n", Reader::String, 0, "FG_S", 0, "abc\n"},
         {"a number on a CR LF line", "[Port A]\r\nFG_X=5;\r\n", Reader::Int, 0, "FG_X", 0, "5"},
         {"a quote ends a text", "[Port A]\nFG_S='it's';\n", Reader::String, 0, "FG_S", 0, "it"},
         {"a ';' ends a text", "[Port A]\nFG_S='a;b';\n", Reader::String, 0, "FG_S", 0, "a"},
