@@ -2,11 +2,11 @@
 // first pixels it receives (FG_BAYERINIT and the region's position) and the gain of each colour
 // (FG_SCALINGFACTOR_RED, _GREEN, _BLUE).
 
-#include "models/dual_area/DualAreaBayerValues.h"
-
 #include <array>
 
 #include "models/common/calc/BayerPhase.h"
+#include "models/dual_area/DualAreaValues.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace orvo::models::dual_area {
 namespace {
@@ -60,6 +60,9 @@ void setScalingFactor(DualAreaPort& p, double value, bool throwOnError) {
 
 }  // namespace
 
+// Only the Bayer member has a converter that needs the phase; elsewhere this does nothing. The
+// pattern becomes the port's start pattern once both writes went through, so a refused pattern
+// (-6000) or a failed write leaves the pattern the geometry setters pass back as it was.
 void computeBayerPhase(DualAreaPort& p, std::uint32_t pattern, std::uint32_t vantagePoint) {
     if (p.applet != DualAreaApplet::kMosaic) return;
     const DualAreaPortValues& v = *p.values;
@@ -74,9 +77,7 @@ void computeBayerPhase(DualAreaPort& p, std::uint32_t pattern, std::uint32_t van
     const auto& slots = portSlots<kBayerPhaseNames>(p);
     p.context.write(slots[0], &design, kDesignInt32);
     p.context.write(slots[1], &design, kDesignInt32);
-    // Kept only once the converter has it, so a failed write leaves the pattern the geometry
-    // setters pass back as it was.
-    p.values->bayerStartPattern = pattern;
+    p.object->bayerStartPattern(p.port()) = pattern;
 }
 
 void appendBayerRows(DualAreaApplet applet, DualAreaRowList& rows) {

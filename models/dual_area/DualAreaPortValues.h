@@ -92,9 +92,6 @@ struct DualAreaPortValues {
     std::int32_t processingInvert = 0;
     // Bayer pattern and white balance.
     std::int32_t bayerInit = 0;
-    // The pattern last handed to the Bayer phase computation; the geometry setters pass it back.
-    // Start-up sets it to RedFollowedByGreen, so it starts there.
-    std::uint32_t bayerStartPattern = 2;
     double scalingFactorGreen = 0.0;
     double scalingFactorRed = 0.0;
     double scalingFactorBlue = 0.0;
