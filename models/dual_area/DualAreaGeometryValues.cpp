@@ -44,6 +44,11 @@ constexpr std::array kDramNames{
     "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
     "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
 };
+// The RGB design names its single-word buffer one level higher.
+constexpr std::array kTriDramNames{
+    "Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth",
+};
 constexpr std::array kWindowNames{
     "Device1_Process0_Buffer_0_DRAM_A_0_XLength",  // width
     "Device1_Process0_Buffer_0_DRAM_A_0_YLength",  // height
@@ -80,7 +85,7 @@ int computeDramCapacity(const DualAreaPort& p, std::uint32_t other, std::uint32_
                                                       bitsPerPixel)) {
         return code;
     }
-    const auto& slots = portSlots<kDramNames>(p);
+    const auto& slots = p.applet == DualAreaApplet::kTri ? portSlots<kTriDramNames>(p) : portSlots<kDramNames>(p);
     calc::DramGeometry dram{0, 0};
     try {
         p.context.read(slots[0], &dram.addressWidth, kDesignUInt32);

@@ -21,12 +21,15 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "models/dual_area/DualAreaApplet.h"
+#include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"
 #include "sim/gdxrt/GdxrtSim.h"
 #include "sim/grabcore5/SimBoard.h"
@@ -86,6 +89,15 @@ inline std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/l
 
 inline bool libraryBuilt(DualAreaApplet applet) {
     return std::filesystem::exists(libraryDirectory() + "/lib" + appletName(applet) + ".so");
+}
+
+// A fresh design of the applet as its build describes it, for tests that add to it or inject
+// faults before the applet starts on it (ValuesBoard's `design` argument, ValuesTest::reopen).
+inline std::shared_ptr<orvo::sim::Design> describedDesign(DualAreaApplet applet) {
+    std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(applet) + "/design.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return orvo::sim::Design::create(orvo::sim::parseDescription(text.str()));
 }
 
 class ValuesBoard {
@@ -218,6 +230,15 @@ protected:
         clearLines();
     }
     void TearDown() override { board_.reset(); }
+    // Starts the applet again on `design` (built by the test), journal and lines cleared.
+    ValuesBoard& reopen(std::shared_ptr<orvo::sim::Design> design) {
+        board_.reset();
+        board_ = std::make_unique<ValuesBoard>(GetParam(), kSkipDefaults, std::move(design));
+        EXPECT_NE(board_->record(), nullptr) << board_->openError();
+        board_->clearJournal();
+        clearLines();
+        return *board_;
+    }
     ValuesBoard& board() { return *board_; }
     DualAreaApplet applet() const { return GetParam(); }
     void clearLines() { lineBase_ = log_relay_line_count(); }
