@@ -15,6 +15,9 @@ class ThreadsTest : public ObjectFixture {};
 TEST_F(ThreadsTest, EightThreadsOfTenThousandSetsAndGetsAllSucceed) {
     Board board;
     ASSERT_NE(board.open(), nullptr);
+    // Start-up reads and writes the design too; count only what the threads do.
+    const int setsBefore = sdk_->setCalls;
+    const int getsBefore = sdk_->getCalls;
     constexpr int kThreads = 8;
     constexpr int kCalls = 10000;
     std::atomic<int> failures{0};
@@ -36,8 +39,8 @@ TEST_F(ThreadsTest, EightThreadsOfTenThousandSetsAndGetsAllSucceed) {
     }
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(failures.load(), 0);
-    EXPECT_EQ(sdk_->setCalls, kThreads * kCalls);
-    EXPECT_EQ(sdk_->getCalls, kThreads * kCalls);
+    EXPECT_EQ(sdk_->setCalls - setsBefore, kThreads * kCalls);
+    EXPECT_EQ(sdk_->getCalls - getsBefore, kThreads * kCalls);
 }
 
 }  // namespace
