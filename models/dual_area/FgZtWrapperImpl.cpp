@@ -18,6 +18,7 @@
 #include "models/dual_area/DualAreaFgParameters.h"
 #include "models/dual_area/DualAreaInfoExport.h"
 #include "models/dual_area/DualAreaInfoExport.h"
+#include "models/dual_area/DualAreaInfoTree.h"
 
 namespace orvo::models::dual_area {
 
@@ -118,7 +119,10 @@ std::int32_t FgZtWrapperImpl::getDmaAlignment(std::uint32_t) {
     throw std::runtime_error("getDmaAlignment() is not implemented.");
 }
 
-std::int32_t FgZtWrapperImpl::buildParameterInfo() { return 0; }
+std::int32_t FgZtWrapperImpl::buildParameterInfo() {
+    buildDualAreaParameterInfo(*this);
+    return 0;
+}
 
 std::int32_t FgZtWrapperImpl::setParameterWithType(std::int32_t id, const void* value,
                                                    std::uint32_t dma, std::int32_t type) {
