@@ -1,0 +1,608 @@
+// Lookup tables and processing of the three members: the processor's curve at its edges, the
+// table source switch, custom LUT files and the save file, the entry and range forms on both the
+// set and the get side, each checked against the design writes and read back per port.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/models/dual_area_values/ValuesFixture.h"
+
+namespace dual_area_values {
+namespace {
+
+constexpr std::int32_t kLutEnable = 12030;
+constexpr std::int32_t kLutType = 110017;
+constexpr std::int32_t kLutSaveFile = 110021;
+constexpr std::int32_t kLutCustomFile = 300000;
+constexpr std::int32_t kGain = 300002;
+constexpr std::int32_t kGamma = 300003;
+constexpr std::int32_t kOffset = 300004;
+constexpr std::int32_t kInvert = 300005;
+
+struct IndexedValue {
+    std::uint32_t value;
+    std::uint32_t index;
+};
+struct FieldAccessRecord {
+    std::uint32_t elementType;
+    std::uint32_t index;
+    std::uint32_t count;
+    void* data;
+};
+
+// What a member's tables look like from outside.
+struct LutShape {
+    std::uint32_t entries;
+    std::uint32_t maxValue;
+    std::vector<std::int32_t> ids;           // FG ids of the tables, in write order
+    std::vector<std::string> contents;       // their content parameters, less Device1_Process<n>_
+    std::vector<std::string> sections;       // their LUT file sections
+};
+
+LutShape shapeOf(DualAreaApplet applet) {
+    const std::vector<std::int32_t> colourIds{300009, 300010, 300011};
+    const std::vector<std::string> colourContents{"LookupTable_R_LUTcontent", "LookupTable_G_LUTcontent",
+                                                  "LookupTable_B_LUTcontent"};
+    const std::vector<std::string> colourSections{"[red]", "[green]", "[blue]"};
+    switch (applet) {
+        case DualAreaApplet::kLuma:
+            return {4096, 65535, {300001}, {"LookupTable_LookupTable_LUTcontent"}, {"[gray]"}};
+        case DualAreaApplet::kTri: return {256, 255, colourIds, colourContents, colourSections};
+        case DualAreaApplet::kMosaic: break;
+    }
+    return {4096, 4095, colourIds, colourContents, colourSections};
+}
+
+using Table = std::vector<std::uint64_t>;
+
+Table tableOf(std::uint32_t entries, const std::function<std::uint64_t(std::uint32_t)>& entry) {
+    Table t(entries);
+    for (std::uint32_t i = 0; i < entries; ++i) t[i] = entry(i);
+    return t;
+}
+
+class LutTest : public ValuesTest {
+protected:
+    const LutShape& shape() {
+        if (shape_.ids.empty()) shape_ = shapeOf(applet());
+        return shape_;
+    }
+    std::uint32_t entries() { return shape().entries; }
+    std::uint32_t maxValue() { return shape().maxValue; }
+    double maxGain() { return static_cast<double>(entries()); }
+
+    std::string content(std::uint32_t port, std::size_t table) {
+        return "Device1_Process" + std::to_string(port) + "_" + shape().contents[table];
+    }
+    // Every table written whole, in order, each with its own values.
+    std::vector<Write> wholeTableWrites(std::uint32_t port, const std::vector<Table>& tables) {
+        std::vector<Write> out;
+        for (std::size_t t = 0; t < tables.size(); ++t) out.push_back(Write::array(content(port, t), port, 0x1000, 0, tables[t]));
+        return out;
+    }
+    std::vector<Write> sameTableWrites(std::uint32_t port, const Table& table) {
+        return wholeTableWrites(port, std::vector<Table>(shape().ids.size(), table));
+    }
+
+    // A whole table read back through the range getter.
+    Table readTable(ValuesBoard& b, std::size_t table, std::uint32_t port) {
+        std::vector<std::uint32_t> data(entries(), 0xDEADBEEF);
+        FieldAccessRecord record{2, 0, entries(), data.data()};
+        EXPECT_EQ(b.get(shape().ids[table], &record, port, 0x1000), 0);
+        return Table(data.begin(), data.end());
+    }
+    std::vector<Table> readTables(ValuesBoard& b, std::uint32_t port) {
+        std::vector<Table> out;
+        for (std::size_t t = 0; t < shape().ids.size(); ++t) out.push_back(readTable(b, t, port));
+        return out;
+    }
+
+    // The identity curve: input i over 0 .. entries - 1 scaled to 0 .. maxValue, rounded.
+    Table identity() {
+        const std::uint64_t n1 = entries() - 1, m = maxValue();
+        return tableOf(entries(), [&](std::uint32_t i) { return (2 * i * m + n1) / (2 * n1); });
+    }
+
+    std::string setText(ValuesBoard& b, std::int32_t id, const std::string& text, std::uint32_t port, std::int32_t* code) {
+        *code = b.setRaw(id, text.c_str(), port, 6);
+        return b.getText(id, port);
+    }
+
+    // A file in the test's own temporary folder.
+    std::string tempPath(const std::string& name) {
+        if (dir_.empty()) {
+            dir_ = std::filesystem::temp_directory_path() /
+                   ("lut_values_" + std::to_string(std::random_device{}()) + "_" + appletName(applet()));
+            std::filesystem::create_directories(dir_);
+        }
+        return (dir_ / name).string();
+    }
+    // A LUT data file in the applet's own form: `count` entries per section, nrOfElements as
+    // given (the first section's keys are the ones read).
+    std::string writeLutFile(const std::string& name, std::uint32_t nrOfElements, std::uint32_t count,
+                             const std::function<std::int64_t(std::size_t, std::uint32_t)>& value) {
+        const std::string path = tempPath(name);
+        std::ofstream out(path);
+        out << "# Lut data file v1.1\n\n";
+        for (std::size_t s = 0; s < shape().sections.size(); ++s) {
+            out << shape().sections[s] << "\n\n";
+            out << "id=" << (shape().sections.size() == 1 ? 3 : s) << ";\n";
+            out << "nrOfElements=" << nrOfElements << ";\nformat=0;\nnumber=0;\n";
+            for (std::uint32_t i = 0; i < count; ++i) out << i << "," << value(s, i) << ";\n";
+            out << "\n\n";
+        }
+        return path;
+    }
+
+    void TearDown() override {
+        ValuesTest::TearDown();
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+private:
+    LutShape shape_;
+    std::filesystem::path dir_;
+};
+
+// ---- Processing ---------------------------------------------------------------------------------
+
+TEST_P(LutTest, ProcessingCurveAtItsEdges) {
+    struct Case {
+        const char* what;
+        double offset, gamma;
+        std::int32_t invert;
+        double gain;  // < 0: the member's largest gain
+        std::function<Table(LutTest&)> expected;
+    };
+    const auto constant = [](std::uint64_t v) {
+        return [v](LutTest& t) { return tableOf(t.entries(), [v](std::uint32_t) { return v; }); };
+    };
+    const auto firstAndRest = [](bool maxFirst) {
+        return [maxFirst](LutTest& t) {
+            const std::uint64_t m = t.maxValue();
+            return tableOf(t.entries(), [=](std::uint32_t i) { return (i == 0) == maxFirst ? m : 0; });
+        };
+    };
+    const Case cases[] = {
+        {"identity", 0, 1, 0, 1, [](LutTest& t) { return t.identity(); }},
+        {"identity inverted", 0, 1, 1, 1,
+         [](LutTest& t) {
+             Table id = t.identity();
+             for (auto& v : id) v = t.maxValue() - v;
+             return id;
+         }},
+        {"gain 0", 0, 1, 0, 0, constant(0)},
+        {"gain 0 inverted", 0, 1, 1, 0, [](LutTest& t) { return tableOf(t.entries(), [&](std::uint32_t) { return t.maxValue(); }); }},
+        {"offset -1: nothing above 0", -1, 1, 0, 1, constant(0)},
+        {"largest gain: all but entry 0 at the top", 0, 1, 0, -1, firstAndRest(false)},
+        {"gamma 0.01 overflows to the top", 0, 0.01, 0, -1, firstAndRest(false)},
+        {"gamma 0.01 inverted", 0, 0.01, 1, -1, firstAndRest(true)},
+        {"gamma 0: only x = 1 reaches the top",
+         0, 0, 0, 1,
+         [](LutTest& t) {
+             const std::uint32_t last = t.entries() - 1;
+             const std::uint64_t m = t.maxValue();
+             return tableOf(t.entries(), [=](std::uint32_t i) { return i == last ? m : 0; });
+         }},
+        {"gamma -1: 1/x is at the top everywhere", 0, -1, 0, 1,
+         [](LutTest& t) { return tableOf(t.entries(), [&](std::uint32_t) { return t.maxValue(); }); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::uint32_t port : {0u, 1u}) {
+            ValuesBoard fresh(applet());
+            ASSERT_NE(fresh.record(), nullptr);
+            ASSERT_EQ(fresh.setDouble(kOffset, c.offset, port), 0);
+            ASSERT_EQ(fresh.setDouble(kGamma, c.gamma, port), 0);
+            ASSERT_EQ(fresh.set(kInvert, c.invert, port), 0);
+            fresh.clearJournal();
+            ASSERT_EQ(fresh.setDouble(kGain, c.gain < 0 ? maxGain() : c.gain, port), 0);
+            const Table expected = c.expected(*this);
+            EXPECT_EQ(fresh.writes(), sameTableWrites(port, expected)) << "port " << port;
+            EXPECT_EQ(readTables(fresh, port), std::vector<Table>(shape().ids.size(), expected));
+            EXPECT_EQ(readTable(fresh, 0, 1 - port), Table(entries(), 0)) << "the other port is untouched";
+        }
+    }
+}
+
+TEST_P(LutTest, ProcessingValuesOutsideTheirRangesChangeNothing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::int32_t id;
+        double value;  // gain: relative to the member's largest when `ofMax`
+        bool ofMax;
+        std::int32_t code;
+    };
+    const Case cases[] = {
+        {kGain, 0, true, 0},        {kGain, 0.5, true, -6000}, {kGain, -0.001, false, -6000},
+        {kGain, nan, false, -6000}, {kGain, inf, false, -6000},
+        {kGamma, -1000, false, 0},  {kGamma, 1000, false, 0},  {kGamma, 1000.5, false, -6000},
+        {kGamma, -1000.5, false, -6000}, {kGamma, nan, false, -6000}, {kGamma, -inf, false, -6000},
+        {kOffset, -1, false, 0},    {kOffset, 1, false, 0},    {kOffset, 1.01, false, -6000},
+        {kOffset, -1.01, false, -6000}, {kOffset, nan, false, -6000}, {kOffset, inf, false, -6000},
+    };
+    ValuesBoard& b = board();
+    for (const Case& c : cases) {
+        const double value = c.ofMax ? maxGain() + c.value : c.value;
+        const double before = b.getDouble(c.id, 1);
+        b.clearJournal();
+        EXPECT_EQ(b.setDouble(c.id, value, 1), c.code) << c.id << " = " << value;
+        if (c.code == 0) {
+            EXPECT_EQ(b.writes().size(), shape().ids.size()) << "tables recomputed";
+            EXPECT_EQ(b.getDouble(c.id, 1), value);
+        } else {
+            EXPECT_TRUE(b.writes().empty());
+            EXPECT_EQ(b.getDouble(c.id, 1), before);
+        }
+    }
+    for (std::int32_t invert : {2, -1, 3}) EXPECT_EQ(b.set(kInvert, invert, 0), -6000) << invert;
+    EXPECT_EQ(b.getInt(kInvert, 0), 0);
+    ASSERT_EQ(b.set(kInvert, 1, 0), 0);
+    EXPECT_EQ(b.getInt(kInvert, 0), 1);
+    EXPECT_EQ(b.getInt(kInvert, 1), 0);
+}
+
+TEST_P(LutTest, TableSourceFollowsTheLutType) {
+    ValuesBoard& b = board();
+    for (std::int32_t type : {1, 2, 4, -1}) EXPECT_EQ(b.set(kLutType, type, 0), -6000) << type;
+    EXPECT_TRUE(b.writes().empty());
+    EXPECT_EQ(b.getInt(kLutType, 0), 3);
+
+    // The user file without a path: nothing to load, nothing written.
+    ASSERT_EQ(b.set(kLutType, 0, 0), 0);
+    EXPECT_EQ(b.getInt(kLutType, 0), 0);
+    EXPECT_EQ(b.getInt(kLutType, 1), 3);
+    // Processing values are only kept while the file is the source...
+    ASSERT_EQ(b.setDouble(kGain, 0, 0), 0);
+    ASSERT_EQ(b.set(kInvert, 1, 0), 0);
+    EXPECT_TRUE(b.writes().empty());
+    // ... and take effect when the processor is the source again.
+    ASSERT_EQ(b.set(kLutType, 3, 0), 0);
+    EXPECT_EQ(b.writes(), sameTableWrites(0, Table(entries(), maxValue())));
+}
+
+// ---- Custom LUT files ---------------------------------------------------------------------------
+
+TEST_P(LutTest, CustomFileFillsItsEntriesAndTheWholeTableIsWritten) {
+    ValuesBoard& b = board();
+    ASSERT_EQ(b.setDouble(kGain, 1, 1), 0);  // identity in every table
+    // Each table its own values, 100 of them.
+    const auto fileValue = [](std::size_t table, std::uint32_t i) { return std::int64_t{i} * 2 + 1 + std::int64_t(table); };
+    const std::string path = writeLutFile("hundred.lut", 100, 100, fileValue);
+
+    b.clearJournal();
+    std::int32_t code = 1;
+    EXPECT_EQ(setText(b, kLutCustomFile, path, 1, &code), path);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(b.writes().empty()) << "stored only while the processor is the source";
+    EXPECT_EQ(b.getText(kLutCustomFile, 0), "");
+
+    ASSERT_EQ(b.set(kLutType, 0, 1), 0);
+    std::vector<Table> expected;
+    for (std::size_t t = 0; t < shape().ids.size(); ++t) {
+        Table table = identity();
+        for (std::uint32_t i = 0; i < 100; ++i) table[i] = static_cast<std::uint64_t>(fileValue(t, i));
+        expected.push_back(table);
+    }
+    EXPECT_EQ(b.writes(), wholeTableWrites(1, expected));
+    EXPECT_EQ(readTables(b, 1), expected);
+
+    // A path set while the file is the source loads at once.
+    const std::string other = writeLutFile("other.lut", 3, 3, [](std::size_t, std::uint32_t i) { return 7 + i; });
+    b.clearJournal();
+    EXPECT_EQ(setText(b, kLutCustomFile, other, 1, &code), other);
+    EXPECT_EQ(code, 0);
+    for (Table& table : expected) table[0] = 7, table[1] = 8, table[2] = 9;
+    EXPECT_EQ(b.writes(), wholeTableWrites(1, expected));
+}
+
+TEST_P(LutTest, ChannelsLongerThanTheTableGiveTheirFirstEntries) {
+    ValuesBoard& b = board();
+    const std::uint32_t n = entries() + 5;
+    const std::string path = writeLutFile("long.lut", n, n, [this](std::size_t, std::uint32_t i) {
+        return std::int64_t{i % (maxValue() + 1)};
+    });
+    std::int32_t code = 1;
+    setText(b, kLutCustomFile, path, 0, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_EQ(b.set(kLutType, 0, 0), 0);
+    const Table expected = tableOf(entries(), [this](std::uint32_t i) { return std::uint64_t{i % (maxValue() + 1)}; });
+    EXPECT_EQ(b.writes(), sameTableWrites(0, expected));
+}
+
+TEST_P(LutTest, MissingFileIsKeptUntilTheFileBecomesTheSource) {
+    ValuesBoard& b = board();
+    const std::string missing = tempPath("missing.lut");
+    std::int32_t code = 1;
+    EXPECT_EQ(setText(b, kLutCustomFile, missing, 0, &code), missing);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(b.set(kLutType, 0, 0), -2076);
+    EXPECT_EQ(b.getInt(kLutType, 0), 3);
+    EXPECT_TRUE(b.writes().empty());
+}
+
+TEST_P(LutTest, RefusedFilesChangeNoTableAndKeepTheOldPath) {
+    struct Case {
+        const char* what;
+        std::function<std::string(LutTest&)> file;
+    };
+    const Case cases[] = {
+        {"a value above the entry maximum in the last table",
+         [](LutTest& t) {
+             const std::size_t last = t.shape().sections.size() - 1;
+             const std::uint32_t top = t.maxValue();
+             return t.writeLutFile("big.lut", 10, 10, [=](std::size_t s, std::uint32_t i) {
+                 return s == last && i == 9 ? std::int64_t{top} + 1 : std::int64_t{1};
+             });
+         }},
+        {"a negative value",
+         [](LutTest& t) {
+             return t.writeLutFile("negative.lut", 4, 4, [](std::size_t, std::uint32_t i) { return i == 2 ? -1 : 1; });
+         }},
+        {"no LUT sections",
+         [](LutTest& t) {
+             const std::string path = t.tempPath("plain.txt");
+             std::ofstream(path) << "hello\n";
+             return path;
+         }},
+        {"a count no table could hold",
+         [](LutTest& t) { return t.writeLutFile("huge.lut", 4000000000u, 3, [](std::size_t, std::uint32_t) { return 1; }); }},
+    };
+    ValuesBoard& b = board();
+    ASSERT_EQ(b.setDouble(kGain, 1, 0), 0);
+    ASSERT_EQ(b.set(kLutType, 0, 0), 0);
+    const std::vector<Table> before = readTables(b, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        b.clearJournal();
+        std::int32_t code = 1;
+        EXPECT_EQ(setText(b, kLutCustomFile, c.file(*this), 0, &code), "");
+        EXPECT_EQ(code, -5001);
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(readTables(b, 0), before);
+    }
+}
+
+TEST_P(LutTest, FailedTableWriteRestoresTheLutType) {
+    ValuesBoard& b = board();
+    ASSERT_TRUE(b.design()->failWritesOf(content(0, shape().ids.size() - 1), -4711));
+    ASSERT_EQ(b.set(kLutType, 0, 0), 0);
+    EXPECT_EQ(b.set(kLutType, 3, 0), -4711);
+    EXPECT_EQ(b.getInt(kLutType, 0), 0);
+    EXPECT_EQ(b.setDouble(kGain, 2, 1), 0) << "port 1 writes its own tables";
+}
+
+// ---- Save file ----------------------------------------------------------------------------------
+
+TEST_P(LutTest, SaveFileHoldsTheTablesAsTheyAreAndLoadsBackTheSame) {
+    ValuesBoard& b = board();
+    ASSERT_EQ(b.setDouble(kGain, 1, 1), 0);
+    IndexedValue entry{maxValue(), 3};
+    ASSERT_EQ(b.setRaw(shape().ids.back(), &entry, 1, 0x1002), 0);
+    const std::vector<Table> tables = readTables(b, 1);
+
+    const std::string path = tempPath("saved.lut");
+    b.clearJournal();
+    std::int32_t code = 1;
+    EXPECT_EQ(setText(b, kLutSaveFile, path, 1, &code), path);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(b.writes().empty());
+
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string saved = text.str();
+    EXPECT_EQ(saved.rfind("# Lut data file v1.1\n", 0), 0u);
+    for (const std::string& section : shape().sections) EXPECT_NE(saved.find(section + "\n"), std::string::npos) << section;
+    EXPECT_NE(saved.find("nrOfElements=" + std::to_string(entries()) + ";"), std::string::npos);
+    EXPECT_NE(saved.find("\n3," + std::to_string(maxValue()) + ";"), std::string::npos);
+    EXPECT_NE(saved.find("\n" + std::to_string(entries() - 1) + ","), std::string::npos);
+
+    // Back in through the custom file on the other port.
+    EXPECT_EQ(setText(b, kLutCustomFile, path, 0, &code), path);
+    ASSERT_EQ(b.set(kLutType, 0, 0), 0);
+    EXPECT_EQ(readTables(b, 0), tables);
+}
+
+TEST_P(LutTest, SaveFileEmptyOrUnwritable) {
+    ValuesBoard& b = board();
+    std::int32_t code = 1;
+    EXPECT_EQ(setText(b, kLutSaveFile, "", 0, &code), "");
+    EXPECT_EQ(code, 0);
+    const std::string good = tempPath("good.lut");
+    EXPECT_EQ(setText(b, kLutSaveFile, good, 0, &code), good);
+    ASSERT_EQ(code, 0);
+    const std::string bad = tempPath("no/such/folder/x.lut");
+    EXPECT_EQ(setText(b, kLutSaveFile, bad, 0, &code), good);
+    EXPECT_EQ(code, -5001);
+    EXPECT_FALSE(std::filesystem::exists(bad));
+}
+
+// ---- Entry and range forms ----------------------------------------------------------------------
+
+TEST_P(LutTest, EntryFormChecksIndexAndValue) {
+    ValuesBoard& b = board();
+    for (std::size_t t = 0; t < shape().ids.size(); ++t) {
+        const std::int32_t id = shape().ids[t];
+        for (std::uint32_t port : {0u, 1u}) {
+            b.clearJournal();
+            IndexedValue entry{maxValue(), entries() - 1};
+            EXPECT_EQ(b.setRaw(id, &entry, port, 0x1002), 0);
+            EXPECT_EQ(b.writes(), std::vector<Write>{Write::array(content(port, t), port, 0x1002, entries() - 1, {maxValue()})});
+            // Any type code but 4096 is the entry form.
+            IndexedValue second{7, 1};
+            EXPECT_EQ(b.setRaw(id, &second, port, 2), 0);
+
+            IndexedValue bad[] = {{1, entries()}, {maxValue() + 1, 0}, {0xFFFFFFFFu, 0}, {0, 0xFFFFFFFFu}};
+            b.clearJournal();
+            for (IndexedValue& e : bad) EXPECT_EQ(b.setRaw(id, &e, port, 0x1002), -6000) << e.value << "@" << e.index;
+            EXPECT_TRUE(b.writes().empty());
+
+            IndexedValue read{0, entries() - 1};
+            EXPECT_EQ(b.get(id, &read, port, 2), 0);
+            EXPECT_EQ(read.value, maxValue());
+            read.index = 1;
+            EXPECT_EQ(b.get(id, &read, port, 0x1002), 0);
+            EXPECT_EQ(read.value, 7u);
+            read.index = entries();
+            EXPECT_EQ(b.get(id, &read, port, 2), -2070);
+        }
+    }
+}
+
+TEST_P(LutTest, FailedEntryWritePutsTheOldEntryBack) {
+    ValuesBoard& b = board();
+    const std::int32_t id = shape().ids[0];
+    IndexedValue entry{5, 10};
+    ASSERT_EQ(b.setRaw(id, &entry, 1, 0x1002), 0);
+    ASSERT_TRUE(b.design()->failWritesOf(content(1, 0), -4711));
+    entry.value = 6;
+    EXPECT_EQ(b.setRaw(id, &entry, 1, 0x1002), -4711);
+    IndexedValue read{0, 10};
+    EXPECT_EQ(b.get(id, &read, 1, 2), 0);
+    EXPECT_EQ(read.value, 5u);
+}
+
+TEST_P(LutTest, RangeFormChecksInOrderAndWritesTheRecord) {
+    const std::uint32_t n = entries();
+    const std::uint32_t m = maxValue();
+    struct Case {
+        std::uint32_t elementType, index, count;
+        std::uint32_t badAt;  // index within the values that gets m + 1, or none
+        std::int32_t code;
+    };
+    constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+    const Case cases[] = {
+        {2, n - 96, 96, kNone, 0},      {2, n - 96, 97, kNone, -6000}, {2, n, 0, kNone, -6000},
+        {2, 0, n + 1, kNone, -6000},    {2, 0, n, kNone, 0},           {1, 3, 2, kNone, 0},
+        {2, 5, 0, kNone, 0},            {3, 0, 4, kNone, -2070},       {5, 0, 4, kNone, -2070},
+        {3, n, 1, kNone, -6000},        // index before element type
+        {2, 10, 20, 19, -6000},         {1, 10, 20, 0, -6000},
+    };
+    ValuesBoard& b = board();
+    const std::int32_t id = shape().ids[0];
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.elementType) + " " + std::to_string(c.index) + "+" + std::to_string(c.count));
+        std::vector<std::uint32_t> values(c.count + 1);
+        for (std::uint32_t i = 0; i < c.count; ++i) values[i] = (i * 37 + c.index) % (m + 1);
+        if (c.badAt != kNone) values[c.badAt] = m + 1;
+        const Table before = readTable(b, 0, 0);
+        b.clearJournal();
+        FieldAccessRecord record{c.elementType, c.index, c.count, values.data()};
+        EXPECT_EQ(b.setRaw(id, &record, 0, 0x1000), c.code);
+        Table after = before;
+        if (c.code == 0) {
+            Table written(values.begin(), values.begin() + c.count);
+            EXPECT_EQ(b.writes(), std::vector<Write>{Write::array(content(0, 0), 0, 0x1000, c.index, written)});
+            for (std::uint32_t i = 0; i < c.count; ++i) after[c.index + i] = values[i];
+        } else {
+            EXPECT_TRUE(b.writes().empty());
+        }
+        EXPECT_EQ(readTable(b, 0, 0), after);
+    }
+    // A count without values is refused, not read.
+    FieldAccessRecord noData{2, 0, 4, nullptr};
+    EXPECT_EQ(b.setRaw(id, &noData, 0, 0x1000), -6000);
+}
+
+TEST_P(LutTest, FailedOrPassedOnRangeWritesLeaveTheTable) {
+    ValuesBoard& b = board();
+    const std::int32_t id = shape().ids.back();
+    const std::size_t t = shape().ids.size() - 1;
+    const Table before = readTable(b, t, 1);
+    std::vector<std::uint32_t> values{1, 2, 3, 4};
+    ASSERT_TRUE(b.design()->failWritesOf(content(1, t), -4711));
+    FieldAccessRecord record{2, 8, 4, values.data()};
+    EXPECT_EQ(b.setRaw(id, &record, 1, 0x1000), -4711);
+    EXPECT_EQ(readTable(b, t, 1), before);
+    b.design()->clearFaults();
+    // An indexed-value record goes to the design as it is; the table does not change, whatever
+    // the design makes of it.
+    IndexedValue pairs[2] = {{9, 0}, {9, 1}};
+    FieldAccessRecord passOn{4098, 0, 2, pairs};
+    b.setRaw(id, &passOn, 1, 0x1000);
+    ASSERT_EQ(b.writes().size(), 2u);
+    EXPECT_EQ(b.writes().back().type, 0x1000);
+    EXPECT_EQ(readTable(b, t, 1), before);
+}
+
+TEST_P(LutTest, RangeReadsStayInsideTheTableAndTheCallersElements) {
+    ValuesBoard& b = board();
+    const std::uint32_t n = entries();
+    const std::int32_t id = shape().ids[0];
+    IndexedValue entry{42, n - 1};
+    ASSERT_EQ(b.setRaw(id, &entry, 0, 0x1002), 0);
+    struct Case {
+        std::uint32_t elementType, index, count;
+        std::int32_t code;
+    };
+    const Case cases[] = {{2, n - 96, 96, 0}, {1, n - 1, 1, 0},     {2, n - 96, 97, -2070}, {2, n, 0, -2070},
+                          {2, 0, n + 1, -2070}, {2, 7, 0, 0},       {3, 0, 2, -2070},       {4, 0, 2, -2070},
+                          {5, 0, 2, -2070},   {0, 0, 2, -2070},     {2, 0xFFFFFFFFu, 2, -2070}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.elementType) + " " + std::to_string(c.index) + "+" + std::to_string(c.count));
+        std::vector<std::uint32_t> out(std::min<std::uint32_t>(c.count, n) + 1, 0xDEADBEEF);
+        FieldAccessRecord record{c.elementType, c.index, c.count, out.data()};
+        EXPECT_EQ(b.get(id, &record, 0, 0x1000), c.code);
+        if (c.code == 0 && c.count > 0) EXPECT_EQ(out[c.count - 1], 42u);
+        if (c.code != 0) EXPECT_EQ(out[0], 0xDEADBEEFu) << "nothing copied";
+        EXPECT_EQ(out.back(), 0xDEADBEEFu) << "nothing past the range";
+    }
+    FieldAccessRecord noData{2, 0, 4, nullptr};
+    EXPECT_EQ(b.get(id, &noData, 0, 0x1000), -2070);
+}
+
+// ---- Per member ---------------------------------------------------------------------------------
+
+TEST_P(LutTest, TableIdsOfTheMember) {
+    ValuesBoard& b = board();
+    const bool gray = applet() == DualAreaApplet::kLuma;
+    const std::vector<std::int32_t> others = gray ? std::vector<std::int32_t>{300009, 300010, 300011}
+                                                  : std::vector<std::int32_t>{300001, kLutEnable};
+    for (std::int32_t id : others) {
+        IndexedValue entry{1, 1};
+        EXPECT_EQ(b.setRaw(id, &entry, 0, 0x1002), -2070) << id;
+        EXPECT_EQ(b.get(id, &entry, 0, 0x1002), -2070) << id;
+    }
+    std::int32_t bits = 0;
+    ASSERT_EQ(b.get(300008, &bits, 0), 0);
+    EXPECT_EQ((1u << bits) - 1, maxValue()) << "FG_LUT_OUT_BITS fits the entry maximum";
+}
+
+class GrayLut : public LutTest {};
+
+TEST_P(GrayLut, EnableSwitchIsWrittenAndReadBackPerPort) {
+    ValuesBoard& b = board();
+    for (std::uint32_t port : {0u, 1u}) {
+        for (std::int32_t value : {1, 0, 1}) {
+            b.clearJournal();
+            EXPECT_EQ(b.set(kLutEnable, value, port), 0);
+            EXPECT_EQ(b.writes(), std::vector<Write>{Write("Device1_Process" + std::to_string(port) + "_LookupTable_EnableLUT_Value",
+                                                           port, 2, static_cast<std::uint64_t>(value))});
+        }
+        b.clearJournal();
+        for (std::int32_t value : {2, -1}) EXPECT_EQ(b.set(kLutEnable, value, port), -6000);
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(b.getInt(kLutEnable, port), 1);
+    }
+    ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_LookupTable_EnableLUT_Value", -4711));
+    EXPECT_EQ(b.set(kLutEnable, 0, 0), -4711);
+    EXPECT_EQ(b.getInt(kLutEnable, 0), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, LutTest, kAllApplets, appletTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, GrayLut, ::testing::Values(DualAreaApplet::kLuma), appletTestName);
+
+}  // namespace
+}  // namespace dual_area_values
