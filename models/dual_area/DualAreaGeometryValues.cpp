@@ -7,6 +7,7 @@
 #include "models/common/calc/DramCapacity.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/RegionOfInterest.h"
+#include "models/dual_area/DualAreaLimits.h"
 #include "models/dual_area/DualAreaValues.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 
@@ -167,6 +168,13 @@ void appendGeometryRows(DualAreaApplet /*applet*/, DualAreaRowList& rows) {
                     getStoredInt<&DualAreaPortValues::sensorHeight>});
     rows.push_back({kFgVantagePoint, "FG_VANTAGEPOINT", setInt32<&set_FG_VANTAGEPOINT>,
                     getStoredInt<&DualAreaPortValues::vantagePoint>});
+}
+
+// The dependent limits of the info tree (DualAreaLimits.cpp) use the same constants and buffer
+// capacity as the setters above.
+const calc::GeometryLimits& dualAreaGeometryLimits(DualAreaApplet applet) { return limitsOf(applet); }
+int computeDualAreaDramCapacity(const DualAreaPort& p, std::uint32_t other, std::uint32_t& capacity) {
+    return computeDramCapacity(p, other, capacity);
 }
 
 }  // namespace orvo::models::dual_area
