@@ -95,10 +95,6 @@ std::int32_t appletDesignSlot(DualAreaApplet applet, std::string_view name) {
     return designSlotOf(applet, name);
 }
 
-// The limits and access flags of the info tree follow the values once the tree's updaters are
-// linked in; until then a committed change has nothing further to update.
-void updateDependentLimits(DualAreaPort& /*port*/, std::int32_t /*changedFgId*/) {}
-
 void FgZtWrapperImpl::setSdkParameter(std::int32_t id, const void* value, std::uint32_t dma,
                                       std::int32_t type) {
     const std::int32_t process = processOfDma(dma);
