@@ -1,0 +1,72 @@
+#pragma once
+// A dual-area applet library started on the simulated board, seen through its parameter-info
+// tree: the node of (port, FG id) as Fg_getParameterInfo hands the port's tree out.
+//
+//   InfoBoard b(DualAreaApplet::kMosaic);
+//   b.set(300, 16, 0);                          // FG_XOFFSET of port 0
+//   EXPECT_EQ(b.maximum(0, 100), 16368u);       // the FG_WIDTH node of port 0
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "framework/info/ParameterInfoNode.h"
+#include "models/dual_area/DualAreaInfoTree.h"
+#include "tests/models/dual_area_values/ValuesFixture.h"
+
+namespace dual_area_info {
+
+using orvo::info::ParameterInfoNode;
+using orvo::models::dual_area::DualAreaApplet;
+
+class InfoBoard : public dual_area_values::ValuesBoard {
+public:
+    using ValuesBoard::ValuesBoard;
+
+    const ParameterInfoNode* root(std::int32_t port) const {
+        return static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record(), port));
+    }
+    // The node of an FG parameter in the port's tree; fails the test when there is none.
+    const ParameterInfoNode& node(std::int32_t port, std::int32_t fgId) const {
+        const ParameterInfoNode* n = orvo::models::dual_area::findParameterInfoNode(root(port), fgId);
+        if (n == nullptr) {
+            ADD_FAILURE() << "no node " << fgId << " on port " << port;
+            static const ParameterInfoNode kNone{};
+            return kNone;
+        }
+        return *n;
+    }
+    // Integer limits as the tables give them: unsigned 32-bit.
+    std::uint32_t maximum(std::int32_t port, std::int32_t fgId) const {
+        return static_cast<std::uint32_t>(node(port, fgId).value.int32Range.maximum);
+    }
+    std::uint32_t minimum(std::int32_t port, std::int32_t fgId) const {
+        return static_cast<std::uint32_t>(node(port, fgId).value.int32Range.minimum);
+    }
+    double doubleMaximum(std::int32_t port, std::int32_t fgId) const {
+        return node(port, fgId).value.doubleRange.maximum;
+    }
+    std::int32_t access(std::int32_t port, std::int32_t fgId) const { return node(port, fgId).access; }
+};
+
+// One board per test on the applet of the test's parameter, started without the defaults.
+class InfoBoardTest : public ::testing::TestWithParam<DualAreaApplet> {
+protected:
+    void SetUp() override {
+        if (!dual_area_values::libraryBuilt(GetParam())) {
+            GTEST_SKIP() << "no library built for " << orvo::models::dual_area::appletName(GetParam());
+        }
+        orvo::sim::board::resetSimulation();
+        board_ = std::make_unique<InfoBoard>(GetParam());
+        ASSERT_NE(board_->record(), nullptr) << board_->openError();
+    }
+    void TearDown() override { board_.reset(); }
+    InfoBoard& board() { return *board_; }
+    DualAreaApplet applet() const { return GetParam(); }
+
+private:
+    std::unique_ptr<InfoBoard> board_;
+};
+
+}  // namespace dual_area_info
