@@ -72,7 +72,8 @@ Table tableOf(std::uint32_t entries, const std::function<std::uint64_t(std::uint
 }
 
 class LutTest : public ValuesTest {
-protected:
+public:
+    // Public: the case tables build their expectations from them.
     const LutShape& shape() {
         if (shape_.ids.empty()) shape_ = shapeOf(applet());
         return shape_;
@@ -144,6 +145,7 @@ protected:
         return path;
     }
 
+protected:
     void TearDown() override {
         ValuesTest::TearDown();
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
@@ -555,8 +557,12 @@ TEST_P(LutTest, RangeReadsStayInsideTheTableAndTheCallersElements) {
         std::vector<std::uint32_t> out(std::min<std::uint32_t>(c.count, n) + 1, 0xDEADBEEF);
         FieldAccessRecord record{c.elementType, c.index, c.count, out.data()};
         EXPECT_EQ(b.get(id, &record, 0, 0x1000), c.code);
-        if (c.code == 0 && c.count > 0) EXPECT_EQ(out[c.count - 1], 42u);
-        if (c.code != 0) EXPECT_EQ(out[0], 0xDEADBEEFu) << "nothing copied";
+        if (c.code == 0 && c.count > 0) {
+            EXPECT_EQ(out[c.count - 1], 42u);
+        }
+        if (c.code != 0) {
+            EXPECT_EQ(out[0], 0xDEADBEEFu) << "nothing copied";
+        }
         EXPECT_EQ(out.back(), 0xDEADBEEFu) << "nothing past the range";
     }
     FieldAccessRecord noData{2, 0, 4, nullptr};
