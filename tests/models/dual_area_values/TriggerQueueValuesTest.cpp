@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +67,9 @@ std::vector<Write> stepWrites(std::uint32_t port, const std::string& steps) {
             start(1);
             put(cam(port, "Generators_ClearDownscale_Mode"), 2);
             reset();
-        } else ADD_FAILURE() << "unknown step " << s;
+        } else {
+            ADD_FAILURE() << "unknown step " << s;
+        }
     }
     return w;
 }
@@ -78,7 +81,9 @@ protected:
         auto b = std::make_unique<ValuesBoard>(applet());
         EXPECT_EQ(b->setDouble(kRate, 10.0, port), 0);
         EXPECT_EQ(b->set(kMode, mode, port), 0);
-        if (state == kActive || state == kAsyncStop) EXPECT_EQ(b->set(kState, state, port), 0);
+        if (state == kActive || state == kAsyncStop) {
+            EXPECT_EQ(b->set(kState, state, port), 0);
+        }
         EXPECT_EQ(b->getInt(kMode, port), mode);
         EXPECT_EQ(b->getInt(kState, port), state);
         b->clearJournal();
@@ -177,10 +182,8 @@ TEST_P(TriggerQueue, ValuesAlreadyHeldWriteNothingAndOnlyPort1IsSynchronized) {
     EXPECT_EQ(b.set(kState, kSyncStop, 1), 0);
     EXPECT_TRUE(b.writes().empty());
     EXPECT_EQ(b.set(kMode, Y, 0), -6000);
-    for (std::int32_t refused : {0, 5, -1}) {
-        EXPECT_EQ(b.set(kMode, refused, 1), -6000) << refused;
-        EXPECT_EQ(b.set(kState, refused + 3, 0), -6000) << refused + 3;
-    }
+    for (std::int32_t refused : {0, 5, -1}) EXPECT_EQ(b.set(kMode, refused, 1), -6000) << refused;
+    for (std::int32_t refused : {3, -1}) EXPECT_EQ(b.set(kState, refused, 0), -6000) << refused;
     EXPECT_TRUE(b.writes().empty());
     EXPECT_EQ(b.set(kMode, Y, 1), 0);
     EXPECT_EQ(b.getInt(kMode, 1), Y);

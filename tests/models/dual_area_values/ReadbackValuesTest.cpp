@@ -1,0 +1,298 @@
+// Computed read-back values through the exports, with the simulated design's status values set by
+// the test: input statistics and debounce, fill levels and the camera status word, board
+// detection, the trigger monitoring word, the queue's fill level and busy signal, and the camera
+// simulator's pixel split and rates.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/models/dual_area_values/ValuesFixture.h"
+
+namespace dual_area_values {
+namespace {
+
+namespace board = orvo::sim::board;
+
+constexpr std::int32_t kCamStatus = 2000;
+constexpr std::int32_t kCamStatusExtended = 2050;
+constexpr std::int32_t kSoftwareQueueFillLevel = 8802;
+constexpr std::int32_t kSimulatorPassive = 30100;
+constexpr std::int32_t kSimulatorActive = 30101;
+constexpr std::int32_t kSimulatorEnable = 30099;
+constexpr std::int32_t kSimulatorLineGap = 30105;
+constexpr std::int32_t kSimulatorPixelFrequency = 30106;
+constexpr std::int32_t kSimulatorFrameGap = 200325;
+constexpr std::int32_t kSimulatorLineRate = 200329;
+constexpr std::int32_t kSimulatorSelectMode = 200328;
+constexpr std::int32_t kSoftwareTriggerBusy = 110075;
+constexpr std::int32_t kFillLevel = 110086;
+constexpr std::int32_t kAlternativeBoard = 200381;
+constexpr std::int32_t kMode = 300200;
+constexpr std::int32_t kState = 300201;
+constexpr std::int32_t kExceededPeriod = 300202;
+constexpr std::int32_t kDebounce = 300204;
+constexpr std::int32_t kInputFrequency = 300209;
+constexpr std::int32_t kInputMinFrequency = 300210;
+constexpr std::int32_t kInputMaxFrequency = 300211;
+constexpr std::int32_t kMultiplyPulses = 300213;
+constexpr std::int32_t kQueueFillLevel = 300215;
+constexpr std::int32_t kMissingFrame = 300248;
+
+constexpr std::int32_t G = 1, E = 2, Y = 3, S = 4;
+
+std::string cam(std::uint32_t port, const std::string& rest) {
+    return "Device1_Process2_Trigger_TriggerCam" + std::to_string(port) + "_" + rest;
+}
+std::string process(std::uint32_t port, const std::string& rest) {
+    return "Device1_Process" + std::to_string(port) + "_" + rest;
+}
+const std::string kQueueStatus = "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status";
+
+class Readback : public ValuesTest {
+protected:
+    void status(const std::string& name, std::uint64_t value) {
+        ASSERT_TRUE(board().design()->setStatus(name, {value, 0})) << name;
+    }
+    std::uint32_t getU32(std::int32_t id, std::uint32_t port) {
+        std::uint32_t value = 0xDEADBEEF;
+        EXPECT_EQ(board().get(id, &value, port, 2), 0) << id << " on port " << port;
+        return value;
+    }
+    void* inner() { return board::innerHandleOfBoard(board().record()); }
+};
+
+TEST_P(Readback, InputStatisticsAndDebounceFromTicks) {
+    for (std::uint32_t port : {0u, 1u}) {
+        status(cam(port, "InputStatistics_ReadPeriod_Status"), 125000);
+        status(cam(port, "InputStatistics_ReadMax_Status"), 250000);  // the longest period
+        status(cam(port, "InputStatistics_ReadMin_Status"), 62500);   // the shortest
+        EXPECT_EQ(board().getDouble(kInputFrequency, port), 1000.0);
+        EXPECT_EQ(board().getDouble(kInputMinFrequency, port), 500.0);
+        EXPECT_EQ(board().getDouble(kInputMaxFrequency, port), 2000.0);
+    }
+    // No pulse seen yet: a period of 0 reads as infinity, not as a failure.
+    status(cam(1, "InputStatistics_ReadPeriod_Status"), 0);
+    EXPECT_EQ(board().getDouble(kInputFrequency, 1), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(board().getDouble(kInputFrequency, 0), 1000.0);
+
+    status("Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", 1000);
+    EXPECT_EQ(board().getDouble(kDebounce, 0), 24.0);
+    EXPECT_EQ(board().getDouble(kDebounce, 1), 24.0);
+}
+
+TEST_P(Readback, FillLevelQuartersAndOverflowInTheCameraStatus) {
+    const bool twoBanks = applet() != DualAreaApplet::kTri;
+    struct Case {
+        std::uint64_t bankA, bankB, overflow;
+        std::uint32_t fill;
+        std::uint32_t quarter;
+    };
+    const Case cases[] = {
+        {24, 0, 0, 24, 0}, {25, 0, 0, 25, 1}, {74, 0, 0, 74, 2}, {75, 0, 0, 75, 3},
+        {0, 0, 1, 100, 3},  // an overflow counts as a full buffer
+        {10, 60, 0, twoBanks ? 60u : 10u, twoBanks ? 2u : 0u},
+    };
+    // Bits other than 0, 5, 6 and 7 pass from the SDK's own word.
+    const std::uint32_t sdkWord = 0x1234FF00u | 0xE0u;
+    for (std::uint32_t port : {0u, 1u}) {
+        ASSERT_TRUE(board::setSdkValue(inner(), kCamStatusExtended, port, sdkWord));
+        for (const Case& c : cases) {
+            status(process(port, "Buffer_0_DRAM_A_0_FillLevel"), c.bankA);
+            if (twoBanks) status(process(port, "Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"), c.bankB);
+            status(process(port, "Overflow_OverflowOccurred"), c.overflow);
+            EXPECT_EQ(getU32(kFillLevel, port), c.fill) << c.bankA << "/" << c.bankB;
+            const std::uint32_t expected = 0x1234FF00u | (c.quarter << 6) | (std::uint32_t(c.overflow) << 5);
+            EXPECT_EQ(getU32(kCamStatusExtended, port), expected) << c.bankA << " on port " << port;
+            EXPECT_EQ(getU32(kCamStatus, port), 0u);
+        }
+    }
+}
+
+TEST_P(Readback, CameraStatusBitZeroFromTheSdkOrTheSimulator) {
+    ASSERT_TRUE(board::setSdkValue(inner(), kCamStatusExtended, 1, 1));
+    EXPECT_EQ(getU32(kCamStatus, 1), 1u);
+    EXPECT_EQ(getU32(kCamStatus, 0), 0u);
+    // An enabled simulator is a camera that is always there.
+    ASSERT_EQ(board().set(kSimulatorEnable, 1, 0), 0);
+    EXPECT_EQ(getU32(kCamStatus, 0), 1u);
+    EXPECT_EQ(getU32(kCamStatusExtended, 0) & 1u, 1u);
+}
+
+TEST_P(Readback, FailedReadsPassTheirCode) {
+    ASSERT_TRUE(board().design()->failReadsOf(process(1, "Overflow_OverflowOccurred"), -3400));
+    std::uint32_t value = 7;
+    EXPECT_EQ(board().get(kCamStatusExtended, &value, 1, 2), -3400);
+    EXPECT_EQ(board().get(kFillLevel, &value, 1, 2), -3400);
+    EXPECT_EQ(value, 7u) << "nothing written on a failure";
+    EXPECT_EQ(getU32(kFillLevel, 0), 0u) << "port 0 reads its own buffer";
+}
+
+TEST_P(Readback, AlternativeBoardDetection) {
+    const std::string name = "Device1_Process0_BoardStatus_AlternativeBoardDetection";
+    status(name, 0);
+    EXPECT_EQ(getU32(kAlternativeBoard, 1), 1u);
+    status(name, 1);
+    EXPECT_EQ(getU32(kAlternativeBoard, 0), 0u);
+    status(name, 2);
+    std::uint32_t value = 77;
+    EXPECT_EQ(board().get(kAlternativeBoard, &value, 0, 2), -2031);
+    EXPECT_EQ(value, 0u);
+}
+
+TEST_P(Readback, MonitoringBitsOfEachPort) {
+    // Port 0: bit 0 exceeded, bit 2 missing frame; port 1: bits 3 and 5.
+    ValuesBoard& b = board();
+    for (std::uint32_t port : {0u, 1u}) ASSERT_EQ(b.set(kMode, E, port), 0);
+    struct Case {
+        std::uint64_t word;
+        std::uint32_t exceeded0, missing0, exceeded1, missing1;
+    };
+    const Case cases[] = {
+        {0x01, 1, 0, 0, 0}, {0x04, 0, 1, 0, 0}, {0x08, 0, 0, 1, 0}, {0x20, 0, 0, 0, 1}, {0x3F, 1, 1, 1, 1},
+        {0x12, 0, 0, 0, 0},  // the queue-full bits say nothing here
+    };
+    for (const Case& c : cases) {
+        status(kQueueStatus, c.word);
+        EXPECT_EQ(getU32(kExceededPeriod, 0), c.exceeded0) << c.word;
+        EXPECT_EQ(getU32(kMissingFrame, 0), c.missing0) << c.word;
+        EXPECT_EQ(getU32(kExceededPeriod, 1), c.exceeded1) << c.word;
+        EXPECT_EQ(getU32(kMissingFrame, 1), c.missing1) << c.word;
+    }
+    // Each port reads the shared word with its own DMA index.
+    board::clearJournal();
+    getU32(kMissingFrame, 1);
+    const auto reads = board::journal(board::EntryKind::Read);
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads[0].nameText(), kQueueStatus);
+    EXPECT_EQ(reads[0].dma, 1u);
+
+    // A generator cannot exceed its own period limits: 0 without a read; the missing frame still
+    // reads in every mode.
+    ASSERT_EQ(b.set(kMode, G, 0), 0);
+    ASSERT_EQ(b.set(kMode, Y, 1), 0);
+    status(kQueueStatus, 0x3F);
+    board::clearJournal();
+    EXPECT_EQ(getU32(kExceededPeriod, 0), 0u);
+    EXPECT_EQ(getU32(kExceededPeriod, 1), 0u);
+    EXPECT_TRUE(board::journal(board::EntryKind::Read).empty());
+    EXPECT_EQ(getU32(kMissingFrame, 0), 1u);
+    EXPECT_EQ(getU32(kMissingFrame, 1), 1u);
+}
+
+TEST_P(Readback, TriggerQueueFillLevel) {
+    ValuesBoard& b = board();
+    struct Case {
+        std::int32_t mode, state;
+        std::uint64_t word, queued, maximumReached;
+        std::uint32_t fill;
+    };
+    for (std::uint32_t port : {0u, 1u}) {
+        const std::uint64_t full = port == 0 ? 0x02 : 0x10;
+        const std::uint64_t otherFull = port == 0 ? 0x10 : 0x02;
+        const Case cases[] = {
+            {E, 2, full, 0, 0, 2040},
+            {S, 0, full, 7, 1, 2040},
+            {G, 0, full, 7, 1, 0},          // the generator mode has no queue to fill
+            {E, 1, full, 7, 1, 0},          // nor does an asynchronous stop
+            {E, 2, otherFull, 5, 1, 5},     // the other port's bit does not count
+            {E, 0, 0, 0, 0, 1},             // the pulse in progress
+            {E, 0, 0, 0, 1, 0},
+        };
+        for (const Case& c : cases) {
+            ASSERT_EQ(b.set(kMode, c.mode, port), 0);
+            ASSERT_EQ(b.set(kState, c.state, port), 0);
+            status(kQueueStatus, c.word);
+            status(cam(port, "Generators_QueueValue_Status"), c.queued);
+            status(cam(port, "Generators_Generator_MaximumReached_Status"), c.maximumReached);
+            EXPECT_EQ(getU32(kQueueFillLevel, port), c.fill)
+                << "port " << port << " mode " << c.mode << " state " << c.state << " word " << c.word;
+        }
+    }
+    if (::testing::Test::HasFailure()) return;
+    // Synchronized (port 1 only) counts as generator.
+    ASSERT_EQ(b.set(kMode, Y, 1), 0);
+    ASSERT_EQ(b.set(kState, 0, 1), 0);
+    status(kQueueStatus, 0x10);
+    EXPECT_EQ(getU32(kQueueFillLevel, 1), 0u);
+}
+
+TEST_P(Readback, SoftwareTriggerBusyAndQueueFillLevel) {
+    ValuesBoard& b = board();
+    struct Case {
+        std::int32_t mode;
+        std::uint64_t maximumReached, queued;
+        std::uint32_t busy;
+    };
+    const Case cases[] = {
+        {E, 0, 5, 0}, {G, 0, 0, 0},  // only the software mode can be busy
+        {S, 1, 0, 0}, {S, 0, 0, 1}, {S, 1, 3, 1}, {S, 0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(b.set(kMode, c.mode, 1), 0);
+        status(cam(1, "Generators_Generator_MaximumReached_Status"), c.maximumReached);
+        status(cam(1, "Generators_QueueValue_Status"), c.queued);
+        EXPECT_EQ(getU32(kSoftwareTriggerBusy, 1), c.busy) << c.mode << " " << c.maximumReached << " " << c.queued;
+    }
+
+    ASSERT_EQ(b.set(kMode, S, 0), 0);
+    ASSERT_EQ(b.set(kState, 0, 0), 0);
+    ASSERT_EQ(b.set(kMultiplyPulses, 3, 0), 0);
+    status(kQueueStatus, 0);
+    status(cam(0, "Generators_QueueValue_Status"), 5);
+    EXPECT_EQ(getU32(kSoftwareQueueFillLevel, 0), 15u);
+    ASSERT_EQ(b.set(kMode, E, 0), 0);
+    EXPECT_EQ(getU32(kSoftwareQueueFillLevel, 0), 0u);
+}
+
+TEST_P(Readback, SimulatorPixelSplitAlwaysDefined) {
+    ValuesBoard& b = board();
+    const std::string active = process(0, "CameraSimulator_PixelFrequency_ActivePixel_Number");
+    // Line-rate mode has no pixel split: both read 0 instead of leaving the caller's value.
+    ASSERT_EQ(b.set(kSimulatorSelectMode, 1, 0), 0);
+    status(active, 160);
+    EXPECT_EQ(getU32(kSimulatorActive, 0), 0u);
+    EXPECT_EQ(getU32(kSimulatorPassive, 0), 0u);
+
+    ASSERT_EQ(b.set(kSimulatorSelectMode, 0, 0), 0);
+    ASSERT_EQ(b.setDouble(kSimulatorPixelFrequency, 40.0, 0), 0);
+    const std::uint32_t n = getU32(kSimulatorActive, 0);
+    EXPECT_EQ(n + getU32(kSimulatorPassive, 0), 2000u);
+    EXPECT_EQ(n, applet() == DualAreaApplet::kTri ? 640u : 160u);
+    EXPECT_EQ(b.getDouble(kSimulatorPixelFrequency, 0), 40.0);
+    // More active ticks than the sequence holds: the passive part is 0, not a wrapped-around
+    // count.
+    status(active, 2500);
+    EXPECT_EQ(getU32(kSimulatorActive, 0), 2500u);
+    EXPECT_EQ(getU32(kSimulatorPassive, 0), 0u);
+}
+
+TEST_P(Readback, SimulatorGapsAndRatesFollowTheSelectMode) {
+    ValuesBoard& b = board();
+    ASSERT_EQ(b.set(kSimulatorSelectMode, 0, 1), 0);
+    ASSERT_EQ(b.set(kSimulatorLineGap, 64, 1), 0);
+    ASSERT_EQ(b.set(kSimulatorFrameGap, 10, 1), 0);
+    EXPECT_EQ(getU32(kSimulatorLineGap, 1), 64u);
+    EXPECT_EQ(getU32(kSimulatorFrameGap, 1), 10u);
+    EXPECT_EQ(getU32(kSimulatorLineGap, 0), 0u) << "port 0 keeps its own";
+
+    // In line-rate mode the line gap does not count; in frame-rate mode neither gap does.
+    ASSERT_EQ(b.set(kSimulatorSelectMode, 1, 1), 0);
+    EXPECT_EQ(getU32(kSimulatorLineGap, 1), 0u);
+    ASSERT_EQ(b.setDouble(kSimulatorLineRate, 10000.0, 1), 0);
+    EXPECT_EQ(b.getDouble(kSimulatorLineRate, 1), 10000.0);
+    ASSERT_EQ(b.set(kSimulatorSelectMode, 2, 1), 0);
+    EXPECT_EQ(getU32(kSimulatorFrameGap, 1), 0u);
+    // Outside pixel-frequency mode the simulator runs at its full clock.
+    const double clockMHz = applet() == DualAreaApplet::kTri ? 124.99999999999999 : 499.99999999999994;
+    EXPECT_EQ(b.getDouble(kSimulatorPixelFrequency, 1), clockMHz);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, Readback, kAllApplets, appletTestName);
+
+}  // namespace
+}  // namespace dual_area_values
