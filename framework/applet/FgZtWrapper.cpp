@@ -70,9 +70,9 @@ std::int32_t FgZtWrapper::saveConfig(void* /*innerHandle*/, const char* fileName
     parser.writeConfigFile("Version", getWrapperVersion());
     parser.writeConfigFileIntKey("LoadAppletId", getLoadAppletId());
     parser.writeConfigFileIntKey("AktivePort", 0);
-    saveParameters(parser);
+    const bool keysWritten = saveParameters(parser) == 0;
     // A file that could not be written completely is no saved configuration.
-    const std::int32_t result = parser.close() == 0 ? 0 : kErrorConfigNotWritable;
+    const std::int32_t result = parser.close() == 0 && keysWritten ? 0 : kErrorConfigNotWritable;
     return binding_->setLastError(result);
 }
 

@@ -70,6 +70,7 @@ public:
     virtual Logger* getLogger();
     // 2, 3
     virtual bool loadParameters(Parser& parser) = 0;
+    // 0, or a failure when a value could not be written: the save then does not count as done.
     virtual std::int32_t saveParameters(Parser& parser) = 0;
     // 4 to 7: no caller fixes their arguments; every group refuses them.
     virtual std::int32_t processChannelToDma(std::uint32_t channel) = 0;

@@ -12,6 +12,7 @@
 #include "framework/sdk/DesignRuntime.h"
 #include "models/common/DesignIdBinding.h"
 #include "models/common/DiagnosticLog.h"
+#include "models/dual_area/DualAreaConfig.h"
 #include "models/dual_area/DualAreaDesignIds.h"
 #include "models/dual_area/DualAreaEvents.h"
 #include "models/dual_area/DualAreaEvents.h"
@@ -97,14 +98,10 @@ FgZtWrapperImpl::Logger* FgZtWrapperImpl::getLogger() {
     return logger_;
 }
 
-// The FG keys of the ports are written and read with the parameter-value code of the group; until
-// it is linked in, a configuration holds the header and the two port sections.
-bool FgZtWrapperImpl::loadParameters(Parser& /*parser*/) { return true; }
+// The port sections of a configuration file (DualAreaConfig.h).
+bool FgZtWrapperImpl::loadParameters(Parser& parser) { return loadDualAreaParameters(*this, parser); }
 
-std::int32_t FgZtWrapperImpl::saveParameters(Parser& parser) {
-    for (std::int32_t port = 0; port < processCount_; ++port) parser.writePortSection(port);
-    return 0;
-}
+std::int32_t FgZtWrapperImpl::saveParameters(Parser& parser) { return saveDualAreaParameters(*this, parser); }
 
 std::int32_t FgZtWrapperImpl::processChannelToDma(std::uint32_t) {
     throw std::runtime_error("processChannelToDma() is not implemented.");
