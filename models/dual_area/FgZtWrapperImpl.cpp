@@ -13,6 +13,7 @@
 #include "models/common/DesignIdBinding.h"
 #include "models/common/DiagnosticLog.h"
 #include "models/dual_area/DualAreaConfig.h"
+#include "models/dual_area/DualAreaDefaults.h"
 #include "models/dual_area/DualAreaDesignIds.h"
 #include "models/dual_area/DualAreaEvents.h"
 #include "models/dual_area/DualAreaEvents.h"
@@ -335,8 +336,8 @@ bool FgZtWrapperImpl::readOutputFormats(std::int32_t port) {
     return true;
 }
 
-// The defaults belong to the group's parameter-value code; nothing sets them yet.
-void FgZtWrapperImpl::applyDefaults() {}
+// Every default through its setter, port 0 first (DualAreaDefaults.h).
+void FgZtWrapperImpl::applyDefaults() { applyDualAreaDefaults(*this); }
 
 void FgZtWrapperImpl::completeStartup(applet::FgZtWrapper& object, std::uint32_t flags) {
     auto& self = static_cast<FgZtWrapperImpl&>(object);

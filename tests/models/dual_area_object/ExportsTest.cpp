@@ -17,7 +17,8 @@ class ExportsTest : public ObjectFixture {
 protected:
     void SetUp() override {
         ObjectFixture::SetUp();
-        ASSERT_NE(board_.open(), nullptr);
+        // Without the defaults: these tests count the SDK calls the exports make themselves.
+        ASSERT_NE(board_.open(1), nullptr);
     }
     orvo::applet::FgZtWrapper& object() { return *static_cast<orvo::applet::FgZtWrapper*>(board_.record[0]); }
     void* record() { return board_.record; }
