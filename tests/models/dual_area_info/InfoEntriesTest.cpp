@@ -1,0 +1,43 @@
+// Every entry an enumeration node offers on a port is a value its setter takes: set through the
+// exports of the built applet library, no entry is refused as unknown or out of range. Each node
+// gets a fresh board, so that one parameter's entries do not meet another's earlier values (a
+// custom bit shift is refused for some formats, for instance).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "models/dual_area/DualAreaInfoNodes.h"
+#include "tests/models/dual_area_info/InfoBoard.h"
+
+namespace dual_area_info {
+namespace {
+
+using orvo::models::dual_area::InfoNodeKind;
+using orvo::models::dual_area::InfoNodeRow;
+
+constexpr std::int32_t kOutOfRange = -6000;
+constexpr std::int32_t kUnknown = -2070;
+
+class InfoEntries : public InfoBoardTest {};
+
+TEST_P(InfoEntries, EveryOfferedEntryIsTakenByTheSetter) {
+    for (const InfoNodeRow& node : orvo::models::dual_area::infoNodeRows()) {
+        if (!node.in(applet()) || node.kind != InfoNodeKind::Enumeration || (node.access & 2) == 0) continue;
+        orvo::sim::board::resetSimulation();
+        InfoBoard fresh(applet());
+        ASSERT_NE(fresh.record(), nullptr);
+        for (std::int32_t port : {0, 1}) {
+            for (const orvo::calc::EnumRow& entry : node.entriesOf(port)) {
+                const std::int32_t result = fresh.set(node.fgId, entry.value, static_cast<std::uint32_t>(port));
+                EXPECT_NE(result, kOutOfRange) << node.displayName << " " << entry.fgName << " port " << port;
+                EXPECT_NE(result, kUnknown) << node.displayName << " " << entry.fgName << " port " << port;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, InfoEntries, dual_area_values::kAllApplets, dual_area_values::appletTestName);
+
+}  // namespace
+}  // namespace dual_area_info
