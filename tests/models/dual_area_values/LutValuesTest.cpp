@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/info/ParameterInfoNode.h"
+#include "models/dual_area/DualAreaInfoTree.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
@@ -584,6 +586,59 @@ TEST_P(LutTest, TableIdsOfTheMember) {
     std::int32_t bits = 0;
     ASSERT_EQ(b.get(300008, &bits, 0), 0);
     EXPECT_EQ((1u << bits) - 1, maxValue()) << "FG_LUT_OUT_BITS fits the entry maximum";
+}
+
+// Which of the lookup-table parameters a client may change follows the table source: the file
+// path with the user file, the processing values with the processor (on the gray member only
+// while its table is switched on). A failed switch leaves the flags as they were.
+std::int32_t accessOf(ValuesBoard& b, std::int32_t port, std::int32_t fgId) {
+    const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(Fg_getParameterInfo(b.record(), port));
+    const orvo::info::ParameterInfoNode* node = orvo::models::dual_area::findParameterInfoNode(root, fgId);
+    EXPECT_NE(node, nullptr) << fgId << " on port " << port;
+    return node ? node->access : -1;
+}
+
+TEST_P(LutTest, AccessFlagsFollowTheTableSource) {
+    ValuesBoard& b = board();
+    const bool gray = applet() == DualAreaApplet::kLuma;
+    if (gray) {
+        ASSERT_EQ(b.set(kLutEnable, 1, 0), 0);
+    }
+    const auto flags = [&](std::int32_t port) {
+        std::vector<std::int32_t> out{accessOf(b, port, kLutCustomFile)};
+        for (std::int32_t id : {kGain, kGamma, kOffset, kInvert}) out.push_back(accessOf(b, port, id));
+        return out;
+    };
+    const std::vector<std::int32_t> fileSource{7, 1, 1, 1, 1};
+    const std::vector<std::int32_t> processorSource{1, 7, 7, 7, 7};
+    const std::vector<std::int32_t> port1 = flags(1);
+
+    ASSERT_EQ(b.set(kLutType, 0, 0), 0);
+    EXPECT_EQ(flags(0), fileSource);
+    ASSERT_EQ(b.set(kLutType, 3, 0), 0);
+    EXPECT_EQ(flags(0), processorSource);
+    EXPECT_EQ(flags(1), port1) << "port 1 keeps its flags";
+
+    // A file that cannot be loaded: the type stays, and so do the flags.
+    std::int32_t code = 0;
+    setText(b, kLutCustomFile, tempPath("missing.lut"), 0, &code);
+    ASSERT_EQ(code, 0);
+    EXPECT_EQ(b.set(kLutType, 0, 0), -2076);
+    EXPECT_EQ(flags(0), processorSource);
+
+    if (!gray) return;
+    // The gray table switched off freezes the processing values whatever the source.
+    ASSERT_EQ(b.set(kLutEnable, 0, 0), 0);
+    EXPECT_EQ(flags(0), (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
+    ASSERT_EQ(b.set(kLutType, 3, 0), 0);
+    EXPECT_EQ(flags(0), (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
+    // A switch the design did not take changes no flag.
+    ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_LookupTable_EnableLUT_Value", -4711));
+    EXPECT_EQ(b.set(kLutEnable, 1, 0), -4711);
+    EXPECT_EQ(flags(0), (std::vector<std::int32_t>{1, 1, 1, 1, 1}));
+    b.design()->clearFaults();
+    ASSERT_EQ(b.set(kLutEnable, 1, 0), 0);
+    EXPECT_EQ(flags(0), processorSource);
 }
 
 class GrayLut : public LutTest {};
