@@ -18,6 +18,7 @@
 #include "models/dual_area/DualAreaEvents.h"
 #include "models/dual_area/DualAreaEvents.h"
 #include "models/dual_area/DualAreaFgParameters.h"
+#include "models/dual_area/DualAreaMetadata.h"
 #include "models/dual_area/DualAreaInfoExport.h"
 #include "models/dual_area/DualAreaInfoExport.h"
 #include "models/dual_area/DualAreaInfoTree.h"
@@ -265,76 +266,8 @@ void FgZtWrapperImpl::bindDesignParameterIds() {
         [&b](const char* name) { return b.getDesignParameterId(name); }, &log);
 }
 
-// Start-up reads what the design describes of itself. The output formats are read here (the
-// FG_FORMAT setter chooses among them); the debug entries and the start values of the simulator,
-// Bayer pattern, generators and shared outputs come with the metadata work of the configuration
-// code. The first failure ends the reading silently: start-up goes on with what was read.
-void FgZtWrapperImpl::readDesignMetadata() {
-    if (applet_ == DualAreaApplet::kTri) return;   // its design offers one fixed format
-    for (std::int32_t port = 0; port < kDualAreaPortCount; ++port) {
-        if (!readOutputFormats(port)) return;
-    }
-}
-
-namespace {
-
-struct FormatText {
-    const char* text;
-    std::uint32_t formatCode;
-    std::uint32_t bits;
-};
-
-constexpr FormatText kFormatTexts[] = {
-    {"FG_GRAY", 3, 8},     {"FG_GRAY10", 21, 10}, {"FG_GRAY12", 22, 12}, {"FG_GRAY14", 23, 14},
-    {"FG_GRAY16", 1, 16},  {"FG_COL24", 2, 8},    {"FG_COL30", 5, 10},   {"FG_COL36", 7, 12},
-    {"FG_COL42", 9, 14},   {"FG_COL48", 6, 16},   {"FG_RGBX32", 408, 8}, {"FG_RGBX40", 410, 10},
-    {"FG_RGBX48", 412, 12}, {"FG_RGBX56", 414, 14}, {"FG_RGBX64", 416, 16},
-};
-
-}  // namespace
-
-bool FgZtWrapperImpl::readOutputFormats(std::int32_t port) {
-    sdk::SdkBinding& b = binding();
-    const std::string prefix = "Device1_Process" + std::to_string(port) + "_OutputFormat_";
-    // The design's texts land in the scratch area, far larger than any design text; start-up
-    // runs before any get can use it.
-    char* text = textScratch();
-    const auto readText = [&](const std::string& name) {
-        text[0] = '\0';
-        const bool ok = b.getDesignParameter(b.getDesignParameterId(name.c_str()), text,
-                                             static_cast<std::uint32_t>(port), 6) == 0;
-        text[kTextScratchSize] = '\0';
-        return ok;
-    };
-    calc::OutputFormatTable& table = outputFormats_[static_cast<std::size_t>(port)];
-    // Count and maximum are taken as they come: a missing text leaves them 0.
-    readText(prefix + "FG_FORMAT_NoOfInputs");
-    const std::uint32_t count =
-        text[0] >= '0' && text[0] <= '9' ? static_cast<std::uint32_t>(text[0] - '0') : 0;
-    readText(prefix + "FG_FORMAT_MaxBits");
-    const bool twoDigits = text[0] >= '0' && text[0] <= '9' && text[1] >= '0' && text[1] <= '9';
-    table.maxBits = twoDigits ? static_cast<std::uint32_t>(10 * (text[0] - '0') + (text[1] - '0')) : 0;
-    table.inputCount = count;
-    for (std::uint32_t i = 0; i < count && i < calc::kMaxOutputFormatInputs; ++i) {
-        const std::string digit(1, static_cast<char>('0' + i));
-        if (!readText(prefix + "FG_FORMAT_Input" + digit)) return false;
-        const FormatText* known = nullptr;
-        for (const FormatText& f : kFormatTexts) {
-            if (std::strcmp(f.text, text) == 0) known = &f;
-        }
-        if (!known) return false;
-        calc::OutputFormatInput& input = table.inputs[i];
-        input.formatCode = known->formatCode;
-        input.bits = known->bits;
-        if (!readText(prefix + "FG_FORMAT_InputFlag" + digit)) return false;
-        input.enabled = text[0] == '1';
-        input.trashEnableId =
-            input.enabled ? static_cast<std::uint32_t>(b.getDesignParameterId(
-                                (prefix + "Convert" + digit + "_VirtualTrash_EnableTrash_Value").c_str()))
-                          : 0;
-    }
-    return true;
-}
+// What the design describes of itself, and the start state that goes with it (DualAreaMetadata.h).
+void FgZtWrapperImpl::readDesignMetadata() { readDualAreaDesignMetadata(*this); }
 
 // Every default through its setter, port 0 first (DualAreaDefaults.h).
 void FgZtWrapperImpl::applyDefaults() { applyDualAreaDefaults(*this); }

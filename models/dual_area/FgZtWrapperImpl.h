@@ -125,9 +125,6 @@ private:
     // caller's buffer.
     void answerTextGetter(const DualAreaValueRow& row, DualAreaPort& port, void* value, std::int32_t type);
     void locateLibraryAndInspectFile();
-    // The output formats the design of a port offers (its metadata texts); false at the first
-    // text that cannot be read or is not a known format.
-    bool readOutputFormats(std::int32_t port);
 
     DualAreaApplet applet_;
     std::int32_t processCount_;
