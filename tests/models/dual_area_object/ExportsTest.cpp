@@ -17,8 +17,10 @@ class ExportsTest : public ObjectFixture {
 protected:
     void SetUp() override {
         ObjectFixture::SetUp();
-        // Without the defaults: these tests count the SDK calls the exports make themselves.
+        // Without the defaults: these tests count the SDK calls the exports make themselves, so
+        // the writes of the start-up are not counted either.
         ASSERT_NE(board_.open(1), nullptr);
+        sdk_->setCalls = 0;
     }
     orvo::applet::FgZtWrapper& object() { return *static_cast<orvo::applet::FgZtWrapper*>(board_.record[0]); }
     void* record() { return board_.record; }
