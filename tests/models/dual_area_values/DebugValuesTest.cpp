@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "framework/sdk/SdkFunctionTable.h"
+#include "framework/info/ParameterInfoNode.h"
+#include "models/dual_area/DualAreaInfoTree.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
@@ -259,6 +261,25 @@ TEST_P(Debug, SaveConfigHandsTheFileToTheSdkAndPassesItsFailureOn) {
     table.setSlot(orvo::sdk::SdkEntry::SaveConfig, nullptr);
     EXPECT_EQ(b.setRaw(kDebugSaveConfig, "third.mcf", 0, 6), -12);
     EXPECT_EQ(b.getText(kDebugSaveConfig, 0), file);
+}
+
+TEST_P(Debug, OutputEnableIsWritableOnlyForAMonitorEntry) {
+    ValuesBoard& b = board();
+    addEntry(0, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
+    addEntry(0, dual::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
+    const auto access = [&] {
+        const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(Fg_getParameterInfo(b.record(), 0));
+        const orvo::info::ParameterInfoNode* node = dual::findParameterInfoNode(root, kDebugOutEnable);
+        EXPECT_NE(node, nullptr);
+        return node ? node->access : -1;
+    };
+    ASSERT_EQ(b.set(kDebugSource, 1, 0), 0);
+    EXPECT_EQ(access(), 1);
+    ASSERT_EQ(b.set(kDebugSource, 0, 0), 0);
+    EXPECT_EQ(access(), 7);
+    // A refused selection changes nothing.
+    ASSERT_EQ(b.set(kDebugSource, 5, 0), -6000);
+    EXPECT_EQ(access(), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, Debug, kAllApplets, appletTestName);

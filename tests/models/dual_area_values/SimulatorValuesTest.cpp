@@ -11,10 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/info/ParameterInfoNode.h"
+#include "models/dual_area/DualAreaInfoTree.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
 namespace {
+
+namespace board = orvo::sim::board;
 
 constexpr std::int32_t kEnable = 30099;
 constexpr std::int32_t kWidth = 30102;
@@ -332,6 +336,58 @@ TEST_P(Simulator, FailedWriteRestoresTheStoredValue) {
     // The first write went through; only the stored value goes back.
     EXPECT_EQ(b.writesTo("EnableX_Enable_Value"), (std::vector<Write>{u32(0, "EnableX_Enable_Value", 1)}));
     EXPECT_EQ(b.getInt(kPattern, 0), 2);
+}
+
+// The access of a port's info node, as the host sees the port's tree.
+std::int32_t nodeAccess(ValuesBoard& b, std::uint32_t port, std::int32_t fgId) {
+    const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(
+        Fg_getParameterInfo(b.record(), static_cast<std::int32_t>(port)));
+    const orvo::info::ParameterInfoNode* node = orvo::models::dual_area::findParameterInfoNode(root, fgId);
+    EXPECT_NE(node, nullptr) << "no node " << fgId << " on port " << port;
+    return node ? node->access : -1;
+}
+
+TEST_P(Simulator, SelectModeMakesOnlyItsSpeedAndItsGapsWritable) {
+    struct Row {
+        std::int32_t mode;
+        std::int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
+    };
+    const Row rows[] = {{0, 7, 1, 1, 7, 7}, {1, 1, 7, 1, 1, 7}, {2, 1, 1, 7, 1, 1}};
+    ValuesBoard& b = board();
+    for (const Row& r : rows) {
+        selectMode(r.mode, 1);
+        EXPECT_EQ(nodeAccess(b, 1, kPixelFrequency), r.pixelFrequency) << r.mode;
+        EXPECT_EQ(nodeAccess(b, 1, kLineRate), r.lineRate) << r.mode;
+        EXPECT_EQ(nodeAccess(b, 1, kFrameRate), r.frameRate) << r.mode;
+        EXPECT_EQ(nodeAccess(b, 1, kLineGap), r.lineGap) << r.mode;
+        EXPECT_EQ(nodeAccess(b, 1, kFrameGap), r.frameGap) << r.mode;
+    }
+    // Port 0's tree follows port 0 only.
+    selectMode(0, 0);
+    EXPECT_EQ(nodeAccess(b, 0, kPixelFrequency), 7);
+    EXPECT_EQ(nodeAccess(b, 1, kPixelFrequency), 1);
+    // A mode change that fails keeps the old mode, while the flags already show the new one.
+    ASSERT_TRUE(b.design()->failWritesOf(sim(0, "ControlPixelClock_Mode"), -5));
+    EXPECT_EQ(b.set(kSelectMode, 1, 0), -5);
+    EXPECT_EQ(b.getInt(kSelectMode, 0), 0);
+    EXPECT_EQ(nodeAccess(b, 0, kLineRate), 7);
+}
+
+TEST_P(Simulator, DefaultsProgramTheFrameRateModeAtTenHertz) {
+    board::resetSimulation();
+    ValuesBoard started(applet(), 0);
+    ASSERT_NE(started.record(), nullptr);
+    for (std::uint32_t port : {0u, 1u}) {
+        EXPECT_EQ(started.getInt(kSelectMode, port), 2);
+        EXPECT_EQ(started.getInt(kWidth, port), 1024);
+        // The last value each of these design parameters received.
+        for (const Write& last : {u32(port, "PixelFrequency_SequenceLength_ImageWidth", 12207),
+                                  u32(port, "Size_ImageHeight", 1024), u32(port, "Y_Divisor", 256)}) {
+            const std::vector<Write> written = started.writesTo(last.name);
+            ASSERT_FALSE(written.empty()) << last.name;
+            EXPECT_EQ(written.back(), last);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, Simulator, kAllApplets, appletTestName);

@@ -334,6 +334,27 @@ TEST_P(TriggerIo, ClearsApplyOnEverySetAndTheMinMaxClearToggles) {
     EXPECT_EQ(b.writes(), (std::vector<Write>{u32(minMax, 1, 1), u32(minMax, 1, 0), u32(minMax, 1, 1)}));
 }
 
+TEST_P(TriggerIo, DefaultsLeaveOutputsFourAndFiveOnCameraB) {
+    // Both ports set outputs 4 and 5 to their own first two generators, inverted; port 1 comes
+    // last, so both ports read camera B's generators back.
+    orvo::sim::board::resetSimulation();
+    ValuesBoard started(applet(), 0);
+    ASSERT_NE(started.record(), nullptr);
+    for (std::uint32_t port : {0u, 1u}) {
+        EXPECT_EQ(started.getInt(kGpo0 + 4, port), 64);
+        EXPECT_EQ(started.getInt(kGpo0 + 5, port), 65);
+        EXPECT_EQ(started.getInt(kGpo0, port), 60);
+        EXPECT_EQ(started.getInt(kFrontGpo0 + 1, port), 64);
+        EXPECT_EQ(started.getInt(kInPulseCountClear, port), 1);
+    }
+    const std::vector<Write> four = started.writesTo("SelectOutput_Select4_");
+    ASSERT_EQ(four.size(), 4u);
+    EXPECT_EQ((std::vector<Write>{four[2], four[3]}), outputWrites(1, 4, 4, 1));
+    const std::vector<Write> five = started.writesTo("SelectOutput_Select5_");
+    ASSERT_EQ(five.size(), 4u);
+    EXPECT_EQ((std::vector<Write>{five[2], five[3]}), outputWrites(1, 5, 5, 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerIo, kAllApplets, appletTestName);
 
 }  // namespace
