@@ -46,13 +46,15 @@ step "Setting values (a width off the step and a read-only value are refused), w
 CONFIG="$WORK/session.mcf"
 fgsim set "$APPLET" --port 0 FG_WIDTH=1024 FG_HEIGHT=768 FG_WIDTH=1001 FG_APPLET_VERSION=3 --log
 
-step "Saving the configuration"
-fgsim set "$APPLET" --port 1 FG_WIDTH=512 --save "$CONFIG"
+step "Saving the configuration (a change on each port, the second run adding to the file of the first)"
+fgsim set "$APPLET" --port 0 FG_HEIGHT=768 FG_TRIGGER_FRAMESPERSECOND=20 --save "$CONFIG"
+fgsim set "$APPLET" --port 1 FG_WIDTH=512 --load "$CONFIG" --save "$CONFIG"
 echo "--- $CONFIG"
 cat "$CONFIG"
 
 step "Loading it back"
 fgsim load "$APPLET" "$CONFIG"
+fgsim get "$APPLET" --port 0 --load "$CONFIG" FG_HEIGHT FG_TRIGGER_FRAMESPERSECOND
 fgsim get "$APPLET" --port 1 --load "$CONFIG" FG_WIDTH
 
 step "The XML description of port 0"
