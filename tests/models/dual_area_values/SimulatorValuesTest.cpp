@@ -390,6 +390,28 @@ TEST_P(Simulator, DefaultsProgramTheFrameRateModeAtTenHertz) {
     }
 }
 
+TEST_P(Simulator, RatesReadBackWhatTheSimulatorRuns) {
+    ValuesBoard& b = board();
+    selectMode(0, 0);
+    ASSERT_EQ(b.setDouble(kPixelFrequency, 40.0, 0), 0);
+    EXPECT_EQ(b.getDouble(kPixelFrequency, 0), 40.0);
+    // 12.3 MHz is as close as whole active ticks come: 49 of 2000 (197 with granularity 1).
+    ASSERT_EQ(b.setDouble(kPixelFrequency, 12.3, 0), 0);
+    EXPECT_EQ(b.getDouble(kPixelFrequency, 0), g() == 4 ? 12.25 : 12.3125);
+    ASSERT_EQ(b.set(kWidth, 1021, 0), 0);
+    ASSERT_EQ(b.set(kLineGap, 5, 0), 0);
+    EXPECT_EQ(b.getInt(kLineGap, 0), g() == 4 ? 8 : 5);
+
+    // The rate modes run at the full clock and ignore the line gap.
+    selectMode(2, 0);
+    EXPECT_EQ(b.getDouble(kPixelFrequency, 0), std::nextafter(125.0 * g(), 0.0));
+    EXPECT_EQ(b.getInt(kLineGap, 0), 0);
+    ASSERT_EQ(b.set(kWidth, 1024, 0), 0);
+    ASSERT_EQ(b.setDouble(kFrameRate, 10.0, 0), 0);
+    // 12207 ticks per line of the 1024 lines.
+    EXPECT_EQ(b.getDouble(kFrameRate, 0), 10.000025600065536);
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, Simulator, kAllApplets, appletTestName);
 
 }  // namespace
