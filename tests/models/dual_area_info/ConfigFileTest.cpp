@@ -163,6 +163,21 @@ TEST_P(ConfigFile, RefusedValueKeepsThePreviousValue) {
     EXPECT_EQ(widths.back(), widthOf768.back());
 }
 
+// The processing values and the custom file reach the design through the table type's setter:
+// when it refuses, they too get back what they held before the load.
+TEST_P(ConfigFile, RefusedTableTypeTakesItsCarriedValuesBack) {
+    const std::string text = save(board(), "good.mcf");
+    std::string bad = replaced(text, "FG_LUT_TYPE=3;", "FG_LUT_TYPE=0;");   // LUT_TYPE_CUSTOM
+    bad = replaced(bad, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='" + path("no-such-table.txt") + "';");
+    bad = replaced(bad, "FG_PROCESSING_GAIN=1;", "FG_PROCESSING_GAIN=2;");
+    writeFile(path("bad.mcf"), bad);
+    EXPECT_EQ(Fg_loadConfig(board().record(), path("bad.mcf").c_str()), -5000);
+    EXPECT_EQ(board().getInt(110017, 0), 3);                       // FG_LUT_TYPE
+    EXPECT_EQ(board().getText(300000, 0), "");                     // FG_LUT_CUSTOM_FILE
+    EXPECT_EQ(board().getDouble(300002, 0), 1.0);                  // FG_PROCESSING_GAIN
+    EXPECT_EQ(save(board(), "after.mcf"), text) << "port 1 as saved, port 0 as before";
+}
+
 // A key whose getter fails is written from its stored value; the file still loads.
 TEST_P(ConfigFile, FailingDesignReadWritesTheStoredValue) {
     board().design()->failReadsOf("Device1_Process0_Debug_CameraInput_OperationMode", -2070);
