@@ -118,8 +118,8 @@ const InfoNodeRow kRows[] = {
     real(C::External, 300204, "Input Debounce", 0.048, 1.512, 0.024, kUnitMicroseconds, 7, 1),
     integer(C::External, 140100, "Digital Input at GPI", 0, 255, 1, kUnitNone, 1, 1),
     integer(C::External, 200382, "Digital Input at Front GPI", 0, 15, 1, kUnitNone, 1, 1),
-    choice(C::External, 8110, "Source", kTriggerInSourceRows, 7, 1),
-    choice(C::External, 8116, "Polarity", kPolarityRows, 7, 1),
+    choice(C::External, 8110, "Source", kTriggerInputSourceRows, 7, 1),
+    choice(C::External, 8116, "Polarity", kTriggerPolarityRows, 7, 1),
     integer(C::External, 300205, "Input Downscale", 1, 2147483647, 1, kUnitNone, 7, 2),
     integer(C::External, 300206, "Downscale Phase", 0, kMax32 - 1, 1, kUnitNone, 7, 2),
 
@@ -129,8 +129,8 @@ const InfoNodeRow kRows[] = {
     integer(C::SoftwareTrigger, 8802, "Software Trigger Queue Filllevel", 0, 2040, 1, kUnitPulses, 1, 2),
 
     // ---- Trigger / Trigger Input / Statistics
-    choice(C::TriggerInputStatistics, 200398, "Statistics Source", kTriggerInSourceRows, 7, 1),
-    choice(C::TriggerInputStatistics, 200399, "Statistics Polarity", kPolarityRows, 7, 1),
+    choice(C::TriggerInputStatistics, 200398, "Statistics Source", kTriggerInputSourceRows, 7, 1),
+    choice(C::TriggerInputStatistics, 200399, "Statistics Polarity", kTriggerPolarityRows, 7, 1),
     integer(C::TriggerInputStatistics, 300207, "Input Pulses", 0, 65535, 1, kUnitPulses, 1, 1),
     choice(C::TriggerInputStatistics, 300208, "Clear Pulse Count", kApplyRows, 7, 1),
     real(C::TriggerInputStatistics, 300209, "Current Frequency", 0.0, 125000000.0, kEpsilon, kUnitHz, 1, 1),
