@@ -94,20 +94,23 @@ struct Sequence {
 
     constexpr Sequence() = default;
     constexpr Sequence(std::initializer_list<Step> list) {
-        for (Step s : list) steps[count++] = s;
+        for (Step s : list) {
+            if (count < steps.size()) steps[count++] = s;
+        }
     }
     std::span<const Step> view() const { return {steps.data(), count}; }
 };
 
 using enum Step;
 
-// Row and column of a mode in the tables; -1 for a value no table knows.
-constexpr int modeIndex(std::int32_t mode) {
+// Row and column of a mode in the tables; -1 for a value the port's table does not know (port 0
+// has no synchronized mode).
+constexpr int modeIndex(std::int32_t mode, std::int32_t port) {
     switch (mode) {
         case kAtmGenerator: return 0;
         case kAtmExternal: return 1;
         case kAtmSoftware: return 2;
-        case kAtmSynchronized: return 3;
+        case kAtmSynchronized: return port == 1 ? 3 : -1;
         default: return -1;
     }
 }
@@ -215,8 +218,8 @@ void getSoftwareTrigger(DualAreaPort& p, void* value, std::int32_t) {
 
 void applyTriggerModeChange(DualAreaPort& p, std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
                             std::int32_t newState) {
-    const int from = modeIndex(oldMode);
-    const int to = modeIndex(newMode);
+    const int from = modeIndex(oldMode, p.port());
+    const int to = modeIndex(newMode, p.port());
     Sequence sequence;
     if (oldMode != newMode) {
         // Stored values that no table knows (a configuration file's first pass stores them as
