@@ -92,7 +92,8 @@ TEST_F(ExportsTest, ForwardingExportsReachTheSdkOrAnswerMinus12) {
     EXPECT_EQ(Fg_getLastErrorNumber(record()), -12);
     EXPECT_EQ(Fg_getLastPicNumberEx(record(), 0, 0), -12);
     EXPECT_EQ(Fg_getLastPicNumberBlockingEx(record(), 1, 0, 10, 0), -12);
-    EXPECT_EQ(Fg_getParameterInfo(record(), 0), nullptr);  // no tree built for the ports yet
+    // The port's tree, built at start-up, is handed out as it is.
+    EXPECT_EQ(Fg_getParameterInfo(record(), 0), object().binding().getParameterInfoTree()->getRoot(0));
 }
 
 TEST_F(ExportsTest, DesignParameterIdsReachTheSdkLessTwoMillion) {
@@ -167,11 +168,13 @@ TEST_F(ExportsTest, TextsHandedOutAreFreedOnceAndOnlyWithType22) {
 }
 
 TEST_F(ExportsTest, ParameterInfoXmlFollowsTheSizeProtocol) {
+    // Start from a port with nothing described.
+    auto* tree = object().binding().getParameterInfoTree();
+    tree->resetProcess(0);
     std::size_t size = 0;
     EXPECT_EQ(Fg_getParameterInfoXML(record(), 0, nullptr, &size), -2075);  // nothing described
     EXPECT_EQ(Fg_getParameterInfoXML(record(), 2, nullptr, &size), -2075);
 
-    auto* tree = object().binding().getParameterInfoTree();
     auto* category = tree->addCategory(0, nullptr, "ROI");
     ASSERT_NE(tree->addInteger(category, "Width", "FG_WIDTH", 8, 16384, 4, 7, 1, 1, nullptr, 100, 0), nullptr);
 
