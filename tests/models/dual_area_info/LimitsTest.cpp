@@ -249,3 +249,46 @@ INSTANTIATE_TEST_SUITE_P(Applets, SimulatorLimits, dual_area_values::kAllApplets
 
 }  // namespace
 }  // namespace dual_area_info
+
+namespace dual_area_info {
+namespace {
+
+// After the defaults of a normal start-up every dependent limit agrees with the stored values it
+// depends on, on both ports: the default setters ran the updaters.
+class LimitsAfterDefaults : public ::testing::TestWithParam<DualAreaApplet> {};
+
+TEST_P(LimitsAfterDefaults, LimitsAgreeWithTheStoredValues) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    orvo::sim::board::resetSimulation();
+    InfoBoard b(GetParam(), 0);
+    ASSERT_NE(b.record(), nullptr) << b.openError();
+    for (std::uint32_t port : {0u, 1u}) {
+        SCOPED_TRACE(port);
+        const auto v = [&](std::int32_t id) { return static_cast<std::uint32_t>(b.getInt(id, port)); };
+        const std::uint32_t vantage = v(kFgVantagePoint);
+        const std::uint32_t horizontal = vantage == 1 || vantage == 3 ? v(kFgSensorWidth) : 16384u;
+        const std::uint32_t vertical = vantage == 2 || vantage == 3 ? v(kFgSensorHeight) : 65535u;
+        const auto p = static_cast<std::int32_t>(port);
+        EXPECT_EQ(b.maximum(p, kFgWidth), horizontal - v(kFgXOffset));
+        EXPECT_EQ(b.maximum(p, kFgXOffset), horizontal - v(kFgWidth));
+        EXPECT_EQ(b.maximum(p, kFgHeight), vertical - v(kFgYOffset));
+        EXPECT_EQ(b.maximum(p, kFgYOffset), vertical - v(kFgHeight));
+        EXPECT_EQ(b.maximum(p, kFgSendSoftwareTrigger), v(kFgTriggerQueueMode) == 1 ? 2040u : 1u);
+        EXPECT_EQ(b.minimum(p, kFgTriggerInDownscale), v(kFgTriggerInDownscalePhase) + 1);
+        EXPECT_EQ(b.maximum(p, kFgTriggerInDownscalePhase), v(kFgTriggerInDownscale) - 1);
+        for (std::int32_t g = 0; g < 4; ++g) {
+            EXPECT_EQ(b.minimum(p, 300216 + 4 * g), v(300217 + 4 * g) + 1) << g;
+            EXPECT_EQ(b.maximum(p, 300217 + 4 * g), v(300216 + 4 * g) - 1) << g;
+        }
+        const bool external = b.getInt(kFgAreaTriggerMode, port) == kAtmExternal;
+        for (std::int32_t id : kTriggerParameterIds) {
+            EXPECT_EQ(b.access(p, id), id == kFgSendSoftwareTrigger && external ? 1 : 7) << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, LimitsAfterDefaults, dual_area_values::kAllApplets,
+                         dual_area_values::appletTestName);
+
+}  // namespace
+}  // namespace dual_area_info
