@@ -229,17 +229,27 @@ bool getValue(DualAreaPort& port, const DualAreaValueRow* row, ValueForm form, C
     }
 }
 
-void writeValue(files::Fg_ConfigFileParser& parser, const char* name, ValueForm form, const ConfigValue& value) {
+// True when a text key line reads back as the same text: the reader takes a line in pieces of
+// at most 255 characters and ends a value at a quote, ';' or '=' (or a line end).
+bool textReadsBack(const char* name, const std::string& text) {
+    const std::size_t line = std::strlen(name) + text.size() + 5;   // name='text'; and the line end
+    return line < files::kLinePieceSize && text.find_first_of("'=;\r\n") == std::string::npos;
+}
+
+// Writes the key line; false when the value cannot come back as written (the line is written
+// all the same, so nothing is lost from the file).
+bool writeValue(files::Fg_ConfigFileParser& parser, const char* name, ValueForm form, const ConfigValue& value) {
     switch (form) {
-    case ValueForm::kInteger: parser.writeConfigFileIntKey(name, value.integer); break;
-    case ValueForm::kDouble: parser.wrtiteConfigFileDoubleKey(name, value.real); break;
+    case ValueForm::kInteger: parser.writeConfigFileIntKey(name, value.integer); return true;
+    case ValueForm::kDouble: parser.wrtiteConfigFileDoubleKey(name, value.real); return true;
     case ValueForm::kText: {
         // The same bound as the load's: at most 1023 characters.
         const std::string bounded = value.text.substr(0, kConfigTextSize - 1);
         parser.writeConfigFile(name, bounded.c_str());
-        break;
+        return bounded == value.text && textReadsBack(name, bounded);
     }
     }
+    return true;
 }
 
 // Reads the key of a port's section; false when the parser does not deliver it.
@@ -365,7 +375,9 @@ std::int32_t saveDualAreaParameters(FgZtWrapperImpl& object, files::Fg_ConfigFil
                 }
                 key.shadow.load(object.portValues(p), value);
             }
-            writeValue(parser, nameOf(key), key.form, value);
+            if (!writeValue(parser, nameOf(key), key.form, value) && result == 0) {
+                result = files::kFileAccessError;
+            }
         }
     }
     return result;

@@ -73,9 +73,10 @@ struct ConfigKeyRow {
 // The member's keys in file order; built once, valid for the life of the process.
 std::span<const ConfigKeyRow> configKeyRows(DualAreaApplet applet);
 
-// Writes the section of each port and its keys. 0, or the first getter failure of a key that
-// has no stored value to fall back on (its line is then missing, so the save must not count as
-// done); every other key is still written.
+// Writes the section of each port and its keys. 0, or -5001 when the file cannot give back what
+// the applet holds: a key whose getter failed and that has no stored value to fall back on (its
+// line is missing), or a text the reader would cut (a line longer than its 255-character pieces,
+// a quote, ';' or '=' inside). Every other key is still written.
 std::int32_t saveDualAreaParameters(FgZtWrapperImpl& object, files::Fg_ConfigFileParser& parser);
 
 // Reads and applies both ports. False when a key that a pass reads is missing (the load stops

@@ -206,6 +206,23 @@ TEST_P(ConfigFile, ReadOnlyValueThatCannotBeReadFailsTheSave) {
     EXPECT_EQ(sectionKeys(readFile(file), "[Port B]"), tableKeys());
 }
 
+// A text the reader would give back cut (a ';' inside, or a line longer than its pieces) is
+// written as it stands, but the save does not count as done.
+TEST_P(ConfigFile, TextThatCannotBeReadBackFailsTheSave) {
+    const std::string longText(240, 'd');
+    for (const std::string& text : {std::string("debug;file"), longText}) {
+        SCOPED_TRACE(text.size());
+        ASSERT_EQ(board().setRaw(900000, text.c_str(), 1, 6), 0);   // FG_DEBUGFILE of port 1
+        const std::string file = path("text.mcf");
+        EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), -5001);
+        EXPECT_NE(readFile(file).find("\nFG_DEBUGFILE='" + text + "';\n"), std::string::npos);
+    }
+    ASSERT_EQ(board().setRaw(900000, std::string(200, 'd').c_str(), 1, 6), 0);
+    EXPECT_EQ(Fg_saveConfig(board().record(), path("fits.mcf").c_str()), 0);
+    EXPECT_EQ(Fg_loadConfig(board().record(), path("fits.mcf").c_str()), 0);
+    EXPECT_EQ(board().getText(900000, 1), std::string(200, 'd'));
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, ConfigFile, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
 }  // namespace
