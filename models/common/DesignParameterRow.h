@@ -14,6 +14,7 @@
 namespace orvo::models {
 
 enum class DesignAccess : std::uint8_t {
+    kLookUpOnly = 0,   // looked up at start-up like every row, never written or read afterwards
     kRead = 1,
     kWrite = 2,
     kReadWrite = 3,
@@ -22,6 +23,7 @@ enum class DesignAccess : std::uint8_t {
 enum class DesignValueForm : std::uint8_t {
     kUInt32,   // type code 2
     kInt32,    // type code 1
+    kInt64,    // type code 3
     kUInt64,   // type code 4
     kDouble,   // type code 5
     kText,     // type code 6
@@ -44,6 +46,7 @@ constexpr std::int32_t typeCodeOf(DesignValueForm form) {
     switch (form) {
     case DesignValueForm::kUInt32: return 2;
     case DesignValueForm::kInt32: return 1;
+    case DesignValueForm::kInt64: return 3;
     case DesignValueForm::kUInt64: return 4;
     case DesignValueForm::kDouble: return 5;
     case DesignValueForm::kText: return 6;
