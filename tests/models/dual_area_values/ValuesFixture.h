@@ -14,7 +14,9 @@
 //   INSTANTIATE_TEST_SUITE_P(Applets, MyAreaTest, dual_area_values::kAllApplets, appletTestName);
 //
 // The applet libraries are the built lib<Name>.so in <build>/lib; a test whose library was not
-// built is skipped.
+// built is skipped. The board and the test base are templates on the group's applet enumeration
+// (any enum with an appletName() found beside it), so other groups start their applets the same
+// way: BasicValuesBoard<DualLineApplet>, BasicValuesTest<DualLineApplet>.
 
 #include <gtest/gtest.h>
 
@@ -87,38 +89,41 @@ inline std::ostream& operator<<(std::ostream& out, const Write& w) {
 
 inline std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
 
-inline bool libraryBuilt(DualAreaApplet applet) {
+template <class Applet>
+bool libraryBuilt(Applet applet) {
     return std::filesystem::exists(libraryDirectory() + "/lib" + appletName(applet) + ".so");
 }
 
 // A fresh design of the applet as its build describes it, for tests that add to it or inject
 // faults before the applet starts on it (ValuesBoard's `design` argument, ValuesTest::reopen).
-inline std::shared_ptr<orvo::sim::Design> describedDesign(DualAreaApplet applet) {
+template <class Applet>
+std::shared_ptr<orvo::sim::Design> describedDesign(Applet applet) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(applet) + "/design.txt");
     std::stringstream text;
     text << in.rdbuf();
     return orvo::sim::Design::create(orvo::sim::parseDescription(text.str()));
 }
 
-class ValuesBoard {
+template <class Applet>
+class BasicValuesBoard {
 public:
     // Opens a board on the applet; `design` (optional) replaces the design the library embeds,
     // for fault injection on the design itself.
-    explicit ValuesBoard(DualAreaApplet applet, std::uint32_t flags = kSkipDefaults,
+    explicit BasicValuesBoard(Applet applet, std::uint32_t flags = kSkipDefaults,
                          std::shared_ptr<orvo::sim::Design> design = nullptr)
         : applet_(applet) {
         if (design) orvo::sim::gdxrt::substituteNextLoad(design);
         record_ = Fg_InitBoardEx(appletName(applet), libraryDirectory().c_str(), 0, flags, &error_);
     }
-    ~ValuesBoard() {
+    ~BasicValuesBoard() {
         if (record_) Fg_FreeGrabber(record_);
     }
-    ValuesBoard(const ValuesBoard&) = delete;
-    ValuesBoard& operator=(const ValuesBoard&) = delete;
+    BasicValuesBoard(const BasicValuesBoard&) = delete;
+    BasicValuesBoard& operator=(const BasicValuesBoard&) = delete;
 
     OrvoBoardRecord* record() const { return record_; }
     std::int32_t openError() const { return error_; }
-    DualAreaApplet applet() const { return applet_; }
+    Applet applet() const { return applet_; }
 
     // The design behind the applet's inner handle (for faults and status values).
     std::shared_ptr<orvo::sim::Design> design() const {
@@ -185,10 +190,12 @@ public:
     }
 
 private:
-    DualAreaApplet applet_;
+    Applet applet_;
     OrvoBoardRecord* record_ = nullptr;
     std::int32_t error_ = 1;
 };
+
+using ValuesBoard = BasicValuesBoard<DualAreaApplet>;
 
 // Level-4 lines received by the log relay from line `from` on.
 inline std::vector<std::string> warningLinesSince(std::size_t from) {
@@ -218,40 +225,45 @@ inline std::string appletTestName(const ::testing::TestParamInfo<DualAreaApplet>
 // Each test gets its own board on the applet of its parameter, the journal cleared after the
 // start. The log relay keeps the applet's logger (so its level can be changed); warningLines()
 // gives the level-4 lines since the start or the last clearLines().
-class ValuesTest : public ::testing::TestWithParam<DualAreaApplet> {
+template <class Applet>
+class BasicValuesTest : public ::testing::TestWithParam<Applet> {
 protected:
+    using Board = BasicValuesBoard<Applet>;
+
     void SetUp() override {
-        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        if (!libraryBuilt(this->GetParam())) GTEST_SKIP() << "no library built for " << appletName(this->GetParam());
         orvo::sim::board::resetSimulation();
         log_relay_reset();
-        board_ = std::make_unique<ValuesBoard>(GetParam());
+        board_ = std::make_unique<Board>(this->GetParam());
         ASSERT_NE(board_->record(), nullptr) << board_->openError();
         board_->clearJournal();
         clearLines();
     }
     void TearDown() override { board_.reset(); }
     // Starts the applet again on `design` (built by the test), journal and lines cleared.
-    ValuesBoard& reopen(std::shared_ptr<orvo::sim::Design> design) {
+    Board& reopen(std::shared_ptr<orvo::sim::Design> design) {
         board_.reset();
-        board_ = std::make_unique<ValuesBoard>(GetParam(), kSkipDefaults, std::move(design));
+        board_ = std::make_unique<Board>(this->GetParam(), kSkipDefaults, std::move(design));
         EXPECT_NE(board_->record(), nullptr) << board_->openError();
         board_->clearJournal();
         clearLines();
         return *board_;
     }
-    ValuesBoard& board() { return *board_; }
-    DualAreaApplet applet() const { return GetParam(); }
+    Board& board() { return *board_; }
+    Applet applet() const { return this->GetParam(); }
     void clearLines() { lineBase_ = log_relay_line_count(); }
     std::vector<std::string> warningLines() const { return warningLinesSince(lineBase_); }
     // Sets the threshold of the applet's logger (4 lets the parameter warnings out).
     void setLogLevel(std::int32_t level) const {
-        log_relay_set_level(log_relay_logger_id((std::string("orvo.wrapper.") + appletName(GetParam())).c_str()),
+        log_relay_set_level(log_relay_logger_id((std::string("orvo.wrapper.") + appletName(this->GetParam())).c_str()),
                             level);
     }
 
 private:
     std::size_t lineBase_ = 0;
-    std::unique_ptr<ValuesBoard> board_;
+    std::unique_ptr<Board> board_;
 };
+
+using ValuesTest = BasicValuesTest<DualAreaApplet>;
 
 }  // namespace dual_area_values
