@@ -48,6 +48,18 @@ FgZtWrapperImpl::FgZtWrapperImpl(DualLineApplet applet, std::int32_t processCoun
         // A missing or unreadable inspect.conf leaves the store empty; that is no failure.
         inspectStore_.loadFile(where->directory + platform::pathSeparator() + "inspect.conf", true, true);
     }
+    // The port handles: resolved once, so a set or get only indexes them.
+    const auto findNode = [](const void* owner, std::int32_t process, std::int32_t fgId) {
+        return static_cast<const FgZtWrapperImpl*>(owner)->parameterInfoNode(process, fgId);
+    };
+    portHandles_.reserve(kDualLinePortCount);
+    for (std::int32_t p = 0; p < kDualLinePortCount; ++p) {
+        portHandles_.push_back(DualLinePort{
+            this, &ports_[static_cast<std::size_t>(p)],
+            PortContext(p, static_cast<std::uint32_t>(p), designAccessor(), dualLineConstants(applet), this,
+                        findNode),
+            applet});
+    }
 }
 
 FgZtWrapperImpl::~FgZtWrapperImpl() = default;
@@ -201,14 +213,14 @@ void FgZtWrapperImpl::bindDesignParameterIds() {
         [&b](const char* name) { return b.getDesignParameterId(name); }, &log);
 }
 
-void FgZtWrapperImpl::completeStartup(applet::FgZtWrapper& object, std::uint32_t /*flags*/) {
+void FgZtWrapperImpl::completeStartup(applet::FgZtWrapper& object, std::uint32_t flags) {
     auto& self = static_cast<FgZtWrapperImpl&>(object);
     self.initParameterRegistry();
     self.bindDesignParameterIds();
     self.buildParameterInfo();
-    // The design metadata and the defaults of the ports (skipped with bit 0 of the flags) come
-    // after the tree once the port values are routed; until then the ports keep the values the
-    // constructor gave them.
+    // The design metadata belongs between the tree and the defaults once it is read.
+    // Bit 0 of the flags keeps the constructor's values and the design as loaded.
+    if ((flags & 1u) == 0) self.applyDefaults();
 }
 
 namespace {

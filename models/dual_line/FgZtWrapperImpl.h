@@ -15,14 +15,15 @@
 // (set, get) or before the object is handed out (defaults).
 //
 // Set and get: ids above 2000000 (DZTA_) go to the design, ids from 1000001 to 2000000 (DRA_)
-// to the design's registers while direct register access is on; the group's dispatch
-// (DualLineDispatch.cpp) answers FG_NR_OF_PROCESSES and FG_PARAM_DESCR and refuses every other
-// FG id as unknown (-2070, with its level-4 line) until the port values are routed through it.
+// to the design's registers while direct register access is on; every other id goes to the
+// group's dispatch (DualLineDispatch.cpp), which finds the row of the id in the applet's value
+// table (DualLineValues.h) and calls its setter or getter on the port of the DMA index.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/applet/AppletDefinition.h"
 #include "framework/applet/FgZtWrapper.h"
@@ -31,6 +32,7 @@
 #include "models/common/ParameterRegistry.h"
 #include "models/dual_line/DualLineApplet.h"
 #include "models/dual_line/DualLinePortValues.h"
+#include "models/dual_line/DualLineValues.h"
 
 namespace orvo::models::dual_line {
 
@@ -73,6 +75,9 @@ public:
     // Start-up steps after the inner handle is open, in this order.
     void initParameterRegistry();
     void bindDesignParameterIds();
+    // Brings both ports' values and the design into their starting state (DualLineDefaults.cpp):
+    // every default setter with the throw flag clear, port 0 then port 1.
+    void applyDefaults();
     // Runs the group's start-up steps (AppletCompletion of the applet definition).
     static void completeStartup(applet::FgZtWrapper& object, std::uint32_t flags);
 
@@ -88,6 +93,9 @@ public:
     // Port 0 or 1 (any other port throws std::out_of_range: a fault of the caller, not of input).
     DualLinePortValues& portValues(std::int32_t port) { return ports_.at(static_cast<std::size_t>(port)); }
     SharedRoutingRecord& sharedRouting() { return sharedRouting_; }
+    // The handle the setters and getters of a port work on (port 0 or 1).
+    DualLinePort& port(std::int32_t port) { return portHandles_.at(static_cast<std::size_t>(port)); }
+    const AppletConstants& constants() const { return dualLineConstants(applet_); }
     const DesignIdTable& designIds() const { return designIds_; }
     DesignAccessor<sdk::SdkBinding> designAccessor() const { return {binding(), designIds_}; }
     const ParameterRegistry& registry() const { return registry_; }
@@ -99,7 +107,12 @@ public:
 private:
     // Hands out a copy of a text answer (type code 22) or writes it over the caller's buffer.
     void answerText(const char* text, void* value, std::int32_t type);
-    void reportRefusal(const char* head, std::int32_t id, const char* middle, std::int32_t process);
+    // Runs a text getter into the scratch area and hands out a copy (type code 22), or into the
+    // caller's buffer.
+    void answerTextGetter(const DualLineValueRow& row, DualLinePort& port, void* value, std::int32_t type);
+    // The level-4 line of a refused set or get: the name when given, else the id.
+    void reportRefusal(const char* head, std::int32_t id, const char* name, const char* middle,
+                       std::int32_t process);
 
     DualLineApplet applet_;
     std::int32_t processCount_;
@@ -111,6 +124,7 @@ private:
     std::array<DualLinePortValues, kDualLinePortCount> ports_;
     ParameterRegistry registry_;
     SharedRoutingRecord sharedRouting_;
+    std::vector<DualLinePort> portHandles_;   // one per port, built by the constructor
 };
 
 // The definition of one dual-line applet library, for its generated entry source.
