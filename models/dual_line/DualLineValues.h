@@ -107,6 +107,12 @@ void updateDependentLimits(DualLinePort& port, std::int32_t changedFgId);
 // point and region (DualLineSorterValues.cpp). Throws -6000 for a geometry or vantage point
 // outside their tables, or the SDK's code of the first failed write.
 void configureTapGeometrySorter(DualLinePort& port);
+// Programs the port's Y gating (offset, length, image height) for the image trigger mode
+// (DualLineImageTriggerValues.cpp). The region setters of FG_HEIGHT and FG_YOFFSET call it with
+// the port's stored Y offset, height and image trigger mode (Mosaic: offset and height halved).
+// Throws -6000 for an unknown mode, or the SDK's code of a failed write.
+void configureImageTriggerGating(DualLinePort& port, std::uint32_t yOffset, std::uint32_t height,
+                                 std::uint32_t mode);
 
 // ---- Design slots -----------------------------------------------------------------------------
 // The design-table slot of a design parameter for a port, the name given in its port-0 form:
