@@ -1,16 +1,14 @@
 # Helpers shared by every folder of the build.
 
-# Folders (relative to the source root) that the Windows build does not build yet. The
-# framework libraries, the log relay and their tests come first; the next phase of the Windows
-# target enables the SDK binding, the applet object, the models, the applets and the stand-ins
-# of the board as DLLs, and empties this list. bench and fuzz stay Linux-only: Google Benchmark
+# Folders (relative to the source root) that the Windows build does not build: Google Benchmark
 # and libFuzzer exist only in the Linux build.
-set(ORVO_WINDOWS_PENDING
-  framework/sdk framework/applet models applets
-  sim/design sim/gdxrt sim/grabcore5 sim/orvo_hw sim/fgsim
-  tests/framework/sdk tests/framework/applet tests/models tests/e2e
-  tests/sim/design tests/sim/gdxrt tests/sim/grabcore5 tests/sim/orvo_hw tests/sim/fgsim
-  bench fuzz)
+set(ORVO_WINDOWS_PENDING bench fuzz)
+
+# GCC 12 of mingw-w64 reports a bogus overlap (-Wrestrict) inside libstdc++'s string
+# concatenation at -O3; there the warning stays visible but does not stop the build.
+if(WIN32 AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-error=restrict)
+endif()
 
 # Adds each named folder that has a CMakeLists.txt of its own (on Windows, unless it is listed
 # in ORVO_WINDOWS_PENDING).
@@ -71,6 +69,16 @@ function(orvo_add_test name)
   orvo_test_path(build_dir "${CMAKE_BINARY_DIR}")
   target_compile_definitions(${name} PRIVATE
     ORVO_SOURCE_DIR="${source_dir}" ORVO_BUILD_DIR="${build_dir}")
+  if(WIN32)
+    # The tests set and clear environment variables with setenv and unsetenv on both systems.
+    target_compile_options(${name} PRIVATE
+      "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/windows/PosixEnvironment.h")
+  endif()
+  if(WIN32)
+    # The tests set and clear environment variables with setenv and unsetenv on both systems.
+    target_compile_options(${name} PRIVATE
+      "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/windows/PosixEnvironment.h")
+  endif()
   set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
@@ -110,3 +118,28 @@ endfunction()
 
 # orvo_add_applet(): the applet libraries lib<Name>.so.
 include(${CMAKE_CURRENT_LIST_DIR}/OrvoApplet.cmake)
+
+# Where the DLLs of the Windows build go. A DLL is a RUNTIME output there and would land in bin/
+# with a "lib" prefix; instead each one goes where its Linux shared object goes
+# (LIBRARY_OUTPUT_DIRECTORY, <build>/lib unless the target says otherwise) under its plain name:
+# the SDK loads "<Applet>.dll", the applets import "gdxrt.dll" and "orvo_hw.dll", and a test
+# finds a library at the same place on both systems. Programs in <build>/bin find the DLLs of
+# <build>/lib through the search path that cmake/wine-run.sh gives them.
+function(orvo_place_windows_dlls dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+      get_target_property(library_dir ${target} LIBRARY_OUTPUT_DIRECTORY)
+      set_target_properties(${target} PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${library_dir})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    orvo_place_windows_dlls(${subdir})
+  endforeach()
+endfunction()
+if(WIN32 AND NOT ORVO_DLL_PLACEMENT_DEFERRED)
+  set(ORVO_DLL_PLACEMENT_DEFERRED ON)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL orvo_place_windows_dlls ${CMAKE_SOURCE_DIR})
+endif()

@@ -4,12 +4,15 @@
 #                 DEFINITION <C++ expression of type orvo::applet::AppletDefinition; may use `image`>
 #                 [DESIGN <design description, default design.txt>])
 #
-# Builds the applet library lib<Name>.so in <build>/lib: the framework and the group's model are
-# linked in as static libraries, and the object exports exactly the 32 entry points of an applet
-# (hidden visibility, a version script, -Bsymbolic), so that an applet and the SDK library, which
-# export the same Fg_* names, never bind to each other's functions. RUNPATH is $ORIGIN: the
-# runtime (libgdxrt.so) and the register library (liborvo_hw.so) are linked directly and found
-# beside the applet; grabcore5 is loaded by name at run time.
+# Builds the applet library lib<Name>.so (<Name>.dll on Windows) in <build>/lib: the framework and
+# the group's model are linked in as static libraries, and the object exports exactly the 32
+# entry points of an applet, so that an applet and the SDK library, which export the same Fg_*
+# names, never bind to each other's functions. On Linux that takes hidden visibility, a version
+# script and -Bsymbolic, and RUNPATH is $ORIGIN: the runtime (libgdxrt.so) and the register
+# library (liborvo_hw.so) are linked directly and found beside the applet. On Windows a .def file
+# gives the 32 names in ascending byte order, which fixes their ordinals 1 to 32, and the runtime
+# and the register library are imported by ordinal through their import libraries. grabcore5 is
+# loaded by name at run time on both.
 #
 # The applet's hardware applet image is generated from its design description at build time and
 # embedded; a copy lands beside the library as <Name>.gdx for __ORVO_FORCE_EXTERNAL_GDX.
@@ -36,11 +39,27 @@ function(orvo_add_applet name)
   endif()
   get_filename_component(design ${A_DESIGN} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
 
-  # One version script for all applets: the 32 names global, everything else local.
-  set(map ${CMAKE_BINARY_DIR}/applets/applet_exports.map)
-  if(NOT EXISTS ${map})
-    list(JOIN ORVO_APPLET_EXPORTS ";\n    " names)
-    file(WRITE ${map} "{\n  global:\n    ${names};\n  local:\n    *;\n};\n")
+  if(WIN32)
+    # One .def file for all applets: the 32 names, sorted by their bytes, numbered from 1.
+    set(map ${CMAKE_BINARY_DIR}/applets/applet_exports.def)
+    if(NOT EXISTS ${map})
+      set(names ${ORVO_APPLET_EXPORTS})
+      list(SORT names COMPARE STRING CASE SENSITIVE)
+      set(lines "EXPORTS\n")
+      set(ordinal 1)
+      foreach(export IN LISTS names)
+        string(APPEND lines "  ${export} @${ordinal}\n")
+        math(EXPR ordinal "${ordinal} + 1")
+      endforeach()
+      file(WRITE ${map} "${lines}")
+    endif()
+  else()
+    # One version script for all applets: the 32 names global, everything else local.
+    set(map ${CMAKE_BINARY_DIR}/applets/applet_exports.map)
+    if(NOT EXISTS ${map})
+      list(JOIN ORVO_APPLET_EXPORTS ";\n    " names)
+      file(WRITE ${map} "{\n  global:\n    ${names};\n  local:\n    *;\n};\n")
+    endif()
   endif()
 
   set(entry ${CMAKE_CURRENT_BINARY_DIR}/${name}_definition.cpp)
@@ -76,11 +95,23 @@ const orvo::applet::AppletDefinition& orvo::applet::thisApplet() {
     CXX_VISIBILITY_PRESET hidden
     VISIBILITY_INLINES_HIDDEN ON
     LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib
-    BUILD_WITH_INSTALL_RPATH ON
-    INSTALL_RPATH "$ORIGIN"
     LINK_DEPENDS ${map})
-  target_link_options(${name} PRIVATE
-    "LINKER:--version-script=${map}" "LINKER:-Bsymbolic" "LINKER:--enable-new-dtags")
+  if(WIN32)
+    # The .def file is the whole export table: nothing else leaves the DLL.
+    target_sources(${name} PRIVATE ${map})
+  else()
+    set_target_properties(${name} PROPERTIES BUILD_WITH_INSTALL_RPATH ON INSTALL_RPATH "$ORIGIN")
+    target_link_options(${name} PRIVATE
+      "LINKER:--version-script=${map}" "LINKER:-Bsymbolic" "LINKER:--enable-new-dtags")
+  endif()
+
+  if(WIN32 AND CMAKE_OBJDUMP)
+    # The DLL's tables as the loader sees them: the 32 names, and the runtime and the register
+    # library imported by ordinal. objdump is a tool of the build host: no Wine here.
+    add_test(NAME ${name}_dll_tables
+      COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-applet-dll.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:${name}>
+              ${ORVO_APPLET_EXPORTS})
+  endif()
 
   if(EXISTS ${design} AND COMMAND orvo_add_design_image)
     orvo_add_design_image(${name} DESCRIPTION ${design} OUTPUT_NAME ${name}_design

@@ -66,4 +66,8 @@ int removeFile(const char* path);
 // The separator the system's paths use.
 char pathSeparator();
 
+// The separator between the folders of a search-path list: ':' here, ';' on Windows, whose
+// paths hold ':' after the drive letter.
+char pathListSeparator();
+
 }  // namespace orvo::templates::platform

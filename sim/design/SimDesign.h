@@ -23,7 +23,16 @@
 #include <unordered_map>
 #include <vector>
 
+// simdesign.dll exports its interface; everyone else imports it from there.
+#if defined(_WIN32)
+#if defined(ORVO_SIM_DESIGN_BUILD)
+#define ORVO_SIM_DESIGN_API __declspec(dllexport)
+#else
+#define ORVO_SIM_DESIGN_API __declspec(dllimport)
+#endif
+#else
 #define ORVO_SIM_DESIGN_API __attribute__((visibility("default")))
+#endif
 
 namespace orvo::sim {
 

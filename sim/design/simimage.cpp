@@ -124,7 +124,12 @@ int main(int argc, char** argv) {
         << "    \"" << label << ":\\n\"\n"
         << "    \".incbin \\\"" << escapeForAssembler(escapeForAssembler(argv[2])) << "\\\"\\n\"\n"
         << "    \".byte 0\\n\"\n"
+#if defined(_WIN32)
+        // PE assemblers have no .previous; the compiler names its section again after this block.
+        << "    \".text\\n\");\n\n"
+#else
         << "    \".previous\\n\");\n\n"
+#endif
         << "extern \"C\" __attribute__((visibility(\"hidden\"))) const unsigned char " << label << "[];\n\n"
         << "namespace orvo::generated {\n"
         << "extern const unsigned char* const " << symbol << "Data;\n"

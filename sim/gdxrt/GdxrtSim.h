@@ -9,7 +9,16 @@
 #include <string>
 #include <vector>
 
+// Exported by name: only tests call these.
+#if defined(_WIN32)
+#if defined(ORVO_GDXRT_BUILD)
+#define ORVO_GDXRT_TEST_API __declspec(dllexport)
+#else
+#define ORVO_GDXRT_TEST_API __declspec(dllimport)
+#endif
+#else
 #define ORVO_GDXRT_TEST_API __attribute__((visibility("default")))
+#endif
 
 namespace orvo::sim::gdxrt {
 

@@ -34,15 +34,17 @@ bool readFile(const std::string& path, std::string* bytes) {
     return static_cast<bool>(in) || in.eof();
 }
 
-// A bare file name is looked for in ORVO_GDX_PATH and then beside this library.
+// A bare file name is looked for in ORVO_GDX_PATH (folders separated as the system's search
+// paths are: ':', or ';' on Windows) and then beside this library.
 bool findAndRead(const std::string& name, std::string* bytes) {
     if (readFile(name, bytes)) return true;
     if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos) return false;
     if (const char* path = std::getenv("ORVO_GDX_PATH")) {
+        const char listSeparator = templates::platform::pathListSeparator();
         std::string list = path;
         std::size_t start = 0;
         while (start <= list.size()) {
-            const auto colon = list.find(':', start);
+            const auto colon = list.find(listSeparator, start);
             const std::string dir = list.substr(start, colon == std::string::npos ? std::string::npos : colon - start);
             if (!dir.empty() && readFile(dir + "/" + name, bytes)) return true;
             if (colon == std::string::npos) break;
@@ -51,7 +53,7 @@ bool findAndRead(const std::string& name, std::string* bytes) {
     }
     std::string self;
     if (templates::platform::modulePathOfAddress(reinterpret_cast<const void*>(&gdxrt_loadFromFile), false, &self)) {
-        const auto slash = self.rfind('/');
+        const auto slash = self.find_last_of("/\\");
         if (slash != std::string::npos && readFile(self.substr(0, slash + 1) + name, bytes)) return true;
     }
     return false;

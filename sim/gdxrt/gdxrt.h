@@ -13,7 +13,13 @@ extern "C" {
 #endif
 
 #if defined(_WIN32)
+/* gdxrt.dll exports these by ordinal only (gdxrt.def); its import library binds callers to the
+ * ordinals. Inside the library the declarations are plain. */
+#if defined(ORVO_GDXRT_BUILD)
+#define GDXRT_API
+#else
 #define GDXRT_API __declspec(dllimport)
+#endif
 #else
 #define GDXRT_API __attribute__((visibility("default")))
 #endif

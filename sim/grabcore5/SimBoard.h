@@ -9,7 +9,15 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#if defined(ORVO_GRABCORE5_BUILD)
+#define ORVO_SIM_BOARD_API __declspec(dllexport)
+#else
+#define ORVO_SIM_BOARD_API __declspec(dllimport)
+#endif
+#else
 #define ORVO_SIM_BOARD_API __attribute__((visibility("default")))
+#endif
 
 namespace orvo::sim::board {
 

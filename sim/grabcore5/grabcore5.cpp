@@ -516,7 +516,8 @@ OrvoBoardRecord* openBoard(const char* appletName, const char* directory, int32_
         *code = ORVO_SDK_ERR_UNKNOWN;
         return nullptr;
     }
-    const std::string file = "lib" + name + ".so";
+    // "<name>.dll", which the platform layer maps to lib<name>.so where shared objects are named so.
+    const std::string file = name + ".dll";
     platform::ModuleHandle module = nullptr;
     if (directory && *directory) {
         module = platform::loadLibrary(std::string(directory) + "/" + file);
@@ -524,7 +525,7 @@ OrvoBoardRecord* openBoard(const char* appletName, const char* directory, int32_
         module = platform::loadLibrary(file);
         std::string self;
         if (!module && platform::modulePathOfAddress(reinterpret_cast<const void*>(&Fg_InitBoard), false, &self)) {
-            const auto slash = self.rfind('/');
+            const auto slash = self.find_last_of("/\\");
             if (slash != std::string::npos) module = platform::loadLibrary(self.substr(0, slash + 1) + file);
         }
     }

@@ -21,7 +21,15 @@
 extern "C" {
 #endif
 
+#if defined(_WIN32)
+#if defined(ORVO_GRABCORE5_BUILD)
+#define GRABCORE5_API __declspec(dllexport)
+#else
+#define GRABCORE5_API __declspec(dllimport)
+#endif
+#else
 #define GRABCORE5_API __attribute__((visibility("default")))
+#endif
 
 /* Result codes of the SDK itself. */
 #define ORVO_SDK_ERR_INVALID_HANDLE (-2001)

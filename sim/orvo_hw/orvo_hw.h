@@ -11,7 +11,13 @@ extern "C" {
 #endif
 
 #if defined(_WIN32)
+/* orvo_hw.dll exports these by ordinal only (orvo_hw.def); its import library binds callers to
+ * the ordinals. Inside the library the declarations are plain. */
+#if defined(ORVO_HW_BUILD)
+#define ORVO_HW_API
+#else
 #define ORVO_HW_API __declspec(dllimport)
+#endif
 #else
 #define ORVO_HW_API __attribute__((visibility("default")))
 #endif

@@ -146,6 +146,10 @@ int removeFile(const char* path) {
     return unlink(path);
 }
 
+char pathListSeparator() {
+    return ':';
+}
+
 char pathSeparator() {
     return '/';
 }

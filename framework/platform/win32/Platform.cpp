@@ -167,6 +167,10 @@ int removeFile(const char* path) {
     return _unlink(path);
 }
 
+char pathListSeparator() {
+    return ';';
+}
+
 char pathSeparator() {
     return '\\';
 }

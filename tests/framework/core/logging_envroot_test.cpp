@@ -16,9 +16,8 @@ namespace {
 namespace logging = orvo::tools::logging;
 namespace platform = orvo::templates::platform;
 
+// setenv and unsetenv come from tests/windows/PosixEnvironment.h, which the build puts first.
 #ifdef _WIN32
-int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
-int unsetenv(const char* name) { return _putenv_s(name, ""); }
 constexpr const char* TrailingSeparators = "\\\\\\";
 constexpr const char* RelayInBuild = "\\bin\\shared-log-relay.dll";
 #else

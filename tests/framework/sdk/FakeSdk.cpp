@@ -6,7 +6,11 @@
 
 #include "tests/framework/sdk/FakeSdkState.h"
 
+#if defined(_WIN32)
+#define FAKE_EXPORT extern "C" __declspec(dllexport)
+#else
 #define FAKE_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 FakeSdkState g_state;

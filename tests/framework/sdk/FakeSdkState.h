@@ -4,6 +4,14 @@
 
 #include <cstdint>
 
+// The full fake under the SDK's own library name, relative to the build folder. Windows knows a
+// loaded library by its file name, so there it is grabcore5.dll in a folder of its own.
+#if defined(_WIN32)
+#define FAKESDK_AS_GRABCORE5 "/lib/fake-sdk/grabcore5.dll"
+#else
+#define FAKESDK_AS_GRABCORE5 "/lib/libfakegrabcore5.so"
+#endif
+
 struct FakeSdkState {
     // Opening the inner handle.
     int openCalls = 0;

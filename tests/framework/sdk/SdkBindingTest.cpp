@@ -223,9 +223,10 @@ TEST_F(SdkBindingTest, TheSdkLoadedByTheHostIsTheOneBound) {
     // of the same name elsewhere must not stand in for it.
     const std::string dir = std::string(ORVO_BUILD_DIR) + "/sdk_binding_host";
     std::filesystem::create_directories(dir);
-    const std::string copy = dir + "/libgrabcore5.so";
-    std::filesystem::copy_file(std::string(ORVO_BUILD_DIR) + "/lib/libfakegrabcore5.so", copy,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::string copy = dir + "/" + platform::nativeLibraryName("grabcore5.dll");
+    // Removed first: the C++ library of mingw-w64 does not overwrite an existing file on copy.
+    std::filesystem::remove(copy);
+    std::filesystem::copy_file(std::string(ORVO_BUILD_DIR) + FAKESDK_AS_GRABCORE5, copy);
     platform::ModuleHandle host = platform::loadLibrary(copy);
     ASSERT_NE(host, nullptr);
     auto hostState = reinterpret_cast<FakeSdkState* (*)()>(platform::findProcedure(host, "fakesdk_state"));

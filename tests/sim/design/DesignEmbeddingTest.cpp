@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -38,12 +39,19 @@ TEST(DesignEmbedding, TheGdxCopyHoldsTheSameBytes) {
 
 TEST(DesignEmbedding, TheToolNamesTheFaultyLine) {
     const std::string dir = std::string(ORVO_BUILD_DIR) + "/tests-sim-design";
-    std::system(("mkdir -p '" + dir + "'").c_str());
+    std::filesystem::create_directories(dir);
     const std::string description = dir + "/bad.txt";
     std::ofstream(description) << "applet X\nparam Y uint32 nope\n";
     const std::string log = dir + "/bad.log";
+#if defined(_WIN32)
+    // cmd.exe runs the line there: it quotes with '"', and drops the first and the last quote of
+    // a line that starts with one, hence the outer pair.
+    const std::string command = "\"\"" + std::string(ORVO_BUILD_DIR) + "\\bin\\simimage.exe\" \"" + description +
+                                "\" \"" + dir + "/bad.bin\" 2>\"" + log + "\"\"";
+#else
     const std::string command = "'" + std::string(ORVO_BUILD_DIR) + "/bin/simimage' '" + description + "' '" + dir +
                                 "/bad.bin' 2>'" + log + "'";
+#endif
     const int status = std::system(command.c_str());
     EXPECT_NE(status, 0);
     std::ifstream in(log);

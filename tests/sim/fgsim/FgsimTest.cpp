@@ -1,8 +1,11 @@
 // fgsim as a user runs it: the program is started through the shell with its output in files,
 // on the applet libraries of this build.
 #include <gtest/gtest.h>
+#if ORVO_FGSIM_HAVE_LIBXML2
 #include <libxml/parser.h>
+#endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -45,6 +48,21 @@ protected:
     // Runs fgsim with the arguments (shell words); the exit status comes back through a file so
     // that no system header is needed to decode it.
     Outcome fgsim(const std::string& args) {
+#if defined(_WIN32)
+        const fs::path out = dir_ / "out", err = dir_ / "err";
+        // cmd.exe runs the line: it quotes words with '"', and its status is the program's. The
+        // program writes its lines with CR LF there; the outcome shows them as on Linux.
+        std::string words = args;
+        std::replace(words.begin(), words.end(), '\'', '"');
+        const std::string command = std::string(ORVO_BUILD_DIR) + "\\bin\\fgsim.exe " + words + " >" +
+                                    out.string() + " 2>" + err.string();
+        Outcome run;
+        run.status = std::system(command.c_str());
+        auto lines = [](std::string text) { return std::regex_replace(text, std::regex("\r\n"), "\n"); };
+        run.out = lines(readFile(out));
+        run.err = lines(readFile(err));
+        return run;
+#else
         const fs::path out = dir_ / "out", err = dir_ / "err", rc = dir_ / "rc";
         const std::string command = std::string(ORVO_BUILD_DIR) + "/bin/fgsim " + args + " >" + out.string() +
                                     " 2>" + err.string() + "; echo $? >" + rc.string();
@@ -54,6 +72,7 @@ protected:
         run.err = readFile(err);
         run.status = std::stoi(readFile(rc));
         return run;
+#endif
     }
 
     fs::path dir_;
@@ -221,8 +240,14 @@ TEST_F(Fgsim, LogShowsTheAppletsLinesOnlyWhenAsked) {
         line, std::regex(R"([.*+?^${}()|\[\]\\])"), R"(\$&)")))) << logged.err;
 }
 
-// The root element of a document, or "" when libxml2 finds it not well-formed.
+// The root element of a document, or "" when libxml2 finds it not well-formed. Without libxml2
+// (the Windows build) the name of the first element after the declaration and comments.
 std::string rootElementOf(const std::string& text) {
+#if !ORVO_FGSIM_HAVE_LIBXML2
+    std::smatch match;
+    static const std::regex root(R"(^\s*(?:<\?[^>]*\?>\s*)?(?:<!--[\s\S]*?-->\s*)*<([A-Za-z_][\w.-]*)[\s/>])");
+    return std::regex_search(text, match, root) ? match[1].str() : "";
+#else
     xmlDocPtr doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "port.xml", nullptr,
                                   XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc) return "";
@@ -230,6 +255,7 @@ std::string rootElementOf(const std::string& text) {
     std::string name = root ? reinterpret_cast<const char*>(root->name) : "";
     xmlFreeDoc(doc);
     return name;
+#endif
 }
 
 // The fixture applet answers the size protocol strictly: asking with a too small buffer fails.

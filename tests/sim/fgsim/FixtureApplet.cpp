@@ -11,7 +11,11 @@
 #include "framework/core/ValueRecords.h"
 #include "framework/info/ParameterInfoNode.h"
 
+#if defined(_WIN32)
+#define FIXTURE_EXPORT extern "C" __declspec(dllexport)
+#else
 #define FIXTURE_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace {
 

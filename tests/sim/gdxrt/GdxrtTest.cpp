@@ -3,11 +3,13 @@
 
 #include "sim/design/DesignImage.h"
 #include "sim/gdxrt/GdxrtSim.h"
+#include "framework/platform/Platform.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -51,10 +53,10 @@ TEST_F(Runtime, LoadsTheSameDesignFromMemoryAndFromAFile) {
     ASSERT_NE(fromMemory, nullptr);
 
     const std::string dir = std::string(ORVO_BUILD_DIR) + "/tests-sim-gdxrt";
-    std::system(("mkdir -p '" + dir + "'").c_str());
+    std::filesystem::create_directories(dir);
     std::ofstream(dir + "/Cap_Runtime.gdx", std::ios::binary) << image;
-    // A bare name is found through ORVO_GDX_PATH.
-    setenv("ORVO_GDX_PATH", ("/nonexistent:" + dir).c_str(), 1);
+    // A bare name is found through ORVO_GDX_PATH, a list of folders as the system writes one.
+    setenv("ORVO_GDX_PATH", ("/nonexistent" + std::string(1, templates::platform::pathListSeparator()) + dir).c_str(), 1);
     void* fromFile = keep(gdxrt_loadFromFile("Cap_Runtime.gdx", 29969, 1));
     unsetenv("ORVO_GDX_PATH");
     ASSERT_NE(fromFile, nullptr);

@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(_WIN32)
+#define PROBE_EXPORT extern "C" __declspec(dllexport)
+#else
 #define PROBE_EXPORT extern "C" __attribute__((visibility("default")))
+#endif
 
 namespace platform = orvo::templates::platform;
 

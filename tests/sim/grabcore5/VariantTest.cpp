@@ -20,7 +20,7 @@ struct Variant {
 };
 
 TEST(SdkVariants, AnAppletFindsTheLoadedBuildByName) {
-    platform::ModuleHandle loaded = platform::loadLibrary(kVariants + "noslave/libgrabcore5.so");
+    platform::ModuleHandle loaded = platform::loadLibrary(kVariants + "noslave/grabcore5.dll");
     ASSERT_NE(loaded, nullptr);
     platform::ModuleHandle byName = platform::findLoadedLibrary("grabcore5.dll");
     ASSERT_NE(byName, nullptr);
@@ -38,7 +38,7 @@ TEST(SdkVariants, EachBuildLacksExactlyItsProcedures) {
     };
     for (const Variant& v : variants) {
         platform::LoadError error;
-        platform::ModuleHandle m = platform::loadLibrary(kVariants + v.folder + "/libgrabcore5.so", &error);
+        platform::ModuleHandle m = platform::loadLibrary(kVariants + v.folder + "/grabcore5.dll", &error);
         ASSERT_NE(m, nullptr) << v.folder << ": " << error.text;
         EXPECT_EQ(platform::findProcedure(m, "Fg_InitHandleSlaveAware") != nullptr, v.slaveAware) << v.folder;
         EXPECT_EQ(platform::findProcedure(m, "Fg_InitHandle") != nullptr, v.initHandle) << v.folder;

@@ -19,9 +19,7 @@ namespace logging = orvo::tools::logging;
 namespace platform = orvo::templates::platform;
 
 #ifdef _WIN32
-// The C runtime of Windows has no setenv; an empty value there removes the variable.
-int setenv(const char* name, const char* value, int) { return _putenv_s(name, value); }
-int unsetenv(const char* name) { return _putenv_s(name, ""); }
+// setenv and unsetenv come from tests/windows/PosixEnvironment.h, which the build puts first.
 constexpr const char* RelayInBuild = "\\bin\\shared-log-relay.dll";
 #else
 constexpr const char* RelayInBuild = "/bin/shared-log-relay.so";
