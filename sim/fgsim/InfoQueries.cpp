@@ -1,5 +1,7 @@
 #include "sim/fgsim/InfoQueries.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -110,7 +112,9 @@ bool printInfo(std::FILE* out, const InfoFunction& info) {
                 void* handle = nullptr;
                 result = info(query.code, 0, 0, &handle, nullptr);
                 char text[32];
-                std::snprintf(text, sizeof text, "%p", handle);
+                // Spelled out: "%p" prints differently on each system's C library.
+                std::snprintf(text, sizeof text, "0x%llx",
+                              static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(handle)));
                 answer = handle ? text : "null";
                 break;
             }

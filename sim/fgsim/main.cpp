@@ -70,7 +70,9 @@ int runApplets(Session& s) {
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(s.options.dir, error)) {
         const std::string name = entry.path().filename().string();
-        if (entry.is_regular_file() && name.starts_with("lib") && name.ends_with(".so")) files.push_back(entry.path());
+        // A library file as this system names one: lib<Name>.so, or <Name>.dll on Windows.
+        const bool library = name == platform::nativeLibraryName(platform::libraryBaseName(name) + ".dll");
+        if (entry.is_regular_file() && library) files.push_back(entry.path());
     }
     if (error) return usage("cannot read the directory " + s.options.dir);
     std::sort(files.begin(), files.end());
@@ -80,12 +82,13 @@ int runApplets(Session& s) {
         platform::ModuleHandle module = platform::loadLibrary(file.string(), &loadError);
         if (!module) {
             std::fflush(stdout);
-            std::fprintf(stderr, "fgsim: %s does not load: %s\n", file.filename().c_str(), loadError.text.c_str());
+            std::fprintf(stderr, "fgsim: %s does not load: %s\n", file.filename().string().c_str(),
+                         loadError.text.c_str());
             continue;
         }
         if (platform::findProcedure(module, "Std_entry")) {
             const auto info = reinterpret_cast<InfoExport>(platform::findProcedure(module, "Info"));
-            std::string name = file.stem().string().substr(3);
+            std::string name = platform::libraryBaseName(file.filename().string());
             std::printf("%-32s %-10s %s\n", name.c_str(), infoText(info, 4192).c_str(), infoText(info, 4112).c_str());
             ++found;
         }
@@ -334,8 +337,12 @@ int runVerb(const Verb& verb, const Options& options) {
 
     RelayLog log;
     if (options.log) {
+#if defined(_WIN32)
+        const fs::path relay = fs::path(options.dir).parent_path() / "bin" / "shared-log-relay.dll";
+#else
         const fs::path relay = fs::path(options.dir).parent_path() / "bin" / "shared-log-relay.so";
-        if (!log.attach(relay.string())) std::fprintf(stderr, "fgsim: no log relay at %s\n", relay.c_str());
+#endif
+        if (!log.attach(relay.string())) std::fprintf(stderr, "fgsim: no log relay at %s\n", relay.string().c_str());
     }
     int status = kExitOk;
     {

@@ -11,11 +11,15 @@
 #include "framework/platform/Platform.h"
 #include "sim/design/SimDesign.h"
 #include "sim/gdxrt/GdxrtSim.h"
+#include "tests/framework/sdk/FakeSdkState.h"
 
 namespace {
 
 namespace platform = orvo::templates::platform;
 
+#ifndef _WIN32
+// The Windows build checks the DLL's export and import tables with objdump on the host instead
+// (cmake/check-applet-dll.sh).
 const std::set<std::string> kExports = {
     "Fg_AcquireEx", "Fg_AllocShading", "Fg_FreeGrabber", "Fg_FreeShading",
     "Fg_freeParameterStringWithType", "Fg_getAppletId", "Fg_getEventMask", "Fg_getEventName",
@@ -40,10 +44,11 @@ TEST(AppletLibrary, ExportsExactlyTheThirtyTwoEntryPoints) {
     ASSERT_EQ(pclose(pipe), 0);
     EXPECT_EQ(names, kExports);
 }
+#endif
 
 TEST(AppletLibrary, StartsRoutesAndIsFreedThroughItsOwnExports) {
     // The host's SDK: the fake, loaded first, so the applet binds this instance.
-    platform::ModuleHandle sdk = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + "/lib/libfakegrabcore5.so");
+    platform::ModuleHandle sdk = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + FAKESDK_AS_GRABCORE5);
     ASSERT_NE(sdk, nullptr);
     platform::ModuleHandle applet = platform::loadLibrary(ORVO_APPLET_FILE);
     ASSERT_NE(applet, nullptr);
@@ -78,7 +83,7 @@ TEST(AppletLibrary, StartsRoutesAndIsFreedThroughItsOwnExports) {
 }
 
 TEST(AppletLibrary, StartsOnItsEmbeddedImageAndOnItsGdxFile) {
-    platform::ModuleHandle sdk = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + "/lib/libfakegrabcore5.so");
+    platform::ModuleHandle sdk = platform::loadLibrary(std::string(ORVO_BUILD_DIR) + FAKESDK_AS_GRABCORE5);
     platform::ModuleHandle applet = platform::loadLibrary(ORVO_APPLET_FILE);
     ASSERT_TRUE(sdk && applet);
     using StdEntry = void* (*)(void*, int32_t*, uint32_t);

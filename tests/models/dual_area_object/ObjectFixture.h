@@ -21,7 +21,7 @@ namespace platform = orvo::templates::platform;
 // The fake SDK, loaded once for the whole test program as the host's grabcore5.
 inline FakeSdkState* hostSdk() {
     static platform::ModuleHandle module =
-        platform::loadLibrary(std::string(ORVO_BUILD_DIR) + "/lib/libfakegrabcore5.so");
+        platform::loadLibrary(std::string(ORVO_BUILD_DIR) + FAKESDK_AS_GRABCORE5);
     if (!module) return nullptr;
     auto state = reinterpret_cast<FakeSdkState* (*)()>(platform::findProcedure(module, "fakesdk_state"));
     return state ? state() : nullptr;

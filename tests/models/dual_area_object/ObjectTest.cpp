@@ -58,7 +58,10 @@ TEST(DualAreaObject, LibraryPathGivesDirectoryAndBaseName) {
         const char* base;
     };
     for (const Case& c : {Case{"/opt/x/Cap_PairLiteFrameMosaic.so", true, "/opt/x", "Cap_PairLiteFrameMosaic"},
+#ifndef _WIN32
+                          // "lib" is a decoration of shared objects only; a DLL's name is its own.
                           Case{"/opt/x/libCap_PairLiteFrameMosaic.so", true, "/opt/x", "Cap_PairLiteFrameMosaic"},
+#endif
                           Case{"C:\\D\\Cap_PairLiteFrameMosaic.dll", true, "C:\\D", "Cap_PairLiteFrameMosaic"},
                           Case{"/opt/v1.2/applet", true, "/opt/v1.2", "applet"},
                           Case{"/a/lib.x.so", true, "/a", "lib.x"},

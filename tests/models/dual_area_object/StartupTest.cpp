@@ -81,7 +81,12 @@ TEST_F(StartupTest, NullErrorCellIsAccepted) {
 }
 
 TEST_F(StartupTest, ExternalDesignIsLoadedFromTheGdxFileWhateverTheValue) {
+#if defined(_WIN32)
+    // The C runtime of Windows keeps no variable with an empty value: that case is Linux's only.
+    for (const char* value : {"0", "no"}) {
+#else
     for (const char* value : {"0", "no", ""}) {
+#endif
         setenv("__ORVO_FORCE_EXTERNAL_GDX", value, 1);
         gdxrt::clearCalls();
         Board board;

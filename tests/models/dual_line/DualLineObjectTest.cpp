@@ -117,7 +117,10 @@ TEST(DualLineObject, LibraryLocationGivesTheInspectSection) {
     };
     for (const Case& c : {Case{"C:\\x\\Cap_PairLiteStripLuma.dll", true, "C:\\x", "Cap_PairLiteStripLuma"},
                           Case{"C:/x/a.b.dll", true, "C:/x", "a.b"},
+#ifndef _WIN32
+                          // "lib" is a decoration of shared objects only; a DLL's name is its own.
                           Case{"/opt/lib/libCap_PairLiteStripTri.so", true, "/opt/lib", "Cap_PairLiteStripTri"},
+#endif
                           Case{"Cap_PairLiteStripLuma.dll", false, "", ""}}) {
         std::string directory, base;
         EXPECT_EQ(splitLibraryPath(c.path, &directory, &base), c.split) << c.path;
