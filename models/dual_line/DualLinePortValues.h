@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <string>
 
+#include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/dual_line/DualLineApplet.h"
 
 namespace orvo::models::dual_line {
@@ -114,6 +115,9 @@ struct DualLinePortValues {
     double cameraSimulatorLineRate = 0.0;         // Hz
     double cameraSimulatorFrameRate = 0.0;        // Hz
     std::int32_t cameraSimulatorTriggerMode = 0;
+    // What the simulator runs with: the sizes and gaps as last programmed (rounded to the
+    // granularity, ignored gaps as 0), the clock and the frame rate the speed gives.
+    calc::CameraSimulatorTiming cameraSimulatorTiming{};
     // Image selector.
     std::int32_t imgSelectPeriod = 0;
     std::int32_t imgSelect = 0;
