@@ -113,9 +113,13 @@ TEST(Info, PlainAnswersAndRefusals) {
         {4640, 0xFFFFFFFF, 0, -2070}, {4688, 7, 0, -2070}, {4704, 2, 0, -2070},
         {4720, 0, 0, -2130},  {0, 0, 0, -2130},    {-1, 0, 0, -2130},     {1046, 0, 0, -2130},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ask(DualAreaApplet::kMosaic, c.query, c.index, c.sub), c.result)
-            << c.query << " index " << c.index << " sub " << c.sub;
+    // The members answer every one of these alike; only 848 differs (Tri answers 1).
+    for (DualAreaApplet applet : kDualAreaApplets) {
+        for (const Case& c : cases) {
+            const std::int32_t expected = c.query == 848 && applet == DualAreaApplet::kTri ? 1 : c.result;
+            EXPECT_EQ(ask(applet, c.query, c.index, c.sub), expected)
+                << appletName(applet) << " " << c.query << " index " << c.index << " sub " << c.sub;
+        }
     }
 }
 

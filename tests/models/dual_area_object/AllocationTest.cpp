@@ -1,25 +1,30 @@
 // The hot path allocates nothing: FG and design-parameter set and get, counted with a replaced
-// global operator new.
+// global operator new. The same operator new can also fail on request, to show that a failed
+// allocation inside an export comes back as a code.
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "framework/applet/FgZtWrapper.h"
 #include "tests/models/dual_area_object/ObjectFixture.h"
 
 namespace {
 std::atomic<bool> g_counting{false};
 std::atomic<long> g_allocations{0};
+std::atomic<bool> g_failing{false};
 }  // namespace
 
 void* operator new(std::size_t size) {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_failing.load(std::memory_order_relaxed)) throw std::bad_alloc();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t size) { return operator new(size); }
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (g_failing.load(std::memory_order_relaxed)) return nullptr;
     return std::malloc(size ? size : 1);
 }
 void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
@@ -69,6 +74,30 @@ TEST_F(AllocationTest, SetAndGetDoNotAllocate) {
     EXPECT_EQ(Fg_getParameterWithType(board.record, 24114, &cell, 0, 22), 0);
     g_counting = false;
     EXPECT_GT(g_allocations.load(), 0);
+    EXPECT_EQ(Fg_freeParameterStringWithType(board.record, 24114, cell.pointer, 0, 22), 0);
+}
+
+// std::bad_alloc inside an export (here: the copy of a text to hand out) leaves it as a code
+// that is also the last error; nothing is handed out and the object goes on working.
+TEST_F(AllocationTest, FailedAllocationInsideAnExportBecomesACode) {
+    Board board;
+    ASSERT_NE(board.open(1), nullptr);
+    auto& object = *static_cast<orvo::applet::FgZtWrapper*>(board.record[0]);
+    union {
+        char name[16];
+        char* pointer;
+    } cell{};
+    std::strcpy(cell.name, "FG_WIDTH");
+    g_failing = true;
+    const int32_t result = Fg_getParameterWithType(board.record, 24114, &cell, 0, 22);
+    g_failing = false;
+    EXPECT_LT(result, 0);
+    EXPECT_EQ(Fg_getLastErrorNumber(board.record), result);
+    EXPECT_EQ(object.handedOutStrings().count(), 0u);
+
+    ASSERT_EQ(Fg_getParameterWithType(board.record, 24114, &cell, 0, 22), 0);
+    EXPECT_EQ(Fg_getLastErrorNumber(board.record), 0);
+    EXPECT_STREQ(cell.pointer, "Image width of the acquisition ROI.");
     EXPECT_EQ(Fg_freeParameterStringWithType(board.record, 24114, cell.pointer, 0, 22), 0);
 }
 

@@ -1,0 +1,81 @@
+// The configuration operations and the release of handed-out texts take the object's lock, so
+// they wait for a set or get that holds it on another thread instead of running beside it.
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "framework/applet/FgZtWrapper.h"
+#include "tests/models/dual_area_object/ObjectFixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using object_test::Board;
+using object_test::ObjectFixture;
+
+class ObjectLockTest : public ObjectFixture {
+protected:
+    void SetUp() override {
+        ObjectFixture::SetUp();
+        ASSERT_NE(board_.open(1), nullptr);
+        directory_ = std::filesystem::path(ORVO_BUILD_DIR) / "dual_area_object_lock";
+        std::filesystem::create_directories(directory_);
+    }
+    orvo::applet::FgZtWrapper& object() { return *static_cast<orvo::applet::FgZtWrapper*>(board_.record[0]); }
+    std::string path(const char* name) const { return (directory_ / name).string(); }
+
+    // Runs the call on another thread while this thread holds the object's lock: the call must
+    // not finish until the lock is given back. Returns the call's result.
+    int32_t runWhileLockIsHeld(const std::function<int32_t()>& call) {
+        object().objectLock().enter();
+        std::atomic<bool> done{false};
+        int32_t result = 12345;
+        std::thread other([&] {
+            result = call();
+            done = true;
+        });
+        std::this_thread::sleep_for(100ms);
+        EXPECT_FALSE(done.load()) << "the call ran while another thread held the object's lock";
+        object().objectLock().leave();
+        other.join();
+        EXPECT_TRUE(done.load());
+        return result;
+    }
+
+    Board board_;
+    std::filesystem::path directory_;
+};
+
+TEST_F(ObjectLockTest, ConfigurationOperationsWaitForTheLockHolder) {
+    const std::string file = path("held.mcf");
+    std::filesystem::remove(file);
+    EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_saveConfig(board_.record, file.c_str()); }), 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    // This fixture's SDK holds no design values, so some setters refuse the file's values; the
+    // load answers the same whether or not it had to wait.
+    const int32_t loadAlone = Fg_loadConfig(board_.record, file.c_str());
+    EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_loadConfig(board_.record, file.c_str()); }), loadAlone);
+    // A refused file is refused under the lock as well.
+    const std::string missing = path("missing.mcf");
+    EXPECT_LT(runWhileLockIsHeld([&] { return Fg_loadConfig(board_.record, missing.c_str()); }), 0);
+}
+
+TEST_F(ObjectLockTest, HandedOutTextIsTakenBackUnderTheLock) {
+    union {
+        char name[64];
+        char* pointer;
+    } cell{};
+    std::strcpy(cell.name, "FG_WIDTH");
+    ASSERT_EQ(Fg_getParameterWithType(board_.record, 24114, &cell, 0, 22), 0);  // FG_PARAMETER_DESCRIPTION
+    char* text = cell.pointer;
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_freeParameterStringWithType(board_.record, 24114, text, 0, 22); }),
+              0);
+    EXPECT_EQ(object().handedOutStrings().count(), 0u);
+}
+
+}  // namespace
