@@ -148,10 +148,48 @@ void getAppletText(DualLinePort& p, char* buffer, std::size_t capacity) {
     copyText(scratch, buffer, capacity);
 }
 
+// ---- Acquisition and camera setters --------------------------------------------------------------
+
+constexpr std::int32_t kFgTimeout = 600;
+using V = DualLinePortValues;
+
+void set_FG_TIMEOUT(DualLinePort& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkRange(value, 2, 2147483646), throwOnError)) return;
+    commitShadow(p.values->timeout, value, throwOnError, [&] {
+        // The SDK applies the timeout itself: the FG id goes to it, not a design id.
+        const std::int32_t result =
+            p.object->binding().setDesignParameter(kFgTimeout, &value, p.context.dma(), kDesignUInt32);
+        if (result != 0) throw result;
+    });
+}
+
+constexpr std::array kCameraSwitchNames{
+    "Device1_Process0_Camera_DvalMode",
+    "Device1_Process0_Camera_CameraLinkCoreReset",
+};
+
+void set_FG_USEDVAL(DualLinePort& p, std::int32_t value, bool throwOnError) {
+    setBooleanFgParameter(p.context, p.values->usedVal, portSlots<kCameraSwitchNames>(p)[0], value, throwOnError);
+}
+
+// A pulse on the camera link's receiver: written as given, each time.
+void set_FG_CAMERA_LINK_CORE_RESET(DualLinePort& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkRange(static_cast<std::uint32_t>(value), 0, 1), throwOnError)) return;
+    commitShadow(p.values->cameraLinkCoreReset, value, throwOnError, [&] {
+        const std::uint32_t design = static_cast<std::uint32_t>(value);
+        p.context.write(portSlots<kCameraSwitchNames>(p)[1], &design, kDesignUInt32);
+    });
+}
+
 }  // namespace
 
 void appendDispatchRows(DualLineApplet /*applet*/, DualLineRowList& rows) {
     for (const NamedId& r : kReadOnly) rows.push_back({r.id, r.name});
+
+    rows.push_back({kFgTimeout, "FG_TIMEOUT", setInt32<&set_FG_TIMEOUT>, getStoredInt<&V::timeout>});
+    rows.push_back({5025, "FG_USEDVAL", setInt32<&set_FG_USEDVAL>, getStoredInt<&V::usedVal>});
+    rows.push_back({11012, "FG_CAMERA_LINK_CORE_RESET", setInt32<&set_FG_CAMERA_LINK_CORE_RESET>,
+                    getStoredInt<&V::cameraLinkCoreReset>});
 
     rows.push_back({601, "FG_APC_STOP_TIMEOUT", nullptr, getSdkOwned<601>});
     rows.push_back({3050, "FG_NR_OF_DMAS", nullptr, getSdkOwned<3050>});

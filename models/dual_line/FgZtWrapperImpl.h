@@ -30,6 +30,7 @@
 #include "framework/files/ConfigStore.h"
 #include "models/common/DesignAccessor.h"
 #include "models/common/ParameterRegistry.h"
+#include "models/common/calc/OutputFormat.h"
 #include "models/dual_line/DualLineApplet.h"
 #include "models/dual_line/DualLinePortValues.h"
 #include "models/dual_line/DualLineValues.h"
@@ -96,6 +97,12 @@ public:
     // The handle the setters and getters of a port work on (port 0 or 1).
     DualLinePort& port(std::int32_t port) { return portHandles_.at(static_cast<std::size_t>(port)); }
     const AppletConstants& constants() const { return dualLineConstants(applet_); }
+    // The output-format inputs of a port's design (FG format, bits, trash switch) and its widest
+    // output, as the design metadata gives them; empty until the metadata is read, and then the
+    // gray format setter finds no input for any format.
+    calc::OutputFormatTable& outputFormatTable(std::int32_t port) {
+        return outputFormats_.at(static_cast<std::size_t>(port));
+    }
     const DesignIdTable& designIds() const { return designIds_; }
     DesignAccessor<sdk::SdkBinding> designAccessor() const { return {binding(), designIds_}; }
     const ParameterRegistry& registry() const { return registry_; }
@@ -125,6 +132,7 @@ private:
     ParameterRegistry registry_;
     SharedRoutingRecord sharedRouting_;
     std::vector<DualLinePort> portHandles_;   // one per port, built by the constructor
+    std::array<calc::OutputFormatTable, kDualLinePortCount> outputFormats_{};
 };
 
 // The definition of one dual-line applet library, for its generated entry source.
