@@ -116,8 +116,10 @@ struct DualLinePortValues {
     double cameraSimulatorFrameRate = 0.0;        // Hz
     std::int32_t cameraSimulatorTriggerMode = 0;
     // What the simulator runs with: the sizes and gaps as last programmed (rounded to the
-    // granularity, ignored gaps as 0), the clock and the frame rate the speed gives.
-    calc::CameraSimulatorTiming cameraSimulatorTiming{};
+    // granularity, ignored gaps as 0), the clock (0: the member's own, filled on first use) and
+    // the frame rate the speed gives. Starts as the design metadata step sets it: 1024 x 1024
+    // without gaps at 10 frames per second.
+    calc::CameraSimulatorTiming cameraSimulatorTiming{1024, 0, 1024, 0, 0.0, 10.0};
     // Image selector.
     std::int32_t imgSelectPeriod = 0;
     std::int32_t imgSelect = 0;
