@@ -325,6 +325,25 @@ TEST_P(Dispatch, TextsAreHandedOutAsNewCopiesOrCopiedIntoTheCallersBuffer) {
     EXPECT_EQ(b.getText(24011, 0), "2024-01-02 03:04");
 }
 
+// A stored text longer than a hand-out may be: the handed-out copy stops at 655360 characters,
+// terminated, while the caller's own buffer (which the caller sized) gets the whole text.
+TEST_P(Dispatch, HandedOutTextsStopAtTheHandOutLimit) {
+    ValuesBoard& b = board();
+    constexpr std::size_t kLimit = 655360;
+    const std::string path = "/" + std::string(kLimit + 1000, 'p');
+    // The processor is the table source: the custom file path is only stored.
+    ASSERT_EQ(b.setRaw(300000, path.c_str(), 1, 6), 0);   // FG_LUT_CUSTOM_FILE
+    char* copy = nullptr;
+    ASSERT_EQ(b.get(300000, &copy, 1, 22), 0);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(std::strlen(copy), kLimit);
+    EXPECT_EQ(std::string(copy), path.substr(0, kLimit));
+    EXPECT_EQ(Fg_freeParameterStringWithType(b.record(), 300000, copy, 1, 22), 0);
+    std::vector<char> whole(path.size() + 1, 'x');
+    ASSERT_EQ(b.get(300000, whole.data(), 1, 6), 0);
+    EXPECT_EQ(std::string(whole.data()), path);
+}
+
 TEST(DualAreaSlots, PortOneTakesTheTwinOfAPortZeroName) {
     using orvo::models::dual_area::DualAreaApplet;
     struct Case {
