@@ -1,7 +1,8 @@
-// Access flags that the line trigger, shaft encoder and image trigger setters give the port's info
-// nodes, on an applet object made here with a tree of just those nodes. The object has no SDK
-// bound, so every design write fails with -12: the flags that change before the write show, and
-// those that wait for a successful write must stay as they were.
+// The line trigger, shaft encoder and image trigger setters on an applet object made here with a
+// tree of just their nodes: the access flags they give the port's info nodes, and the quiet form
+// (throw flag clear) that the defaults and configuration loads use. The object has no SDK bound,
+// so every design write fails with -12: the flags that change before the write show, those that
+// wait for a successful write must stay as they were, and every shadow value is put back.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ const std::vector<std::int32_t> kEncoderIds = {110065, 9100, 9120, 200370, 20037
 const std::vector<std::int32_t> kImageInputIds = {8113, 8116, 8118, 110064};
 constexpr std::int32_t kAsyncHeight = 110067;
 
-class TriggerAccessFlags : public ::testing::TestWithParam<DualLineApplet> {
+class TriggerObject : public ::testing::TestWithParam<DualLineApplet> {
 protected:
     void SetUp() override {
         object_ = std::make_unique<dl::FgZtWrapperImpl>(GetParam());
@@ -52,13 +53,15 @@ protected:
         }
     }
 
-    // Sets through the value table's row, as the dispatch does; gives the code thrown (0: none).
-    std::int32_t set(std::int32_t id, std::int32_t value, std::int32_t port) {
+    // Sets through the value table's row, as the dispatch does (or, with throwOnError clear, as
+    // the defaults do); gives the code thrown (0: none).
+    template <class T>
+    std::int32_t set(std::int32_t id, T value, std::int32_t port, bool throwOnError = true) {
         const dl::DualLineValueRow* row = dl::dualLineValueTable(GetParam()).find(id);
         EXPECT_NE(row, nullptr) << id;
         if (!row || !row->set) return 1;
         try {
-            row->set(object_->port(port), &value, 1, true);
+            row->set(object_->port(port), &value, sizeof(T) == 8 ? 5 : 1, throwOnError);
         } catch (std::int32_t code) {
             return code;
         }
@@ -81,7 +84,7 @@ std::vector<std::int32_t> all(const std::vector<std::int32_t>& ids, std::int32_t
     return std::vector<std::int32_t>(ids.size(), value);
 }
 
-TEST_P(TriggerAccessFlags, LineTriggerModeFlagsTheInputsBeforeItsWrite) {
+TEST_P(TriggerObject, LineTriggerModeFlagsTheInputsBeforeItsWrite) {
     struct Row {
         std::int32_t mode, access;
     };
@@ -101,7 +104,7 @@ TEST_P(TriggerAccessFlags, LineTriggerModeFlagsTheInputsBeforeItsWrite) {
     EXPECT_EQ(access(kLineInputIds, 0), all(kLineInputIds, kStart));
 }
 
-TEST_P(TriggerAccessFlags, LineTriggerModeCarriesTheEncoderNodesWhileTheEncoderIsOn) {
+TEST_P(TriggerObject, LineTriggerModeCarriesTheEncoderNodesWhileTheEncoderIsOn) {
     values(1).shaftEncoderOn = 1;
     EXPECT_EQ(set(8102, 5, 1), -12);
     EXPECT_EQ(access(kEncoderIds, 1), all(kEncoderIds, 7));
@@ -110,7 +113,7 @@ TEST_P(TriggerAccessFlags, LineTriggerModeCarriesTheEncoderNodesWhileTheEncoderI
     EXPECT_EQ(access(kEncoderIds, 0), all(kEncoderIds, kStart)) << "port 0 has its own nodes";
 }
 
-TEST_P(TriggerAccessFlags, EncoderSwitchLeavesTheFlagsWhenItsWriteFails) {
+TEST_P(TriggerObject, EncoderSwitchLeavesTheFlagsWhenItsWriteFails) {
     for (std::int32_t value : {1, 0}) {
         EXPECT_EQ(set(9110, value, 0), -12);
         EXPECT_EQ(access(kEncoderIds, 0), all(kEncoderIds, kStart));
@@ -118,7 +121,7 @@ TEST_P(TriggerAccessFlags, EncoderSwitchLeavesTheFlagsWhenItsWriteFails) {
     }
 }
 
-TEST_P(TriggerAccessFlags, ImageTriggerModeFlagsTheInputsAndTheAsyncHeight) {
+TEST_P(TriggerObject, ImageTriggerModeFlagsTheInputsAndTheAsyncHeight) {
     struct Row {
         std::int32_t mode, inputs, asyncHeight;
     };
@@ -134,7 +137,61 @@ TEST_P(TriggerAccessFlags, ImageTriggerModeFlagsTheInputsAndTheAsyncHeight) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccessFlags,
+// With the throw flag clear nothing is reported: a refused value changes nothing, and a failed
+// write puts the shadow back.
+TEST_P(TriggerObject, QuietSettersReportNothingAndKeepTheirValues) {
+    struct Row {
+        std::int32_t id, refused, accepted;
+    };
+    const std::vector<Row> rows = {
+        {8102, 3, 2}, {8300, 2, 0}, {8420, 2, 0}, {8112, 8, 16}, {8115, 2, 1}, {24040, 0, 255},
+        {24050, 256, 3}, {8600, 2, 0}, {24060, 2, 0}, {8700, -1, 100}, {8801, 2, 1}, {8800, 0, 1},
+        {9100, 15, 19}, {9110, 2, 1}, {9120, 2, 1}, {110065, 4, 3}, {200370, 2, 0}, {200371, -1, 5},
+        {8104, 7, 9}, {8106, 2, 0}, {8113, 8, -1}, {8116, 2, 1}, {8118, 65536, 9}, {110067, 0, 77},
+    };
+    for (std::int32_t port : {0, 1}) {
+        const dl::DualLinePortValues before = values(port);
+        const std::vector<std::int32_t> flagsBefore = access(kLineInputIds, port);
+        for (const Row& r : rows) {
+            SCOPED_TRACE("id " + std::to_string(r.id) + " port " + std::to_string(port));
+            EXPECT_EQ(set(r.id, r.refused, port, false), 0);
+            EXPECT_EQ(set(r.id, r.accepted, port, false), 0);
+        }
+        for (std::int32_t id : {96, 10030, 8900, 110063, 110064}) {
+            EXPECT_EQ(set(id, 1.0, port, false), 0) << id;
+            EXPECT_EQ(set(id, -1.0, port, false), 0) << id;
+        }
+        const dl::DualLinePortValues& after = values(port);
+        EXPECT_EQ(after.lineTriggerMode, before.lineTriggerMode);
+        EXPECT_EQ(after.lineTriggerInSrc, before.lineTriggerInSrc);
+        EXPECT_EQ(after.lineDownscale, before.lineDownscale);
+        EXPECT_EQ(after.strobePulseDelay, before.strobePulseDelay);
+        EXPECT_EQ(after.shaftEncoderOn, before.shaftEncoderOn);
+        EXPECT_EQ(after.shaftEncoderCompensationCount, before.shaftEncoderCompensationCount);
+        EXPECT_EQ(after.imgTriggerMode, before.imgTriggerMode);
+        EXPECT_EQ(after.imgTriggerGateDelay, before.imgTriggerGateDelay);
+        // (The filter mode and the asynchronous height write nothing here, so they are stored:
+        // the next test.)
+        EXPECT_EQ(after.linePeriode, before.linePeriode);
+        EXPECT_EQ(after.lineExposure, before.lineExposure);
+        EXPECT_EQ(after.lineTriggerDebouncing, before.lineTriggerDebouncing);
+        EXPECT_EQ(after.imgTriggerDebouncing, before.imgTriggerDebouncing);
+        // Only the accepted mode (ASYNC_TRIGGER) moved the flags, before its write failed.
+        EXPECT_EQ(access(kLineInputIds, port), all(kLineInputIds, 7));
+        EXPECT_NE(flagsBefore, access(kLineInputIds, port));
+    }
+}
+
+// The filter mode is stored whatever the encoder does: with the encoder off there is no write to
+// fail.
+TEST_P(TriggerObject, FilterModeIsStoredWhileTheEncoderIsOff) {
+    EXPECT_EQ(set(110065, 3, 1), 0);
+    EXPECT_EQ(values(1).shaftEncoderMode, 3);
+    EXPECT_EQ(set(110067, 300, 1), 0) << "the asynchronous height waits for its mode";
+    EXPECT_EQ(values(1).imgTriggerAsyncHeight, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerObject,
                          ::testing::Values(DualLineApplet::kLuma, DualLineApplet::kTri, DualLineApplet::kMosaic),
                          [](const ::testing::TestParamInfo<DualLineApplet>& info) {
                              return std::string(dl::appletName(info.param));
