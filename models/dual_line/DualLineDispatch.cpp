@@ -40,6 +40,7 @@ DualLineValueTable buildTable(DualLineApplet applet) {
     appendSignalRows(applet, rows);
     appendLutRows(applet, rows);
     appendSimulatorRows(applet, rows);
+    appendDebugRows(applet, rows);
     return DualLineValueTable(std::move(rows));
 }
 

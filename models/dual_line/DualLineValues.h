@@ -91,6 +91,7 @@ void appendImageTriggerRows(DualLineApplet applet, DualLineRowList& rows);   // 
 void appendSignalRows(DualLineApplet applet, DualLineRowList& rows);         // signal sources, camera-control and output routing
 void appendLutRows(DualLineApplet applet, DualLineRowList& rows);            // lookup table, processing, white balance, Bayer
 void appendSimulatorRows(DualLineApplet applet, DualLineRowList& rows);      // camera simulator
+void appendDebugRows(DualLineApplet applet, DualLineRowList& rows);          // debug source, injection and monitoring
 
 // The merged table of an applet, built on first use (race-free) and kept for the process.
 const DualLineValueTable& dualLineValueTable(DualLineApplet applet);

@@ -32,6 +32,7 @@
 #include "models/common/ParameterRegistry.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/dual_line/DualLineApplet.h"
+#include "models/dual_line/DualLineDebugValues.h"
 #include "models/dual_line/DualLinePortValues.h"
 #include "models/dual_line/DualLineValues.h"
 
@@ -103,6 +104,9 @@ public:
     calc::OutputFormatTable& outputFormatTable(std::int32_t port) {
         return outputFormats_.at(static_cast<std::size_t>(port));
     }
+    // The debug points of a port's design, as the design metadata gives them; empty until the
+    // metadata is read.
+    DualLineDebugEntryTable& debugEntries(std::int32_t port) { return debugEntries_.at(static_cast<std::size_t>(port)); }
     const DesignIdTable& designIds() const { return designIds_; }
     DesignAccessor<sdk::SdkBinding> designAccessor() const { return {binding(), designIds_}; }
     const ParameterRegistry& registry() const { return registry_; }
@@ -133,6 +137,7 @@ private:
     SharedRoutingRecord sharedRouting_;
     std::vector<DualLinePort> portHandles_;   // one per port, built by the constructor
     std::array<calc::OutputFormatTable, kDualLinePortCount> outputFormats_{};
+    std::array<DualLineDebugEntryTable, kDualLinePortCount> debugEntries_{};
 };
 
 // The definition of one dual-line applet library, for its generated entry source.
