@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "models/dual_line/DualLineFgParameters.h"
 #include "models/dual_line/DualLineValues.h"
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
@@ -16,7 +18,9 @@ namespace dual_line_values {
 namespace {
 
 namespace board = orvo::sim::board;
+using orvo::models::dual_line::dualLineValueTable;
 using orvo::models::dual_line::dualLineValueTableConflicts;
+using orvo::models::dual_line::fgParameterRows;
 
 class LineDispatch : public LineValuesTest {};
 
@@ -29,6 +33,74 @@ constexpr std::int32_t kReadOnly[] = {
 
 TEST_P(LineDispatch, AreaTablesGiveNoIdTwoSettersOrTwoGetters) {
     EXPECT_EQ(dualLineValueTableConflicts(applet()), std::vector<std::int32_t>{});
+}
+
+// The set side knows exactly the registry's names and FG_PARAM_DESCR, each with a setter or as
+// read-only; the get side has a getter for every one of them (the process count and the
+// descriptions the dispatch answers itself).
+TEST_P(LineDispatch, RoutingCoversTheRegistryAndNothingElse) {
+    std::vector<std::int32_t> registry;
+    for (const auto& row : fgParameterRows(applet())) registry.push_back(row.id);
+    registry.push_back(24114);
+    std::sort(registry.begin(), registry.end());
+    std::vector<std::int32_t> routed;
+    for (const auto& row : dualLineValueTable(applet()).rows()) {
+        routed.push_back(row.id);
+        if (row.id != 24114 && row.id != 3070) {
+            EXPECT_TRUE(row.readable()) << row.id << " has no getter";
+        }
+    }
+    EXPECT_EQ(routed, registry);
+    std::size_t readOnly = 0;
+    for (const auto& row : dualLineValueTable(applet()).rows()) readOnly += row.readOnly() ? 1 : 0;
+    EXPECT_EQ(readOnly, 55u);
+}
+
+TEST_P(LineDispatch, MembersRefuseTheParametersTheyLack) {
+    LineBoard& b = board();
+    struct Case {
+        std::int32_t id;
+        bool luma, tri, mosaic;   // routed
+    } cases[] = {
+        {4010, true, false, false},     // FG_BITALIGNMENT
+        {12030, true, false, false},    // FG_LUT_ENABLE
+        {300001, true, false, false},   // FG_LUT_VALUE
+        {200220, true, true, false},    // FG_SENSORWIDTH
+        {300111, true, true, false},    // FG_TAPGEOMETRY
+        {13000, false, true, true},     // FG_SCALINGFACTOR_RED
+        {13020, false, false, true},    // FG_BAYERINIT
+    };
+    for (const Case& c : cases) {
+        const bool routed = applet() == DualLineApplet::kLuma ? c.luma
+                            : applet() == DualLineApplet::kTri ? c.tri
+                                                                : c.mosaic;
+        clearLines();
+        std::int32_t value[8] = {};
+        const std::int32_t got = b.get(c.id, value, 1);
+        if (routed) {
+            EXPECT_EQ(got, 0) << c.id;
+            EXPECT_TRUE(warningLines().empty());
+        } else {
+            EXPECT_EQ(got, -2070) << c.id;
+            EXPECT_EQ(b.set(c.id, 0, 1), -2070) << c.id;
+            const auto lines = warningLines();
+            ASSERT_EQ(lines.size(), 2u) << c.id;
+            EXPECT_EQ(messageOf(lines[1]), "trying to set unknown SDK parameter '" + std::to_string(c.id) +
+                                               "' on process 1!");
+        }
+    }
+}
+
+TEST_P(LineDispatch, ValueFormIsTheParametersNotTheCallersType) {
+    LineBoard& b = board();
+    // FG_LINEPERIODE: 8 bytes read as a double whatever the type says.
+    const double period = 150.0;
+    ASSERT_EQ(b.setRaw(96, &period, 1, 2), 0);
+    EXPECT_DOUBLE_EQ(b.getDouble(96, 1), 150.0);
+    EXPECT_DOUBLE_EQ(b.getDouble(96, 0), 200.0) << "port 0 keeps its own";
+    // FG_DEBUGWRITEPIXEL: 8 bytes as an unsigned 64-bit value (refused above 57 bits).
+    const std::uint64_t wide = std::uint64_t{1} << 57;
+    EXPECT_EQ(b.setRaw(900010, &wide, 0, 2), -6000) << "the upper half was read";
 }
 
 TEST_P(LineDispatch, UnknownDmaIsRefusedWithoutALine) {
