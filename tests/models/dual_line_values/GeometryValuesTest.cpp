@@ -249,10 +249,6 @@ INSTANTIATE_TEST_SUITE_P(Applets, LineGeometry, kAllLineApplets, lineAppletTestN
 
 class LineSorter : public LineValuesTest {
 protected:
-    void SetUp() override {
-        LineValuesTest::SetUp();
-        if (applet() == DualLineApplet::kMosaic) GTEST_SKIP() << "the Bayer design has no sorter";
-    }
     bool rgb() const { return applet() == DualLineApplet::kTri; }
 };
 
@@ -344,7 +340,9 @@ TEST_P(LineSorter, AFailedSorterWriteKeepsTheStoredGeometryAndSkipsTheRest) {
     EXPECT_EQ(writes[3].name, "Device1_Process0_Buffer_0_TapGeometrySorter_TapCount");
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, LineSorter, kAllLineApplets, lineAppletTestName);
+// The Bayer design has no sorter.
+INSTANTIATE_TEST_SUITE_P(Applets, LineSorter, ::testing::Values(DualLineApplet::kLuma, DualLineApplet::kTri),
+                         lineAppletTestName);
 
 }  // namespace
 }  // namespace dual_line_values
