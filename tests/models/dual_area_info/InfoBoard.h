@@ -22,7 +22,7 @@ using orvo::models::dual_area::DualAreaApplet;
 
 class InfoBoard : public dual_area_values::ValuesBoard {
 public:
-    using ValuesBoard::ValuesBoard;
+    using dual_area_values::ValuesBoard::ValuesBoard;
 
     const ParameterInfoNode* root(std::int32_t port) const {
         return static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record(), port));
