@@ -35,7 +35,9 @@ constexpr std::uint32_t kSkipDefaults = 1;
 std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
 
 bool libraryBuilt(DualAreaApplet applet) {
-    return fs::exists(libraryDirectory() + "/lib" + appletName(applet) + ".so");
+    // lib<Name>.so, or <Name>.dll on Windows.
+    return fs::exists(libraryDirectory() + "/" +
+                      templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll"));
 }
 
 sim::DesignContent descriptionOf(DualAreaApplet applet) {
@@ -182,14 +184,18 @@ TEST_P(EndToEnd, DesignParametersOfInspectConfComeInByteOrder) {
                                ("orvo_e2e_registry_" + std::to_string(templates::platform::currentThreadId()) + "_" +
                                 appletName(applet));
     fs::create_directories(directory);
-    const std::string library = std::string("lib") + appletName(applet) + ".so";
+    const std::string library = templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll");
     // A copy, not a link: a library the process has loaded already would be found again under
-    // its first path, beside no inspect.conf of ours.
-    fs::copy_file(libraryDirectory() + "/" + library, directory / library, fs::copy_options::overwrite_existing);
+    // its first path, beside no inspect.conf of ours. (Removed first: mingw-w64's C++ library
+    // does not overwrite on copy.)
+    fs::remove(directory / library);
+    fs::copy_file(libraryDirectory() + "/" + library, directory / library);
+#ifndef _WIN32
     for (const char* runtime : {"libgdxrt.so", "liborvo_hw.so", "libsimdesign.so"}) {
         fs::remove(directory / runtime);
         fs::create_symlink(libraryDirectory() + "/" + runtime, directory / runtime);
     }
+#endif  // Windows binds the DLL's imports to the runtime libraries the process holds, by name.
     const auto rows = designParameterRows(applet);
     const std::string upper = rows[2].name;   // Device1_Process0_...
     const std::string lower = "Device1_Process1" + upper.substr(std::strlen("Device1_Process0"));
@@ -208,7 +214,10 @@ TEST_P(EndToEnd, DesignParametersOfInspectConfComeInByteOrder) {
     EXPECT_EQ(Fg_getParameterName(board.record(), fixed + 1), "DZTA_" + lower);
     EXPECT_EQ(Fg_getParameterId(board.record(), fixed), -2070);   // DZTA_ names are no FG names
     EXPECT_EQ(Fg_getParameterIdByName(board.record(), ("DZTA_" + upper).c_str()), -2070);
-    fs::remove_all(directory);
+    // The applet pins its library until the process ends; Windows keeps such a file from being
+    // removed, so there the folder stays behind.
+    std::error_code ignored;
+    fs::remove_all(directory, ignored);
 }
 
 TEST_P(EndToEnd, EventNamesAndMasksBothWays) {

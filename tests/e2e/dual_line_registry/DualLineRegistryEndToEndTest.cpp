@@ -37,7 +37,9 @@ constexpr std::uint32_t kSkipDefaults = 1;
 std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
 
 bool libraryBuilt(DualLineApplet applet) {
-    return fs::exists(libraryDirectory() + "/lib" + appletName(applet) + ".so");
+    // lib<Name>.so, or <Name>.dll on Windows.
+    return fs::exists(libraryDirectory() + "/" +
+                      templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll"));
 }
 
 sim::DesignContent descriptionOf(DualLineApplet applet) {
@@ -90,14 +92,19 @@ public:
                                              std::to_string(templates::platform::currentThreadId()) + "_" +
                                              appletName(applet))) {
         fs::create_directories(path_);
-        const std::string library = std::string("lib") + appletName(applet) + ".so";
+        const std::string library =
+            templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll");
         // A copy, not a link: a library the process has loaded already would be found again
-        // under its first path, beside no inspect.conf of ours.
-        fs::copy_file(libraryDirectory() + "/" + library, path_ / library, fs::copy_options::overwrite_existing);
+        // under its first path, beside no inspect.conf of ours. (Removed first: mingw-w64's C++
+        // library does not overwrite on copy.)
+        fs::remove(path_ / library);
+        fs::copy_file(libraryDirectory() + "/" + library, path_ / library);
+#ifndef _WIN32
         for (const char* runtime : {"libgdxrt.so", "liborvo_hw.so", "libsimdesign.so"}) {
             fs::remove(path_ / runtime);
             fs::create_symlink(libraryDirectory() + "/" + runtime, path_ / runtime);
         }
+#endif  // Windows binds the DLL's imports to the runtime libraries the process holds, by name.
         std::ofstream(path_ / "inspect.conf") << inspectConf;
     }
     ~PrivateDirectory() {

@@ -26,8 +26,9 @@ using dual_area_values::ValuesBoard;
 using orvo::models::dual_area::DualAreaApplet;
 using orvo::models::dual_area::FgZtWrapperImpl;
 
+// In text mode: a file the applet saved on Windows ends its lines with CR LF, read here as LF.
 inline std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/Platform.h"
 #include "models/dual_area/DualAreaApplet.h"
 #include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"
@@ -91,7 +92,9 @@ inline std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/l
 
 template <class Applet>
 bool libraryBuilt(Applet applet) {
-    return std::filesystem::exists(libraryDirectory() + "/lib" + appletName(applet) + ".so");
+    // lib<Name>.so, or <Name>.dll on Windows.
+    const std::string file = orvo::templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll");
+    return std::filesystem::exists(libraryDirectory() + "/" + file);
 }
 
 // A fresh design of the applet as its build describes it, for tests that add to it or inject
