@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "models/dual_area/DualAreaDefaults.h"
+#include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_info {
 namespace {
@@ -101,6 +102,34 @@ TEST(DefaultsOrder, EveryRowInApplicationOrderWithItsValue) {
         const std::vector<Expected> expected = expectedList(m.applet);
         ASSERT_EQ(expected.size(), m.rows);
         EXPECT_EQ(actualList(m.applet), expected);
+    }
+}
+
+// Start-up applies the rows with the throw flag clear: a row whose design write fails ends
+// quietly with its value as the constructor left it, and every later row, and then port 1, is
+// still applied; the start-up itself succeeds.
+TEST(DefaultsOrder, AFailingRowEndsQuietlyAndTheRestStillRun) {
+    using dual_area_values::ValuesBoard;
+    for (DualAreaApplet applet : kDualAreaApplets) {
+        SCOPED_TRACE(appletName(applet));
+        if (!dual_area_values::libraryBuilt(applet)) continue;
+        orvo::sim::board::resetSimulation();
+        auto design = dual_area_values::describedDesign(applet);
+        const std::string xLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";
+        ASSERT_TRUE(design->failWritesOf(xLength, -42));
+        ValuesBoard board(applet, 0, design);
+        ASSERT_NE(board.record(), nullptr) << board.openError();
+        EXPECT_EQ(board.getInt(100, 0), 1024) << "FG_WIDTH keeps the constructor's value";
+        // The refused write was tried once, for FG_WIDTH's row only.
+        EXPECT_EQ(board.writesTo(xLength).size(), 1u);
+        // The last row of port 0 and the width of port 1 came after it.
+        const auto event0 = board.writesTo("Device1_Process2_Trigger_TriggerCam0_OutputEvent_Select_Select");
+        ASSERT_FALSE(event0.empty());
+        EXPECT_EQ(event0.back().dma, 0u);
+        const auto width1 = board.writesTo("Device1_Process1_Buffer_0_DRAM_A_0_XLength");
+        ASSERT_EQ(width1.size(), 1u);
+        EXPECT_EQ(width1[0].word, 1024u);
+        EXPECT_EQ(board.getInt(100, 1), 1024);
     }
 }
 
