@@ -20,22 +20,6 @@ const Entry* findByName(const std::vector<Entry>& sorted, std::string_view name)
     return (it != sorted.end() && it->name == name) ? &*it : nullptr;
 }
 
-// Kinds of leaves that the DZTA switch exposes; arrays are left to inspect.conf.
-bool isExposableLeafKind(std::int32_t kind) {
-    switch (kind) {
-    case info::kKindInteger:
-    case info::kKindEnumeration:
-    case info::kKindString:
-    case info::kKindDouble:
-    case info::kKindUnsignedInteger64:
-    case info::kKindSignedInteger:
-    case info::kKindInteger64:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Breadth-first over the SDK's tree of the design: every category's children, then the
 // top-level category added before it. The tree comes from outside: a node seen twice (a cycle in
 // its links) is not walked again, so a malformed tree cannot hold start-up in a loop.
@@ -64,7 +48,7 @@ void markSdkLeaves(const info::ParameterInfoNode* root, const InspectSection& in
             }
             if (child->kind == info::kKindCategory) {
                 enqueue(child);
-            } else if (isExposableLeafKind(child->kind) && child->fgName != nullptr) {
+            } else if (isDztaLeafKind(child->kind) && child->fgName != nullptr) {
                 inspect.setValue(child->fgName, "On");
             }
         }
@@ -95,6 +79,21 @@ bool isTrueWord(std::string_view text) {
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+bool isDztaLeafKind(std::int32_t kind) {
+    switch (kind) {
+    case info::kKindInteger:
+    case info::kKindEnumeration:
+    case info::kKindString:
+    case info::kKindDouble:
+    case info::kKindUnsignedInteger64:
+    case info::kKindSignedInteger:
+    case info::kKindInteger64:
+        return true;
+    default:
+        return false;
+    }
 }
 
 const char* readEnvironmentSwitch(const char* name) {

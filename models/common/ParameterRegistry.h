@@ -68,6 +68,11 @@ struct RegistryInputs {
 // True for "yes", "true", "on" or "1", ignoring letter case and comparing the whole text.
 bool isTrueWord(std::string_view text);
 
+// The kinds of the SDK's design leaves a DZTA_ name may stand for: the plain values (integers,
+// enumerations, texts, doubles); arrays are left to inspect.conf. The DZTA switch marks only these
+// leaves, and an info tree copies only these.
+bool isDztaLeafKind(std::int32_t kind);
+
 // The environment variable's value, or null when it is not set.
 const char* readEnvironmentSwitch(const char* name);
 

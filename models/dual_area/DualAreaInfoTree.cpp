@@ -193,21 +193,6 @@ FoundLeaf findSdkLeaf(const ParameterInfoNode* root, std::int32_t designId) {
     return found;
 }
 
-bool isCopiedKind(std::int32_t kind) {
-    switch (kind) {
-    case info::kKindInteger:
-    case info::kKindEnumeration:
-    case info::kKindString:
-    case info::kKindDouble:
-    case info::kKindUnsignedInteger64:
-    case info::kKindSignedInteger:
-    case info::kKindInteger64:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The tree frees every text of a node with delete[]; a category's FG name, which addCategory does
 // not take, is handed over in the same form.
 void setCategoryFgName(ParameterInfoNode* category, const char* fgName) {
@@ -278,7 +263,7 @@ void addDirectDesignNodes(ParameterInfoTree& tree, std::int32_t port, const Info
     std::map<const ParameterInfoNode*, ParameterInfoNode*> copies;   // SDK category -> our copy
     for (const ParameterRegistry::NamedId& parameter : in.dztaParameters) {
         const FoundLeaf found = findSdkLeaf(in.sdkTree, parameter.id - kDztaIdOffset);
-        if (found.leaf == nullptr || !isCopiedKind(found.leaf->kind)) continue;
+        if (found.leaf == nullptr || !isDztaLeafKind(found.leaf->kind)) continue;
         ParameterInfoNode* where = top;
         for (const ParameterInfoNode* sdkCategory : found.path) {
             auto it = copies.find(sdkCategory);
