@@ -24,6 +24,7 @@
 
 #include "models/common/PortContext.h"
 #include "models/common/calc/CalcErrors.h"
+#include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"
 #include "models/common/calc/NumericGuards.h"
 
@@ -83,18 +84,12 @@ inline int checkEnumValue(std::span<const calc::EnumRow> rows, std::int32_t valu
     return calc::isEnumValue(rows, static_cast<std::uint32_t>(value)) ? calc::kOk : calc::kErrOutOfRange;
 }
 
-// The two-value table of the yes/no parameters.
-inline constexpr std::array<calc::EnumRow, 2> kYesNoRows{{
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-}};
-
 // Two-value template: 1 or 0 (anything else -6000), stored, then written as it is to the bound
 // design parameter of the port (type code 2). No dependent updates; the value already held is
 // written again.
 inline void setBooleanFgParameter(const PortContext& context, std::int32_t& shadow, std::int32_t slot,
                                   std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kYesNoRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kYesNoRows, value), throwOnError)) return;
     commitShadow(shadow, value, throwOnError, [&] {
         const std::uint32_t design = static_cast<std::uint32_t>(value);
         context.write(slot, &design, kDesignUInt32);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "framework/sdk/SdkFunctionTable.h"
+#include "models/common/calc/CommonEnumRows.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace orvo::models::dual_area {
@@ -23,18 +24,6 @@ constexpr std::int32_t kErrEntryAccess = -2031;
 constexpr std::size_t kEntryNameSize = 256;
 // Design texts (entry count, debug file) are at most 255 characters long.
 constexpr std::size_t kDesignTextSize = 1024;
-
-constexpr std::array<calc::EnumRow, 2> kOnOffRows{{
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-}};
-constexpr std::array<calc::EnumRow, 1> kApplyRows{{
-    {"Apply", 1, "FG_APPLY"},
-}};
-constexpr std::array<calc::EnumRow, 2> kWriteFlagRows{{
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-}};
 
 const char* processPrefix(const DualAreaPort& p) {
     return p.port() == 1 ? "Device1_Process1_" : "Device1_Process0_";
@@ -104,7 +93,7 @@ void set_FG_DEBUGSOURCE(DualAreaPort& p, std::int32_t value, bool throwOnError) 
 }
 
 void set_FG_DEBUGINENABLE(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kOnOffRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kOnOffRows, value), throwOnError)) return;
     commitShadow(p.values->debugInEnable, value, throwOnError, [&] {
         const std::uint32_t out = outputEnableBit(p);
         writeEntryU32(p, "_OperationMode", static_cast<std::uint32_t>(value) | (out << 1));
@@ -112,7 +101,7 @@ void set_FG_DEBUGINENABLE(DualAreaPort& p, std::int32_t value, bool throwOnError
 }
 
 void set_FG_DEBUGOUTENABLE(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kOnOffRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kOnOffRows, value), throwOnError)) return;
     commitShadow(p.values->debugOutEnable, value, throwOnError, [&] {
         // An Inject entry has no output: only the stored value changes.
         if (!selectedIsMonitor(p)) return;
@@ -122,7 +111,7 @@ void set_FG_DEBUGOUTENABLE(DualAreaPort& p, std::int32_t value, bool throwOnErro
 }
 
 void set_FG_DEBUGINSERT(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kApplyRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kApplyRows, value), throwOnError)) return;
     commitShadow(p.values->debugInsert, value, throwOnError, [&] {
         // The entry must answer before anything is inserted.
         (void)inputEnableBit(p);
@@ -137,7 +126,7 @@ void set_FG_DEBUGWRITEPIXEL(DualAreaPort& p, std::uint64_t value, bool throwOnEr
 }
 
 void set_FG_DEBUGWRITEFLAG(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kWriteFlagRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(kDebugWriteFlagRows, value), throwOnError)) return;
     commitShadow(p.values->debugWriteFlag, value, throwOnError,
                  [&] { writeEntryU32(p, "_Inject_WriteFlag", static_cast<std::uint32_t>(value)); });
 }

@@ -9,9 +9,11 @@
 // A design parameter of the entry that cannot be read or written (the design lacks it, or the
 // SDK refuses) fails with -2031.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "models/common/calc/EnumRow.h"
 #include "models/dual_area/DualAreaValues.h"
 
 namespace orvo::models::dual_area {
@@ -29,6 +31,12 @@ inline constexpr std::int32_t kFgDebugWritePixel = 900010;
 inline constexpr std::int32_t kFgDebugWriteFlag = 900011;
 inline constexpr std::int32_t kFgDebugReady = 900012;
 inline constexpr std::int32_t kFgDebugSaveConfig = 900013;
+
+// Where an injected pixel ends its write: at the end of a line or of the frame.
+inline constexpr std::array<calc::EnumRow, 2> kDebugWriteFlagRows{{
+    {"EndOfLine", 0, "FG_ENDOFLINE"},
+    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
+}};
 
 // The largest pixel value an injection takes: 57 bits.
 inline constexpr std::uint64_t kDebugWritePixelMaximum = (std::uint64_t{1} << 57) - 1;

@@ -1,6 +1,8 @@
 // Camera type, Camera Link core reset, output format and bit alignment. A change of the custom
 // shift or of the alignment reprograms the whole output format through the format setter.
 
+#include "models/dual_area/DualAreaFormatValues.h"
+
 #include <array>
 #include <span>
 
@@ -10,12 +12,6 @@
 
 namespace orvo::models::dual_area {
 namespace {
-
-constexpr std::int32_t kFgFormat = 700;
-constexpr std::int32_t kFgBitAlignment = 4010;
-constexpr std::int32_t kFgCameraLinkCamType = 11011;
-constexpr std::int32_t kFgCameraLinkCoreReset = 11012;
-constexpr std::int32_t kFgCustomBitShiftRight = 200396;
 
 constexpr std::array kFormatNames{
     "Device1_Process0_Camera_BaseMode",                          // 0

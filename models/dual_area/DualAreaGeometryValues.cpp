@@ -2,6 +2,8 @@
 // Every accepted change reprograms the port's tap-geometry sorter and (Bayer member) its Bayer
 // phase from the stored values as a whole.
 
+#include "models/dual_area/DualAreaGeometryValues.h"
+
 #include <array>
 
 #include "models/common/calc/DramCapacity.h"
@@ -13,14 +15,6 @@
 
 namespace orvo::models::dual_area {
 namespace {
-
-constexpr std::int32_t kFgWidth = 100;
-constexpr std::int32_t kFgHeight = 200;
-constexpr std::int32_t kFgXOffset = 300;
-constexpr std::int32_t kFgYOffset = 400;
-constexpr std::int32_t kFgSensorWidth = 200220;
-constexpr std::int32_t kFgSensorHeight = 200221;
-constexpr std::int32_t kFgVantagePoint = 300112;
 
 using calc::RegionField;
 

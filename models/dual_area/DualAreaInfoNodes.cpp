@@ -82,9 +82,7 @@ constexpr auto kGen2 = pulseFormGenerator(2);
 constexpr auto kGen3 = pulseFormGenerator(3);
 
 constexpr InfoNodeRow areaTriggerMode() {
-    InfoNodeRow r = choice(C::Trigger, 300200, "Area Trigger Mode",
-                           std::span<const calc::EnumRow>(kAreaTriggerModeRows).first(kPort0AreaTriggerModes),
-                           7, 1);
+    InfoNodeRow r = choice(C::Trigger, 300200, "Area Trigger Mode", kPort0AreaTriggerModeRows, 7, 1);
     r.port1Entries = kAreaTriggerModeRows;
     return r;
 }
@@ -93,7 +91,7 @@ const InfoNodeRow kRows[] = {
     // ---- Camera Link
     choice(C::CameraLink, 11011, "Input Format", calc::kBaseCameraTypeRows, 7, 1).only(ML),
     choice(C::CameraLink, 11011, "Input Format", calc::kRgbCameraTypeRows, 7, 1).only(T),
-    choice(C::CameraLink, 5025, "Use DVAL", kYesNoRows, 7, 1),
+    choice(C::CameraLink, 5025, "Use DVAL", calc::kYesNoRows, 7, 1),
     integer(C::CameraLink, 11012, "Camera Link Core Reset", 0, 1, 1, kUnitNone, 7, 1),
     integer(C::CameraLink, 11013, "Pixel Clock", 0, 85, 1, kUnitMHz, 1, 1),
 
@@ -132,11 +130,11 @@ const InfoNodeRow kRows[] = {
     choice(C::TriggerInputStatistics, 200398, "Statistics Source", kTriggerInputSourceRows, 7, 1),
     choice(C::TriggerInputStatistics, 200399, "Statistics Polarity", kTriggerPolarityRows, 7, 1),
     integer(C::TriggerInputStatistics, 300207, "Input Pulses", 0, 65535, 1, kUnitPulses, 1, 1),
-    choice(C::TriggerInputStatistics, 300208, "Clear Pulse Count", kApplyRows, 7, 1),
+    choice(C::TriggerInputStatistics, 300208, "Clear Pulse Count", calc::kApplyRows, 7, 1),
     real(C::TriggerInputStatistics, 300209, "Current Frequency", 0.0, 125000000.0, kEpsilon, kUnitHz, 1, 1),
     real(C::TriggerInputStatistics, 300210, "Minimum Frequency", 0.0, 125000000.0, kEpsilon, kUnitHz, 1, 1),
     real(C::TriggerInputStatistics, 300211, "Maximum Frequency", 0.0, 125000000.0, kEpsilon, kUnitHz, 1, 1),
-    choice(C::TriggerInputStatistics, 300212, "Clear MinMax Frequency", kApplyRows, 7, 1),
+    choice(C::TriggerInputStatistics, 300212, "Clear MinMax Frequency", calc::kApplyRows, 7, 1),
 
     // ---- Trigger / Sequencer, Queue
     integer(C::Sequencer, 300213, "Upscale Trigger Pulses", 1, 65535, 1, kUnitNone, 7, 1),
@@ -158,13 +156,13 @@ const InfoNodeRow kRows[] = {
     choice(C::CcSignalMapping, 300253, "CC3", kTriggerOutputSourceRows, 7, 1),
 
     // ---- Trigger / Digital Output / Statistics (before the outputs themselves)
-    choice(C::DigitalOutputStatistics, 300202, "Trigger Exceeded Period Limits", kYesNoRows, 1, 1),
-    choice(C::DigitalOutputStatistics, 300203, "Clear Exceeded Period Limits Register", kApplyRows, 7, 1),
+    choice(C::DigitalOutputStatistics, 300202, "Trigger Exceeded Period Limits", calc::kYesNoRows, 1, 1),
+    choice(C::DigitalOutputStatistics, 300203, "Clear Exceeded Period Limits Register", calc::kApplyRows, 7, 1),
     choice(C::DigitalOutputStatistics, 300236, "Source", kPulseGeneratorRows, 7, 1),
     integer(C::DigitalOutputStatistics, 300237, "Pulse Count", 0, 65535, 1, kUnitPulses, 1, 1),
-    choice(C::DigitalOutputStatistics, 300238, "Clear pulse counter", kApplyRows, 7, 1),
-    choice(C::DigitalOutputStatistics, 300248, "Missing Camera Frame Response", kYesNoRows, 1, 1),
-    choice(C::DigitalOutputStatistics, 300249, "Clear Frame Response Register", kApplyRows, 7, 1),
+    choice(C::DigitalOutputStatistics, 300238, "Clear pulse counter", calc::kApplyRows, 7, 1),
+    choice(C::DigitalOutputStatistics, 300248, "Missing Camera Frame Response", calc::kYesNoRows, 1, 1),
+    choice(C::DigitalOutputStatistics, 300249, "Clear Frame Response Register", calc::kApplyRows, 7, 1),
 
     // ---- Trigger / Digital Output
     choice(C::DigitalOutput, 200384, "Output GPO 0", kTriggerOutputSourceRows, 7, 1),
@@ -253,10 +251,10 @@ const InfoNodeRow kRows[] = {
     // ---- Miscellaneous / Debug / Input
     choice(C::DebugInput, 900002, "Debug Input Mode", calc::kOnOffRows, 7, 1),
     text(C::DebugInput, 900000, "Debug File", "", 7, 1),
-    choice(C::DebugInput, 900003, "Debug Insert Image", kApplyRows, 7, 1),
+    choice(C::DebugInput, 900003, "Debug Insert Image", calc::kApplyRows, 7, 1),
     uint64(C::DebugInput, 900010, "Debug Write Pixel", 0, kMax57, 1, kUnitNone, 7, 2),
     choice(C::DebugInput, 900011, "Debug Write Flag", kDebugWriteFlagRows, 7, 1),
-    choice(C::DebugInput, 900012, "Debug Write Ready", kYesNoRows, 1, 1),
+    choice(C::DebugInput, 900012, "Debug Write Ready", calc::kYesNoRows, 1, 1),
 
     // ---- Miscellaneous / Debug / Output
     choice(C::DebugOutput, 900004, "Debug Output Mode", calc::kOnOffRows, 7, 1),
@@ -286,10 +284,10 @@ const InfoNodeRow kRows[] = {
     real(C::Miscellaneous, 200372, "FGPA Vcc BRAM", -1000.0, 1000.0, 0.0, kUnitVolt, 1, 1),
     integer(C::Miscellaneous, 200373, "Current Link Width", 0, 15, 0, kUnitLanes, 1, 1),
     real(C::Miscellaneous, 200374, "Current Link Speed", 0.0, 1000.0, 0.0, kUnitGigabytesPerSecond, 1, 1),
-    choice(C::Miscellaneous, 200375, "PCIe Link Gen 2 Capable", kYesNoRows, 1, 1),
-    choice(C::Miscellaneous, 200376, "PCIe Link Partner Gen 2 Capable", kYesNoRows, 1, 1),
+    choice(C::Miscellaneous, 200375, "PCIe Link Gen 2 Capable", calc::kYesNoRows, 1, 1),
+    choice(C::Miscellaneous, 200376, "PCIe Link Partner Gen 2 Capable", calc::kYesNoRows, 1, 1),
     integer(C::Miscellaneous, 200377, "PCIe Trained Payload Size", 0, 15, 0, kUnitByte, 1, 1),
-    choice(C::Miscellaneous, 200378, "Extension Connector Present", kYesNoRows, 1, 1),
+    choice(C::Miscellaneous, 200378, "Extension Connector Present", calc::kYesNoRows, 1, 1),
     choice(C::Miscellaneous, 200381, "Alternative Board Detection", calc::kOnOffRows, 1, 1),
     choice(C::Miscellaneous, 200379, "PoCL State Port A", kPoclStateRows, 1, 1),
     choice(C::Miscellaneous, 200380, "PoCL State Port B", kPoclStateRows, 1, 1),

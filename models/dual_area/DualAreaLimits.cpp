@@ -12,30 +12,17 @@
 #include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/dual_area/DualAreaDebugValues.h"
+#include "models/dual_area/DualAreaFormatValues.h"
+#include "models/dual_area/DualAreaGeneratorValues.h"
+#include "models/dual_area/DualAreaGeometryValues.h"
 #include "models/dual_area/DualAreaInfoTree.h"
 #include "models/dual_area/DualAreaSimulatorValues.h"
+#include "models/dual_area/DualAreaTriggerIoValues.h"
+#include "models/dual_area/DualAreaTriggerQueueValues.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace orvo::models::dual_area {
 namespace {
-
-constexpr std::int32_t kFgWidth = 100;
-constexpr std::int32_t kFgHeight = 200;
-constexpr std::int32_t kFgXOffset = 300;
-constexpr std::int32_t kFgYOffset = 400;
-constexpr std::int32_t kFgFormat = 700;
-constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
-constexpr std::int32_t kFgCameraLinkCamType = 11011;
-constexpr std::int32_t kFgSensorWidth = 200220;
-constexpr std::int32_t kFgSensorHeight = 200221;
-constexpr std::int32_t kFgCustomBitShiftRight = 200396;
-constexpr std::int32_t kFgTriggerInDownscale = 300205;
-constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
-constexpr std::int32_t kFgVantagePoint = 300112;
-constexpr std::int32_t kFgTriggerQueueMode = 300214;
-constexpr std::int32_t kFgPulseFormGen0Downscale = 300216;   // generator g: + 4g; its phase + 1
-constexpr std::int32_t kTriggerQueueOn = 1;
-constexpr std::uint32_t kSoftwareTriggerQueueDepth = 2040;
 
 // The port's integer node of an FG parameter, or null.
 info::ParameterInfoNode* integerNode(const DualAreaPort& p, std::int32_t fgId) {
@@ -85,7 +72,7 @@ void quietly(Body&& body) {
 }
 
 std::uint32_t pulseFormGenerator(std::int32_t fgId) {
-    return static_cast<std::uint32_t>(fgId - kFgPulseFormGen0Downscale) / 4;
+    return static_cast<std::uint32_t>(fgId - pulseFormGenId(0, 0)) / 4;
 }
 
 }  // namespace
@@ -196,17 +183,17 @@ void updateTriggerInDownscalePhaseMaximum(DualAreaPort& p) {
     setMaximum(p, kFgTriggerInDownscalePhase, static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
 }
 void updateSendSoftwareTriggerMaximum(DualAreaPort& p) {
-    setMaximum(p, kFgSendSoftwareTrigger, p.values->triggerQueueMode == kTriggerQueueOn ? kSoftwareTriggerQueueDepth : 1);
+    setMaximum(p, kFgSendSoftwareTrigger, softwareTriggerMaximum(p.values->triggerQueueMode));
 }
 
 void updatePulseFormGenDownscaleMinimum(DualAreaPort& p, std::size_t generator) {
     if (generator >= kPulseFormGenerators) return;
-    const auto id = static_cast<std::int32_t>(kFgPulseFormGen0Downscale + 4 * generator);
+    const std::int32_t id = pulseFormGenId(static_cast<std::int32_t>(generator), 0);
     setMinimum(p, id, static_cast<std::uint32_t>(p.values->pulseFormGenDownscalePhase[generator]) + 1);
 }
 void updatePulseFormGenDownscalePhaseMaximum(DualAreaPort& p, std::size_t generator) {
     if (generator >= kPulseFormGenerators) return;
-    const auto id = static_cast<std::int32_t>(kFgPulseFormGen0Downscale + 4 * generator + 1);
+    const std::int32_t id = pulseFormGenId(static_cast<std::int32_t>(generator), 1);
     setMaximum(p, id, static_cast<std::uint32_t>(p.values->pulseFormGenDownscale[generator]) - 1);
 }
 
@@ -352,9 +339,9 @@ void updateDependentLimits(DualAreaPort& p, std::int32_t changedFgId) {
         break;
     default:
         // The four pulse-form generators: downscale at 300216 + 4g, its phase right after.
-        if (changedFgId >= kFgPulseFormGen0Downscale &&
-            changedFgId < kFgPulseFormGen0Downscale + 4 * static_cast<std::int32_t>(kPulseFormGenerators)) {
-            const std::int32_t offset = (changedFgId - kFgPulseFormGen0Downscale) % 4;
+        if (changedFgId >= pulseFormGenId(0, 0) &&
+            changedFgId < pulseFormGenId(static_cast<std::int32_t>(kPulseFormGenerators), 0)) {
+            const std::int32_t offset = (changedFgId - pulseFormGenId(0, 0)) % 4;
             if (offset == 0) updatePulseFormGenDownscalePhaseMaximum(p, pulseFormGenerator(changedFgId));
             if (offset == 1) updatePulseFormGenDownscaleMinimum(p, pulseFormGenerator(changedFgId));
         }

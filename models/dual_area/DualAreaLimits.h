@@ -12,9 +12,9 @@
 // The access flags that follow the area trigger mode are renewed by the mode and state setters
 // themselves (markTriggerParametersWritable / ...ExternalMode, DualAreaTriggerQueueValues.h).
 
+#include <cstddef>
 #include <cstdint>
 
-#include "models/common/calc/RegionOfInterest.h"
 #include "models/dual_area/DualAreaValues.h"
 
 namespace orvo::models::dual_area {
@@ -45,11 +45,5 @@ void updatePulseFormGenDownscalePhaseMaximum(DualAreaPort& p, std::size_t genera
 // The maximum of FG_DEBUGOUTPIXEL: for a monitor entry, the maximum the SDK's own tree gives the
 // entry's pixel-value parameter; 0 otherwise.
 void updateDebugOutPixelMaximum(DualAreaPort& p);
-
-// ---- Geometry the region setters share (defined beside them, DualAreaGeometryValues.cpp) --------
-const calc::GeometryLimits& dualAreaGeometryLimits(DualAreaApplet applet);
-// Pixels per line (other = line count) or lines (other = line length) of the port's camera that
-// fit into its frame buffer; 0 or the code of the first failure (DRAM read, camera type).
-int computeDualAreaDramCapacity(const DualAreaPort& p, std::uint32_t other, std::uint32_t& capacity);
 
 }  // namespace orvo::models::dual_area

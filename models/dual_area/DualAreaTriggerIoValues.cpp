@@ -7,6 +7,7 @@
 #include <array>
 #include <utility>
 
+#include "models/common/calc/CommonEnumRows.h"
 #include "models/dual_area/DualAreaValues.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 
@@ -161,13 +162,13 @@ void setPulseGeneratorSelect(DualAreaPort& p, std::int32_t value, bool throwOnEr
 // The clears of the pulse counts and of the missing-frame response: 2 written on every apply.
 template <std::int32_t V::*Field, PortSlot Slot>
 void setClear(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kApplyRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kApplyRows, value), throwOnError)) return;
     commitShadow(p.values->*Field, value, throwOnError, [&] { writePort(p, Slot, 2); });
 }
 
 // The minimum and maximum frequency clear toggles its design value.
 void set_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kApplyRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kApplyRows, value), throwOnError)) return;
     commitShadow(p.values->triggerInStatsMinMaxFrequencyClear, value, throwOnError, [&] {
         std::uint32_t current = 0;
         p.context.read(portSlots<kTriggerPortNames>(p)[kInputClearMinMax], &current, kDesignUInt32);

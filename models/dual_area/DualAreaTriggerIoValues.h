@@ -58,10 +58,6 @@ inline constexpr std::array<calc::EnumRow, 2> kTriggerPolarityRows{{
     {"High Active", 0, "HIGH_ACTIVE"},
 }};
 
-inline constexpr std::array<calc::EnumRow, 1> kApplyRows{{
-    {"Apply", 1, "FG_APPLY"},
-}};
-
 inline constexpr std::array<calc::EnumRow, 4> kPulseGeneratorRows{{
     {"Pulse Generator 0", 0, "PULSEGEN0"},
     {"Pulse Generator 1", 1, "PULSEGEN1"},

@@ -11,6 +11,7 @@
 
 #include "framework/core/PreciseDelay.h"
 #include "models/common/calc/CalcErrors.h"
+#include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"
 #include "models/common/calc/TriggerTiming.h"
 #include "models/dual_area/DualAreaGeneratorValues.h"
@@ -22,30 +23,6 @@ namespace {
 constexpr std::int32_t kErrSoftwareTriggerWrongMode = -2140;
 constexpr std::int32_t kErrSoftwareTriggerNotActive = -2141;
 constexpr std::int32_t kErrSoftwareTriggerBusy = -60;
-
-constexpr std::array<calc::EnumRow, 3> kPort0ModeRows{{
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-}};
-constexpr std::array<calc::EnumRow, 4> kPort1ModeRows{{
-    {"Generator", 1, "ATM_GENERATOR"},
-    {"External", 2, "ATM_EXTERNAL"},
-    {"Software", 4, "ATM_SOFTWARE"},
-    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
-}};
-constexpr std::array<calc::EnumRow, 3> kStateRows{{
-    {"Active", 0, "TS_ACTIVE"},
-    {"Async Stop", 1, "TS_ASYNC_STOP"},
-    {"Sync Stop", 2, "TS_SYNC_STOP"},
-}};
-constexpr std::array<calc::EnumRow, 2> kQueueModeRows{{
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-}};
-constexpr std::array<calc::EnumRow, 1> kApplyRows{{
-    {"Apply", 1, "FG_APPLY"},
-}};
 
 // The port's queue, fill-level hysteresis, software trigger and exceeded-period clear.
 constexpr std::array kQueueNames{
@@ -251,7 +228,7 @@ void markTriggerParametersExternalMode(DualAreaPort& p) {
 
 void set_FG_AREATRIGGERMODE(DualAreaPort& p, std::int32_t mode, bool throwOnError) {
     const std::span<const calc::EnumRow> rows =
-        p.port() == 1 ? std::span<const calc::EnumRow>(kPort1ModeRows) : std::span<const calc::EnumRow>(kPort0ModeRows);
+        p.port() == 1 ? std::span<const calc::EnumRow>(kAreaTriggerModeRows) : kPort0AreaTriggerModeRows;
     if (!passes(checkEnumValue(rows, mode), throwOnError)) return;
     const std::int32_t oldMode = p.values->areaTriggerMode;
     commitShadow(p.values->areaTriggerMode, mode, throwOnError, [&] {
@@ -261,7 +238,7 @@ void set_FG_AREATRIGGERMODE(DualAreaPort& p, std::int32_t mode, bool throwOnErro
 }
 
 void set_FG_TRIGGERSTATE(DualAreaPort& p, std::int32_t state, bool throwOnError) {
-    if (!passes(checkEnumValue(kStateRows, state), throwOnError)) return;
+    if (!passes(checkEnumValue(kTriggerStateRows, state), throwOnError)) return;
     const std::int32_t oldState = p.values->triggerState;
     commitShadow(p.values->triggerState, state, throwOnError, [&] {
         const std::int32_t mode = p.values->areaTriggerMode;
@@ -272,7 +249,7 @@ void set_FG_TRIGGERSTATE(DualAreaPort& p, std::int32_t state, bool throwOnError)
 // ---- Queue ------------------------------------------------------------------------------------------
 
 void set_FG_TRIGGERQUEUE_MODE(DualAreaPort& p, std::int32_t mode, bool throwOnError) {
-    if (!passes(checkEnumValue(kQueueModeRows, mode), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kOnOffRows, mode), throwOnError)) return;
     const bool done = commitShadow(p.values->triggerQueueMode, mode, throwOnError, [&] {
         // The generator mode does not use the queue; a later mode change does not apply it either.
         if (p.values->areaTriggerMode == kAtmGenerator) return;
@@ -304,7 +281,7 @@ void set_FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD(DualAreaPort& p, std::in
 }
 
 void set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(DualAreaPort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kApplyRows, value), throwOnError)) return;
+    if (!passes(checkEnumValue(calc::kApplyRows, value), throwOnError)) return;
     commitShadow(p.values->triggerExceededPeriodLimitsClear, value, throwOnError,
                  [&] { writeQueue(p, kExceededPeriodClear, 2); });
 }
@@ -312,7 +289,7 @@ void set_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR(DualAreaPort& p, std::int32_t v
 // ---- Software trigger -------------------------------------------------------------------------------
 
 void set_FG_SENDSOFTWARETRIGGER(DualAreaPort& p, std::uint32_t count, bool throwOnError) {
-    const std::uint32_t maximum = p.values->triggerQueueMode == 1 ? kTriggerQueueSize : 1;
+    const std::uint32_t maximum = softwareTriggerMaximum(p.values->triggerQueueMode);
     if (!passes(count == 0 || count > maximum ? calc::kErrOutOfRange : calc::kOk, throwOnError)) return;
     commitShadow(p.values->sendSoftwareTrigger, count, throwOnError, [&] {
         if (p.values->areaTriggerMode != kAtmSoftware) throw kErrSoftwareTriggerWrongMode;

@@ -10,8 +10,11 @@
 // built from the trigger block's control sequences (DualAreaGeneratorValues.h), then the access
 // flags of the port's trigger parameters.
 
+#include <array>
 #include <cstdint>
+#include <span>
 
+#include "models/common/calc/EnumRow.h"
 #include "models/dual_area/DualAreaValues.h"
 
 namespace orvo::models::dual_area {
@@ -28,8 +31,30 @@ inline constexpr std::int32_t kTsActive = 0;
 inline constexpr std::int32_t kTsAsyncStop = 1;
 inline constexpr std::int32_t kTsSyncStop = 2;
 
+// The modes as the setter takes them and the info tree offers them; port 0 has the first three.
+inline constexpr std::array<calc::EnumRow, 4> kAreaTriggerModeRows{{
+    {"Generator", kAtmGenerator, "ATM_GENERATOR"},
+    {"External", kAtmExternal, "ATM_EXTERNAL"},
+    {"Software", kAtmSoftware, "ATM_SOFTWARE"},
+    {"Synchronized", kAtmSynchronized, "ATM_SYNCHRONIZED"},
+}};
+inline constexpr std::span<const calc::EnumRow> kPort0AreaTriggerModeRows =
+    std::span<const calc::EnumRow>(kAreaTriggerModeRows).first(3);
+
+inline constexpr std::array<calc::EnumRow, 3> kTriggerStateRows{{
+    {"Active", kTsActive, "TS_ACTIVE"},
+    {"Async Stop", kTsAsyncStop, "TS_ASYNC_STOP"},
+    {"Sync Stop", kTsSyncStop, "TS_SYNC_STOP"},
+}};
+
 // Software-trigger pulses the design's queue takes in one call.
 inline constexpr std::uint32_t kTriggerQueueSize = 2040;
+
+// The most pulses one FG_SENDSOFTWARETRIGGER asks for: a queue's worth with the queue on (mode
+// 1), one without. The setter checks against it and the info node shows it as the maximum.
+constexpr std::uint32_t softwareTriggerMaximum(std::int32_t triggerQueueMode) {
+    return triggerQueueMode == 1 ? kTriggerQueueSize : 1;
+}
 
 inline constexpr std::int32_t kFgAreaTriggerMode = 300200;
 inline constexpr std::int32_t kFgTriggerState = 300201;

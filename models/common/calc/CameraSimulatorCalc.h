@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"
 
 namespace orvo::calc {
@@ -133,10 +134,8 @@ inline constexpr std::array<EnumRow, 3> kSimulatorPatternRows{{
     {"Vertical", 2, "FG_VERTICAL"},
     {"Diagonal", 3, "FG_DIAGONAL"},
 }};
-inline constexpr std::array<EnumRow, 2> kSimulatorRollRows{{
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-}};
+// The roll switch offers the shared On/Off list.
+inline constexpr const std::array<EnumRow, 2>& kSimulatorRollRows = kOnOffRows;
 inline constexpr std::array<EnumRow, 3> kSimulatorSelectModeRows{{
     {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
     {"Line Rate", 1, "FG_LINERATE"},

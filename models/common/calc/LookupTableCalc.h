@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"
 
 namespace orvo::calc {
@@ -24,11 +25,6 @@ inline constexpr std::int32_t kLutTypeProcessing = 3;
 inline constexpr std::array<EnumRow, 2> kLutTypeRows{{
     {"Processor", 3, "LUT_TYPE_PROCESSING"},
     {"User file", 0, "LUT_TYPE_CUSTOM"},
-}};
-
-inline constexpr std::array<EnumRow, 2> kOnOffRows{{
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
 }};
 
 inline constexpr std::array<EnumRow, 2> kLutImplementationRows{{

@@ -103,10 +103,10 @@ TEST(SetterForm, StepAndEnumTests) {
     EXPECT_EQ(checkStep(12, 4), 0);
     EXPECT_EQ(checkStep(10, 4), -7080);
     EXPECT_EQ(checkStep(7, 1), 0);
-    EXPECT_EQ(checkEnumValue(kYesNoRows, 1), 0);
-    EXPECT_EQ(checkEnumValue(kYesNoRows, 0), 0);
-    EXPECT_EQ(checkEnumValue(kYesNoRows, 2), -6000);
-    EXPECT_EQ(checkEnumValue(kYesNoRows, -1), -6000);
+    EXPECT_EQ(checkEnumValue(orvo::calc::kYesNoRows, 1), 0);
+    EXPECT_EQ(checkEnumValue(orvo::calc::kYesNoRows, 0), 0);
+    EXPECT_EQ(checkEnumValue(orvo::calc::kYesNoRows, 2), -6000);
+    EXPECT_EQ(checkEnumValue(orvo::calc::kYesNoRows, -1), -6000);
 }
 
 template <class F>
