@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/files/FileStatus.h"
-#include "models/common/TableEdits.h"
+#include "models/dual_area/DualAreaMemberTables.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace orvo::models::dual_area {
@@ -190,18 +190,6 @@ const RowInsertion<ConfigKeyRow> kTriInserted[] = {
     {"FG_PROCESSING_INVERT", kTriWhiteBalance},
 };
 
-std::vector<ConfigKeyRow> buildRows(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kLuma:
-        return applyTableEdits<ConfigKeyRow>(kMosaicKeys, kLumaRemoved, kLumaInserted);
-    case DualAreaApplet::kTri:
-        return applyTableEdits<ConfigKeyRow>(kMosaicKeys, kTriRemoved, kTriInserted);
-    case DualAreaApplet::kMosaic:
-        break;
-    }
-    return {std::begin(kMosaicKeys), std::end(kMosaicKeys)};
-}
-
 // ---- one key through the getter, the parser and the setter -----------------------------------
 
 // The key's value as the port's getter answers it; false when the getter throws or the port's
@@ -347,15 +335,9 @@ PortLoad loadPort(FgZtWrapperImpl& object, std::int32_t portIndex, files::Fg_Con
 }  // namespace
 
 std::span<const ConfigKeyRow> configKeyRows(DualAreaApplet applet) {
-    static const std::vector<ConfigKeyRow> mosaic = buildRows(DualAreaApplet::kMosaic);
-    static const std::vector<ConfigKeyRow> luma = buildRows(DualAreaApplet::kLuma);
-    static const std::vector<ConfigKeyRow> tri = buildRows(DualAreaApplet::kTri);
-    switch (applet) {
-    case DualAreaApplet::kLuma: return luma;
-    case DualAreaApplet::kTri: return tri;
-    case DualAreaApplet::kMosaic: break;
-    }
-    return mosaic;
+    static const DualAreaMemberTables<ConfigKeyRow> tables(kMosaicKeys, {kLumaRemoved, kLumaInserted},
+                                                           {kTriRemoved, kTriInserted});
+    return tables.of(applet);
 }
 
 std::int32_t saveDualAreaParameters(FgZtWrapperImpl& object, files::Fg_ConfigFileParser& parser) {

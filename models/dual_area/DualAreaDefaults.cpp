@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "models/common/TableEdits.h"
 #include "models/dual_area/DualAreaFgParameters.h"
+#include "models/dual_area/DualAreaMemberTables.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace orvo::models::dual_area {
@@ -133,18 +133,6 @@ const RowInsertion<DefaultRow> kTriInserted[] = {
     {"FG_LUT_TYPE", kTriWhiteBalance},
 };
 
-std::vector<DefaultRow> buildRows(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kLuma:
-        return applyTableEdits<DefaultRow>(kMosaicDefaults, kLumaRemoved, kLumaInserted);
-    case DualAreaApplet::kTri:
-        return applyTableEdits<DefaultRow>(kMosaicDefaults, kTriRemoved, kTriInserted);
-    case DualAreaApplet::kMosaic:
-        break;
-    }
-    return {std::begin(kMosaicDefaults), std::end(kMosaicDefaults)};
-}
-
 }  // namespace
 
 std::string_view dualAreaFgName(std::int32_t fgId) {
@@ -160,15 +148,9 @@ std::string_view dualAreaFgName(std::int32_t fgId) {
 std::string_view DefaultRow::key() const { return dualAreaFgName(fgId); }
 
 std::span<const DefaultRow> defaultRows(DualAreaApplet applet) {
-    static const std::vector<DefaultRow> mosaic = buildRows(DualAreaApplet::kMosaic);
-    static const std::vector<DefaultRow> luma = buildRows(DualAreaApplet::kLuma);
-    static const std::vector<DefaultRow> tri = buildRows(DualAreaApplet::kTri);
-    switch (applet) {
-    case DualAreaApplet::kLuma: return luma;
-    case DualAreaApplet::kTri: return tri;
-    case DualAreaApplet::kMosaic: break;
-    }
-    return mosaic;
+    static const DualAreaMemberTables<DefaultRow> tables(kMosaicDefaults, {kLumaRemoved, kLumaInserted},
+                                                         {kTriRemoved, kTriInserted});
+    return tables.of(applet);
 }
 
 bool applyDefaultRow(DualAreaPort& port, const DefaultRow& row) {

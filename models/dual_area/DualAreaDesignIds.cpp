@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "models/common/TableEdits.h"
+#include "models/dual_area/DualAreaMemberTables.h"
+
 
 namespace orvo::models::dual_area {
 namespace {
@@ -434,31 +435,13 @@ const RowInsertion<DesignParameterRow> kTriInserted[] = {
     {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", kTriWhiteBalance},
 };
 
-std::vector<DesignParameterRow> buildRows(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kLuma:
-        return applyTableEdits<DesignParameterRow>(kMosaicRows, kLumaRemoved, kLumaInserted);
-    case DualAreaApplet::kTri:
-        return applyTableEdits<DesignParameterRow>(kMosaicRows, kTriRemoved, kTriInserted);
-    case DualAreaApplet::kMosaic:
-        break;
-    }
-    return {std::begin(kMosaicRows), std::end(kMosaicRows)};
-}
-
 }  // namespace
 
 std::span<const DesignParameterRow> designParameterRows(DualAreaApplet applet) {
     // Built once per process on first use; the statics make the first use race-free.
-    static const std::vector<DesignParameterRow> mosaic = buildRows(DualAreaApplet::kMosaic);
-    static const std::vector<DesignParameterRow> luma = buildRows(DualAreaApplet::kLuma);
-    static const std::vector<DesignParameterRow> tri = buildRows(DualAreaApplet::kTri);
-    switch (applet) {
-    case DualAreaApplet::kLuma: return luma;
-    case DualAreaApplet::kTri: return tri;
-    case DualAreaApplet::kMosaic: break;
-    }
-    return mosaic;
+    static const DualAreaMemberTables<DesignParameterRow> tables(kMosaicRows, {kLumaRemoved, kLumaInserted},
+                                                                 {kTriRemoved, kTriInserted});
+    return tables.of(applet);
 }
 
 std::int32_t designSlotOf(DualAreaApplet applet, std::string_view name) {

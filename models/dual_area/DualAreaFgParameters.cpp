@@ -5,7 +5,8 @@
 
 #include <vector>
 
-#include "models/common/TableEdits.h"
+#include "models/dual_area/DualAreaMemberTables.h"
+
 
 namespace orvo::models::dual_area {
 namespace {
@@ -213,30 +214,12 @@ const RowInsertion<FgParameterRow> kTriInserted[] = {
     {"FG_PROCESSING_INVERT", kTriWhiteBalance},
 };
 
-std::vector<FgParameterRow> buildRows(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kLuma:
-        return applyTableEdits<FgParameterRow>(kMosaicRows, kLumaRemoved, kLumaInserted);
-    case DualAreaApplet::kTri:
-        return applyTableEdits<FgParameterRow>(kMosaicRows, kTriRemoved, kTriInserted);
-    case DualAreaApplet::kMosaic:
-        break;
-    }
-    return {std::begin(kMosaicRows), std::end(kMosaicRows)};
-}
-
 }  // namespace
 
 std::span<const FgParameterRow> fgParameterRows(DualAreaApplet applet) {
-    static const std::vector<FgParameterRow> mosaic = buildRows(DualAreaApplet::kMosaic);
-    static const std::vector<FgParameterRow> luma = buildRows(DualAreaApplet::kLuma);
-    static const std::vector<FgParameterRow> tri = buildRows(DualAreaApplet::kTri);
-    switch (applet) {
-    case DualAreaApplet::kLuma: return luma;
-    case DualAreaApplet::kTri: return tri;
-    case DualAreaApplet::kMosaic: break;
-    }
-    return mosaic;
+    static const DualAreaMemberTables<FgParameterRow> tables(kMosaicRows, {kLumaRemoved, kLumaInserted},
+                                                             {kTriRemoved, kTriInserted});
+    return tables.of(applet);
 }
 
 }  // namespace orvo::models::dual_area

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "framework/sdk/SdkBinding.h"
-#include "models/common/TableEdits.h"
+#include "models/dual_area/DualAreaMemberTables.h"
 
 namespace orvo::models::dual_area {
 namespace {
@@ -225,18 +225,6 @@ const RowInsertion<FgConstantRow> kTriInserted[] = {
     {"FG_POCL_DISABLED", kTriCameraTypes},
 };
 
-std::vector<FgConstantRow> buildConstants(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kLuma:
-        return applyTableEdits<FgConstantRow>(kMosaicConstants, kLumaRemoved, kLumaInserted);
-    case DualAreaApplet::kTri:
-        return applyTableEdits<FgConstantRow>(kMosaicConstants, kTriRemoved, kTriInserted);
-    case DualAreaApplet::kMosaic:
-        break;
-    }
-    return {std::begin(kMosaicConstants), std::end(kMosaicConstants)};
-}
-
 // Table order and lookup order of one applet's constants.
 struct ConstantTable {
     std::vector<FgConstantRow> rows;
@@ -245,7 +233,8 @@ struct ConstantTable {
 
 ConstantTable buildConstantTable(DualAreaApplet applet) {
     ConstantTable table;
-    table.rows = buildConstants(applet);
+    table.rows = buildMemberRows<FgConstantRow>(applet, kMosaicConstants, {kLumaRemoved, kLumaInserted},
+                                                {kTriRemoved, kTriInserted});
     table.byName = table.rows;
     std::stable_sort(table.byName.begin(), table.byName.end(),
                      [](const FgConstantRow& a, const FgConstantRow& b) { return a.key() < b.key(); });
