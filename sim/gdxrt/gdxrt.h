@@ -42,8 +42,8 @@ static_assert(sizeof(DesignEventRecord) == 24, "DesignEventRecord layout");
 #endif
 
 /* 37: loads the design image file `fileName` (as given, else a bare name is searched in the
- * directories of ORVO_GDX_PATH, separated by ':', then beside this library). `revision` and `mode`
- * are recorded, not interpreted. Returns the design handle, or null. */
+ * directories of ORVO_GDX_PATH, separated by ':' (';' on Windows), then beside this library).
+ * `revision` and `mode` are recorded, not interpreted. Returns the design handle, or null. */
 GDXRT_API void* gdxrt_loadFromFile(const char* fileName, int32_t revision, int32_t mode);
 
 /* 143: loads a design from an image in memory (`size` bytes at `image`). Null on a bad image. */

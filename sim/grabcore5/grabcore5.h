@@ -3,7 +3,7 @@
 /* The frame-grabber SDK stand-in: two kinds of handle behind one C interface.
  *
  * Board handle: a user program opens a board on a named applet (Fg_InitBoard). The SDK loads
- * lib<Applet>.so, calls its Std_entry with the board record, keeps the applet object in the
+ * <Applet>.dll (lib<Applet>.so on Linux), calls its Std_entry with the board record, keeps the applet object in the
  * record's first word and forwards every Fg_* and Shad_* call made with the record to the applet's
  * export of the same name. Fg_FreeGrabber on a board frees it through the applet.
  *
@@ -67,8 +67,8 @@ static_assert(sizeof(OrvoBoardRecord) == 40, "board record layout");
 
 /* ---- board face: for user programs ---- */
 
-/* Opens a board on the applet lib<appletName>.so, found in `directory` when given, else on the
- * library search path and then beside libgrabcore5.so. `flags` go to Std_entry unchanged (bit 0:
+/* Opens a board on the applet <appletName>.dll (lib<appletName>.so on Linux), found in
+ * `directory` when given, else on the library search path and then beside this library. `flags` go to Std_entry unchanged (bit 0:
  * skip the applet's defaults). Returns the record, or null with the code in *error (may be null):
  * ORVO_SDK_ERR_UNKNOWN for a name that is empty or holds a path, ORVO_SDK_ERR_LIBRARY when the
  * library or its Std_entry is missing, else the code Std_entry reported. */
