@@ -26,7 +26,7 @@ constexpr std::uint8_t ML = kMosaicBit | kLumaBit;
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();   // 2^-52
 constexpr std::uint64_t kMax32 = 4294967295u;
-constexpr std::uint64_t kMax57 = (std::uint64_t{1} << 57) - 1;
+constexpr std::uint64_t kMax57 = (std::uint64_t{1} << 57) - 1;       // the FPGA DNA
 constexpr double kWhiteBalanceStep = 1.0 / 1024;                     // 2^-10
 constexpr double kWhiteBalanceMaximum = 4.0 - kWhiteBalanceStep;
 
@@ -252,7 +252,7 @@ const InfoNodeRow kRows[] = {
     choice(C::DebugInput, 900002, "Debug Input Mode", calc::kOnOffRows, 7, 1),
     text(C::DebugInput, 900000, "Debug File", "", 7, 1),
     choice(C::DebugInput, 900003, "Debug Insert Image", calc::kApplyRows, 7, 1),
-    uint64(C::DebugInput, 900010, "Debug Write Pixel", 0, kMax57, 1, kUnitNone, 7, 2),
+    uint64(C::DebugInput, 900010, "Debug Write Pixel", 0, kDebugWritePixelMaximum, 1, kUnitNone, 7, 2),
     choice(C::DebugInput, 900011, "Debug Write Flag", kDebugWriteFlagRows, 7, 1),
     choice(C::DebugInput, 900012, "Debug Write Ready", calc::kYesNoRows, 1, 1),
 
