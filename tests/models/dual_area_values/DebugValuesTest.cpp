@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/Platform.h"
 #include "framework/sdk/SdkFunctionTable.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "models/dual_area/DualAreaInfoTree.h"
@@ -239,7 +240,11 @@ TEST_P(Debug, DebugFileIsTheSelectedEntrysFile) {
 
 TEST_P(Debug, SaveConfigHandsTheFileToTheSdkAndPassesItsFailureOn) {
     ValuesBoard& b = board();
-    const std::string file = (std::filesystem::temp_directory_path() / "orvo_debug_save_config.mcf").string();
+    // A name of this process's own: the test runs side by side with its variants and other builds.
+    const std::string file = (std::filesystem::temp_directory_path() /
+                              ("orvo_debug_save_config_" +
+                               std::to_string(orvo::templates::platform::currentThreadId()) + ".mcf"))
+                                 .string();
     b.clearJournal();
     ASSERT_EQ(b.setRaw(kDebugSaveConfig, file.c_str(), 0, 6), 0);
     std::vector<std::string> saved;
