@@ -77,14 +77,6 @@ function(orvo_add_test name)
     # main thread gets the 8 MiB it has on Linux instead of the 2 MiB a PE program gets by default.
     target_link_options(${name} PRIVATE "LINKER:--stack,8388608")
   endif()
-  if(WIN32)
-    # The tests set and clear environment variables with setenv and unsetenv on both systems.
-    target_compile_options(${name} PRIVATE
-      "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/windows/PosixEnvironment.h")
-    # Tests keep whole applet objects on the stack (the SDK's start-up puts them on the heap); the
-    # main thread gets the 8 MiB it has on Linux instead of the 2 MiB a PE program gets by default.
-    target_link_options(${name} PRIVATE "LINKER:--stack,8388608")
-  endif()
   set(props TIMEOUT 300)
   if(T_LABELS)
     list(APPEND props LABELS "${T_LABELS}")
