@@ -72,6 +72,9 @@ public:
         }
     }
 
+    // The id held by a slot of the table (0 outside it).
+    std::int32_t idAt(std::size_t slot) const { return slot < count_ ? ids_[slot] : 0; }
+
 private:
     static void fail(std::int32_t code, bool throwOnError) {
         if (throwOnError) {

@@ -1,8 +1,9 @@
 #pragma once
 // One design parameter that an applet uses: its full design name, the directions in which the
-// applet's code reaches it, and the form of value it carries. An applet's ordered list of rows is
-// its design-id table: slot k of the table is row k of the list, looked up by name once at
-// start-up (DesignIdBinding.h) and reached afterwards only by slot (DesignAccessor.h).
+// applet's code reaches it, the form of value it carries, and the logical slot it stands for
+// with the camera port that reaches it (engine/DesignSlots.h). An applet's ordered list of rows
+// is its design-id table: row k of the list is looked up by name once at start-up
+// (DesignIdBinding.h) and reached afterwards only by slot.
 //
 // The form is what the setters and getters pass as type code, and what a simulated design must
 // offer for the name. Lookup-table contents take a range record (0x1000) for a block of entries
@@ -10,6 +11,8 @@
 
 #include <cstdint>
 #include <string_view>
+
+#include "models/common/engine/DesignSlots.h"
 
 namespace orvo::models {
 
@@ -35,6 +38,8 @@ struct DesignParameterRow {
     const char* name;
     DesignAccess access;
     DesignValueForm form;
+    DesignSlot slot{};               // none: looked up, reached by no setter
+    std::int8_t port = kEveryPort;   // the camera port whose setters reach it
 
     bool isRead() const { return (static_cast<unsigned>(access) & 1u) != 0; }
     bool isWritten() const { return (static_cast<unsigned>(access) & 2u) != 0; }

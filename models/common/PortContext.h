@@ -18,6 +18,7 @@
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/DesignAccessor.h"
+#include "models/common/engine/DesignSlots.h"
 
 namespace orvo::models {
 
@@ -30,15 +31,22 @@ inline constexpr std::int32_t kDesignText = 6;
 inline constexpr std::int32_t kDesignFieldRecord = 0x1000;
 inline constexpr std::int32_t kDesignIndexedValue = 0x1002;
 
-// Constants of one applet that the shared forms read. Fields a group does not use stay 0.
+// Constants of one applet that the shared forms read: what makes one member's form differ from
+// another's, as data. Fields a group does not use stay 0.
 struct AppletConstants {
-    const char* appletName = "";
-    std::int32_t processCount = 0;   // what FG_NR_OF_PROCESSES answers
-    std::uint32_t lutSize = 0;       // entries of each lookup table
+    std::int32_t pixelDepth = 0;          // what FG_PIXELDEPTH answers
+    std::uint32_t lutSize = 0;            // entries of each lookup table
     std::int32_t lutInBits = 0;
     std::int32_t lutOutBits = 0;
-    std::int32_t pixelDepth = 0;
-    std::int32_t xStep = 0;          // granularity of width and X offset
+    bool grayLut = false;                 // one gray table (else red, green and blue)
+    std::uint32_t simulatorGranularity = 1;   // pixels the simulator moves per clock
+    double simulatorClockHz = 0.0;        // the simulator's clock (0: the full clock of its granularity)
+    bool bayerPhase = false;              // a colour converter that follows the region's position
+    std::uint32_t dramFactor = 1;         // words the frame buffer holds per address step
+    std::uint8_t sorterForm = 0;          // calc::SorterForm of the tap-geometry sorter
+    bool outputFormatInputs = false;      // the design describes its output multiplexer
+    std::uint32_t rightAlignedBits = 0;   // the widest sample the design aligns to the right
+    bool cameraModeCode = false;          // the camera type goes to the design as a mode code
 };
 
 class PortContext {
@@ -47,9 +55,10 @@ public:
                                                     std::int32_t fgId);
 
     PortContext(std::int32_t port, std::uint32_t dma, DesignAccessor<sdk::SdkBinding> accessor,
-                const AppletConstants& constants, const void* nodeOwner, NodeFinder findNode)
+                const AppletConstants& constants, const void* nodeOwner, NodeFinder findNode,
+                const SlotMap* slots = nullptr)
         : port_(port), dma_(dma), accessor_(accessor), constants_(&constants),
-          nodeOwner_(nodeOwner), findNode_(findNode) {}
+          nodeOwner_(nodeOwner), findNode_(findNode), slots_(slots) {}
 
     std::int32_t port() const { return port_; }
     std::uint32_t dma() const { return dma_; }
@@ -67,6 +76,25 @@ public:
     // The same with another DMA index, for the few accesses whose DMA is not the port's.
     void writeWithDma(std::int32_t slot, const void* value, std::uint32_t dma, std::int32_t type) const {
         accessor_.write(toSlot(slot), value, dma, type, true);
+    }
+
+    // The same by logical slot (engine/DesignSlots.h): the port's own row of the slot. A slot
+    // the design table lacks is refused by the accessor with -2070.
+    std::int32_t slotIndex(DesignSlot slot) const { return slots_ ? (*slots_)[slot] : -1; }
+    void write(DesignSlot slot, const void* value, std::int32_t type) const {
+        accessor_.write(toSlot(slotIndex(slot)), value, dma_, type, true);
+    }
+    void read(DesignSlot slot, void* value, std::int32_t type) const {
+        accessor_.read(toSlot(slotIndex(slot)), value, dma_, type, true);
+    }
+    void writeWithDma(DesignSlot slot, const void* value, std::uint32_t dma, std::int32_t type) const {
+        accessor_.write(toSlot(slotIndex(slot)), value, dma, type, true);
+    }
+    // The design id a slot resolved to (0 when the table lacks it), for the few forms that pass
+    // an id on themselves.
+    std::int32_t designId(DesignSlot slot) const {
+        const std::int32_t index = slotIndex(slot);
+        return index < 0 ? 0 : accessor_.idAt(static_cast<std::size_t>(index));
     }
 
     // The port's info node of an FG parameter, or null (no tree built, or no node for the id).
@@ -87,6 +115,7 @@ private:
     const AppletConstants* constants_;
     const void* nodeOwner_;
     NodeFinder findNode_;
+    const SlotMap* slots_;
 };
 
 }  // namespace orvo::models

@@ -1,18 +1,24 @@
 #pragma once
 // Member applets of a group are their reference applet's tables plus a few edits: rows left out,
-// rows inserted after a named row (or at the front). The edits are data beside the reference
-// table; applyTableEdits turns them into the member's table once, at first use.
+// rows inserted after a named row (or at the front), rows patched in place. The edits are data
+// beside the reference table; applyTableEdits turns them into the member's table once, at first
+// use.
 //
 //   const Row kInserted[] = {{"NEW_ROW", ...}};
 //   const RowInsertion<Row> kInsertions[] = {{"AFTER_THIS", kInserted}};
-//   std::vector<Row> rows = applyTableEdits<Row>(kReference, kRemovedNames, kInsertions);
+//   const RowPatch<Row> kPatches[] = {{"FG_WIDTH", [](Row& r) { r.check.step = 1; }}};
+//   std::vector<Row> rows = applyTableEdits<Row>(kReference, {kRemovedNames, kInsertions, kPatches});
 //
 // Rows are matched by their key() text. An edit that names a row the table does not hold is a
 // fault in the data and throws std::logic_error, so a typo never silently yields a wrong table.
-// Removals apply first, then the insertions in their order; a row may be removed and inserted
-// again to move it or change its fields.
+// Removals apply first, then the insertions in their order, then the patches; a row may be
+// removed and inserted again to move it.
+//
+// Orders the system fixes apart from the rows (info-tree creation, .mcf keys, defaults) are id
+// lists; a member edits them the same way (OrderEdits), by id.
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,33 +34,82 @@ struct RowInsertion {
 };
 
 template <class Row>
-std::vector<Row> applyTableEdits(std::span<const Row> reference,
-                                 std::span<const std::string_view> removed,
-                                 std::span<const RowInsertion<Row>> insertions) {
+struct RowPatch {
+    std::string_view name;
+    void (*apply)(Row& row);
+};
+
+template <class Row>
+struct RowEdits {
+    std::span<const std::string_view> removed{};
+    std::span<const RowInsertion<Row>> inserted{};
+    std::span<const RowPatch<Row>> patched{};
+};
+
+template <class Row>
+std::vector<Row> applyTableEdits(std::span<const Row> reference, const RowEdits<Row>& edits) {
     std::vector<Row> rows;
     rows.reserve(reference.size());
     for (const Row& row : reference) {
-        if (std::find(removed.begin(), removed.end(), row.key()) == removed.end()) {
+        if (std::find(edits.removed.begin(), edits.removed.end(), row.key()) == edits.removed.end()) {
             rows.push_back(row);
         }
     }
-    if (rows.size() + removed.size() != reference.size()) {
+    if (rows.size() + edits.removed.size() != reference.size()) {
         throw std::logic_error("table edit removes a row the table does not hold exactly once");
     }
-    for (const RowInsertion<Row>& insertion : insertions) {
-        auto at = rows.begin();
-        if (!insertion.after.empty()) {
-            at = std::find_if(rows.begin(), rows.end(),
-                              [&](const Row& row) { return row.key() == insertion.after; });
-            if (at == rows.end()) {
-                throw std::logic_error("table edit inserts after a missing row: " +
-                                       std::string(insertion.after));
+    const auto find = [&rows](std::string_view key, const char* what) {
+        auto at = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.key() == key; });
+        if (at == rows.end()) throw std::logic_error(std::string("table edit ") + what + " a missing row: " + std::string(key));
+        return at;
+    };
+    for (const RowInsertion<Row>& insertion : edits.inserted) {
+        auto at = insertion.after.empty() ? rows.begin() : find(insertion.after, "inserts after") + 1;
+        rows.insert(at, insertion.rows.begin(), insertion.rows.end());
+    }
+    for (const RowPatch<Row>& patch : edits.patched) patch.apply(*find(patch.name, "patches"));
+    return rows;
+}
+
+// The older form: removals and insertions only.
+template <class Row>
+std::vector<Row> applyTableEdits(std::span<const Row> reference, std::span<const std::string_view> removed,
+                                 std::span<const RowInsertion<Row>> insertions) {
+    return applyTableEdits<Row>(reference, RowEdits<Row>{removed, insertions, {}});
+}
+
+// ---- Id lists ---------------------------------------------------------------------------------------
+struct IdInsertion {
+    std::int32_t after;                 // 0: at the front
+    std::span<const std::int32_t> ids;
+};
+
+struct OrderEdits {
+    std::span<const std::int32_t> removed{};
+    std::span<const IdInsertion> inserted{};
+};
+
+inline std::vector<std::int32_t> applyOrderEdits(std::span<const std::int32_t> reference, const OrderEdits& edits) {
+    std::vector<std::int32_t> ids;
+    ids.reserve(reference.size());
+    for (std::int32_t id : reference) {
+        if (std::find(edits.removed.begin(), edits.removed.end(), id) == edits.removed.end()) ids.push_back(id);
+    }
+    if (ids.size() + edits.removed.size() != reference.size()) {
+        throw std::logic_error("order edit removes an id the list does not hold exactly once");
+    }
+    for (const IdInsertion& insertion : edits.inserted) {
+        auto at = ids.begin();
+        if (insertion.after != 0) {
+            at = std::find(ids.begin(), ids.end(), insertion.after);
+            if (at == ids.end()) {
+                throw std::logic_error("order edit inserts after a missing id: " + std::to_string(insertion.after));
             }
             ++at;
         }
-        rows.insert(at, insertion.rows.begin(), insertion.rows.end());
+        ids.insert(at, insertion.ids.begin(), insertion.ids.end());
     }
-    return rows;
+    return ids;
 }
 
 }  // namespace orvo::models

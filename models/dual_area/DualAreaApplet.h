@@ -1,12 +1,23 @@
 #pragma once
-// The three members of the dual Camera Link Base area-scan group. Mosaic (Bayer) is the group's
-// reference applet: the tables of Luma (gray) and Tri (RGB) are its tables plus their edits.
+// The three members of the dual Camera Link Base area-scan group by name. Mosaic (Bayer) is the
+// group's reference applet: the tables of Luma (gray) and Tri (RGB) are its tables plus their
+// edits (DualAreaMembers.cpp).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "framework/applet/AppletDefinition.h"
+
+namespace orvo::models {
+template <class G>
+class Member;
+}
 
 namespace orvo::models::dual_area {
+
+struct DualAreaGroup;
 
 enum class DualAreaApplet : std::uint8_t {
     kMosaic = 0,
@@ -27,5 +38,14 @@ constexpr const char* appletName(DualAreaApplet applet) {
     }
     return "";
 }
+
+// The member's tables (built once per process on first use).
+const Member<DualAreaGroup>& memberOf(DualAreaApplet applet);
+
+// The applet's icon: a 32 x 32 RGBA PNG.
+std::span<const unsigned char> appletIcon(DualAreaApplet applet);
+
+// The definition of one dual-area applet library, for its generated entry source.
+applet::AppletDefinition makeAppletDefinition(DualAreaApplet applet, applet::EmbeddedImage image);
 
 }  // namespace orvo::models::dual_area

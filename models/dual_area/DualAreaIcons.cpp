@@ -2,7 +2,7 @@
 // a gray ramp and three colour bands. Plain PNG data; the tEXt chunk brings each icon to the
 // byte size that Info reports.
 
-#include "models/dual_area/DualAreaInfo.h"
+#include "models/dual_area/DualAreaApplet.h"
 
 namespace orvo::models::dual_area {
 namespace {

@@ -11,10 +11,9 @@
 namespace orvo::models::dual_line {
 
 const AppletConstants& dualLineConstants(DualLineApplet applet) {
-    //                                      name                              processes LUT   in  out depth xStep
-    static constexpr AppletConstants kLuma{"Cap_PairLiteStripLuma", 2, 4096, 12, 16, 16, 4};
-    static constexpr AppletConstants kTri{"Cap_PairLiteStripTri", 2, 256, 8, 8, 8, 1};
-    static constexpr AppletConstants kMosaic{"Cap_PairLiteStripMosaic_RG_GB", 2, 256, 8, 8, 8, 4};
+    static constexpr AppletConstants kLuma{.pixelDepth = 16, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 16};
+    static constexpr AppletConstants kTri{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8};
+    static constexpr AppletConstants kMosaic{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8};
     switch (applet) {
     case DualLineApplet::kLuma: return kLuma;
     case DualLineApplet::kTri: return kTri;

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "models/dual_area/DualAreaDesignIds.h"
+#include "tests/support/DualAreaTables.h"
 #include "models/dual_area/DualAreaEvents.h"
-#include "models/dual_area/DualAreaInfo.h"
+#include "tests/support/DualAreaTables.h"
 #include "sim/design/DesignImage.h"
 
 namespace orvo::models::dual_area {

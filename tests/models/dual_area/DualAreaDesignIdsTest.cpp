@@ -1,6 +1,6 @@
 // The design-parameter lists of the three dual-area applets: counts, order, directions and forms.
 
-#include "models/dual_area/DualAreaDesignIds.h"
+#include "tests/support/DualAreaTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Info answers of the three dual-area applets, the FG constant tables and the icons.
 
-#include "models/dual_area/DualAreaInfo.h"
+#include "tests/support/DualAreaTables.h"
 
 #include <gtest/gtest.h>
 

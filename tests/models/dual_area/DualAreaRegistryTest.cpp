@@ -12,7 +12,7 @@
 
 #include "framework/info/ParameterInfoNode.h"
 #include "models/dual_area/DualAreaEvents.h"
-#include "models/dual_area/DualAreaFgParameters.h"
+#include "tests/support/DualAreaTables.h"
 
 namespace orvo::models::dual_area {
 namespace {

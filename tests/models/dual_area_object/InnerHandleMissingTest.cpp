@@ -12,6 +12,7 @@ namespace {
 using object_test::ObjectFixture;
 using orvo::models::dual_area::DualAreaApplet;
 using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::models::dual_area::memberOf;
 
 class InnerHandleMissingTest : public ObjectFixture {};
 
@@ -31,7 +32,7 @@ const Forwarder kForwarders[] = {
 };
 
 TEST_F(InnerHandleMissingTest, ForwardingExportsAnswerMinus12AndCallNothing) {
-    FgZtWrapperImpl object(DualAreaApplet::kMosaic);
+    FgZtWrapperImpl object(memberOf(DualAreaApplet::kMosaic));
     orvo::applet::FgZtWrapper* base = &object;
     void* record[1] = {base};
     sdk_->forwardResult = 77;

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "models/common/LibraryLocation.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/models/dual_area_object/ObjectFixture.h"
 
@@ -9,10 +10,11 @@ namespace {
 
 using orvo::models::dual_area::DualAreaApplet;
 using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::models::dual_area::memberOf;
 
 TEST(DualAreaObject, ConstructorGivesBothPortsTheStartingValuesAndZeroIds) {
     for (DualAreaApplet applet : {DualAreaApplet::kMosaic, DualAreaApplet::kLuma, DualAreaApplet::kTri}) {
-        FgZtWrapperImpl object(applet);
+        FgZtWrapperImpl object(memberOf(applet));
         for (int port : {0, 1}) {
             const auto& v = object.portValues(port);
             EXPECT_EQ(v.width, 1024);
@@ -20,7 +22,7 @@ TEST(DualAreaObject, ConstructorGivesBothPortsTheStartingValuesAndZeroIds) {
             EXPECT_EQ(v.triggerState, 2);
             EXPECT_EQ(v.format, applet == DualAreaApplet::kLuma ? 3 : 2);
             EXPECT_EQ(v.cameraLinkCamType, applet == DualAreaApplet::kTri ? 500 : 108);
-            EXPECT_EQ(v.lutSize, applet == DualAreaApplet::kTri ? 256u : 4096u);
+            EXPECT_EQ(object.constants().lutSize, applet == DualAreaApplet::kTri ? 256u : 4096u);
             EXPECT_EQ(v.triggerOutSelectGpo[1], 61);
             EXPECT_DOUBLE_EQ(v.pulseFormGenWidth[3], 4.0);
         }
@@ -42,11 +44,11 @@ TEST(DualAreaObject, DirectRegisterAccessFollowsTheTrueWords) {
                           Case{"1", true}, Case{" yes", false}, Case{"yes ", false}, Case{"y", false},
                           Case{"2", false}, Case{"enabled", false}, Case{"", false}}) {
         setenv("ORVO_ENABLE_DRA", c.value, 1);
-        FgZtWrapperImpl object(DualAreaApplet::kMosaic);
+        FgZtWrapperImpl object(memberOf(DualAreaApplet::kMosaic));
         EXPECT_EQ(object.directRegisterAccess(), c.on) << "'" << c.value << "'";
     }
     unsetenv("ORVO_ENABLE_DRA");
-    FgZtWrapperImpl object(DualAreaApplet::kMosaic);
+    FgZtWrapperImpl object(memberOf(DualAreaApplet::kMosaic));
     EXPECT_FALSE(object.directRegisterAccess());
 }
 
@@ -67,26 +69,26 @@ TEST(DualAreaObject, LibraryPathGivesDirectoryAndBaseName) {
                           Case{"/a/lib.x.so", true, "/a", "lib.x"},
                           Case{"applet.so", false, "", ""}}) {
         std::string directory, base;
-        EXPECT_EQ(FgZtWrapperImpl::splitLibraryPath(c.path, &directory, &base), c.split) << c.path;
+        EXPECT_EQ(orvo::models::splitLibraryPath(c.path, &directory, &base), c.split) << c.path;
         if (c.split) {
             EXPECT_EQ(directory, c.directory);
             EXPECT_EQ(base, c.base);
         }
     }
     // In this test program the object finds the program itself and takes its name as section.
-    FgZtWrapperImpl object(DualAreaApplet::kMosaic);
+    FgZtWrapperImpl object(memberOf(DualAreaApplet::kMosaic));
     EXPECT_EQ(object.libraryBaseName(), "dual_area_object_test");
 }
 
 TEST(DualAreaObject, IdentityAndUnimplementedDmaOperations) {
-    FgZtWrapperImpl mosaic(DualAreaApplet::kMosaic);
-    FgZtWrapperImpl luma(DualAreaApplet::kLuma);
+    FgZtWrapperImpl mosaic(memberOf(DualAreaApplet::kMosaic));
+    FgZtWrapperImpl luma(memberOf(DualAreaApplet::kLuma));
     EXPECT_STREQ(mosaic.getVendorName(), "Orvane GmbH");
     EXPECT_STREQ(mosaic.getAppletName(), "Cap_PairLiteFrameMosaic");
     EXPECT_STREQ(mosaic.getWrapperVersion(), "1.8");
     EXPECT_STREQ(luma.getWrapperVersion(), "1.7");
     EXPECT_EQ(mosaic.getLoadAppletId(), 0);
-    EXPECT_STREQ(mosaic.getGdxFileName(), "Cap_PairLiteFrameMosaic.gdx");
+    EXPECT_EQ(mosaic.gdxFileName(), "Cap_PairLiteFrameMosaic.gdx");
     try {
         mosaic.processChannelToDma(0);
         FAIL() << "no exception";

@@ -1,0 +1,309 @@
+#pragma once
+// Image geometry and region of interest of an area-scan camera port: tap geometry, sensor size,
+// vantage point, width, height and offsets. Every accepted change reprograms the port's
+// tap-geometry sorter and (where the member has one) its Bayer phase from the stored values as
+// a whole, then writes the port's own DRAM window value.
+//
+// The limits a region value is checked against are the member's rows' checks (minimum, step and
+// the bounds without a sensor), read once per member into calc::GeometryLimits; what depends on
+// the other values (the sensor bound, the frame buffer's capacity) is calculated.
+
+#include <array>
+#include <vector>
+#include <cstdint>
+
+#include "models/common/SetterForm.h"
+#include "models/common/calc/BayerPhase.h"
+#include "models/common/calc/DramCapacity.h"
+#include "models/common/calc/OutputFormat.h"
+#include "models/common/calc/RegionOfInterest.h"
+#include "models/common/calc/TapGeometrySorter.h"
+#include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/FormValues.h"
+
+namespace orvo::models {
+
+// The DRAM window of the region and the frame buffer's size.
+// (The window's Y length and offset are the sorter's DRAM values.)
+enum class RegionSlot : std::uint16_t { XLength, XOffset };
+constexpr SlotForm slotFormOf(RegionSlot) { return SlotForm::Region; }
+enum class DramSlot : std::uint16_t { AddressWidth, DataWidth };
+constexpr SlotForm slotFormOf(DramSlot) { return SlotForm::Dram; }
+enum class BayerSlot : std::uint16_t { WhitePhase, ConverterPhase, RedCoefficient, BlueCoefficient, GreenCoefficient };
+constexpr SlotForm slotFormOf(BayerSlot) { return SlotForm::Bayer; }
+// The sorter's parameters, in the order of calc::SorterParam.
+constexpr DesignSlot sorterSlot(calc::SorterParam param, std::size_t k = 0) {
+    return {SlotForm::Sorter, static_cast<std::uint16_t>(static_cast<std::size_t>(param) + k)};
+}
+
+namespace region {
+
+inline constexpr std::int32_t kFgWidth = 100;
+inline constexpr std::int32_t kFgHeight = 200;
+inline constexpr std::int32_t kFgXOffset = 300;
+inline constexpr std::int32_t kFgYOffset = 400;
+inline constexpr std::int32_t kFgSensorWidth = 200220;
+inline constexpr std::int32_t kFgSensorHeight = 200221;
+inline constexpr std::int32_t kFgTapGeometry = 300111;
+inline constexpr std::int32_t kFgVantagePoint = 300112;
+
+using calc::RegionField;
+
+// The member's geometry limits, from its rows: the minima of width, height and the sensor sizes,
+// the horizontal step, and the bounds that hold without a sensor (the width's and height's
+// maxima).
+template <class G>
+calc::GeometryLimits geometryLimits(const Member<G>& m) {
+    const auto minimum = [&](std::int32_t id) {
+        const Row<G>* r = m.find(id);
+        return r ? static_cast<std::uint32_t>(r->check.minimum) : 0u;
+    };
+    const Row<G>* width = m.find(kFgWidth);
+    const Row<G>* height = m.find(kFgHeight);
+    return {minimum(kFgSensorWidth), minimum(kFgSensorHeight), minimum(kFgWidth), minimum(kFgHeight),
+            width ? static_cast<std::uint32_t>(width->check.step) : 1u,
+            width ? static_cast<std::uint32_t>(width->check.maximum) : 0u,
+            height ? static_cast<std::uint32_t>(height->check.maximum) : 0u};
+}
+
+// Built once per member (the members of a group are fixed for the process).
+template <class G>
+const calc::GeometryLimits& limitsOf(const Port<G>& p) {
+    static const std::vector<calc::GeometryLimits> limits = [] {
+        std::vector<calc::GeometryLimits> all;
+        const GroupMembers<G>& members = GroupMembers<G>::get();
+        for (std::size_t i = 0; i < members.size(); ++i) all.push_back(geometryLimits(members[i]));
+        return all;
+    }();
+    return limits[GroupMembers<G>::get().indexOf(*p.member)];
+}
+
+template <class G>
+calc::RegionOfInterest storedRegion(const Port<G>& p) {
+    const RegionValues& v = *p.values;
+    return {static_cast<std::uint32_t>(v.sensorWidth), static_cast<std::uint32_t>(v.sensorHeight),
+            static_cast<std::uint32_t>(v.vantagePoint), static_cast<std::uint32_t>(v.width),
+            static_cast<std::uint32_t>(v.height),      static_cast<std::uint32_t>(v.xOffset),
+            static_cast<std::uint32_t>(v.yOffset)};
+}
+
+inline std::int32_t& fieldOf(RegionValues& v, RegionField field) {
+    switch (field) {
+    case RegionField::SensorWidth: return v.sensorWidth;
+    case RegionField::SensorHeight: return v.sensorHeight;
+    case RegionField::VantagePoint: return v.vantagePoint;
+    case RegionField::Width: return v.width;
+    case RegionField::Height: return v.height;
+    case RegionField::XOffset: return v.xOffset;
+    case RegionField::YOffset: break;
+    }
+    return v.yOffset;
+}
+
+// How many pixels per line (other = line count) or lines (other = line length) of the port's
+// camera fit into its frame buffer. Reads the two DRAM widths (the second not after a failed
+// first) and returns 0 or the code of the first failure.
+template <class G>
+int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& capacity) {
+    std::uint32_t bitsPerPixel = 0;
+    if (const int code = calc::cameraTypeBitsPerPixel(static_cast<std::uint32_t>(p.values->cameraLinkCamType),
+                                                      bitsPerPixel)) {
+        return code;
+    }
+    calc::DramGeometry dram{0, 0};
+    try {
+        p.context.read(slot(DramSlot::AddressWidth), &dram.addressWidth, kDesignUInt32);
+        p.context.read(slot(DramSlot::DataWidth), &dram.dataWidth, kDesignUInt32);
+    } catch (std::int32_t code) {
+        return code;
+    }
+    return calc::computeDramCapacity(dram, other, bitsPerPixel, p.constants().dramFactor, capacity);
+}
+
+// Reprograms the port's tap-geometry sorter, DRAM window and line interleaver from the port's
+// stored geometry, sensor size, vantage point and region. Throws -6000 for a geometry or
+// vantage point outside their tables, or the SDK's code of the first failed write.
+template <class G>
+void configureTapGeometrySorter(Port<G>& p) {
+    const RegionValues& v = *p.values;
+    const calc::TapGeometryInput in{
+        static_cast<std::uint32_t>(v.tapGeometry),  static_cast<std::uint32_t>(v.sensorWidth),
+        static_cast<std::uint32_t>(v.sensorHeight), static_cast<std::uint32_t>(v.vantagePoint),
+        static_cast<std::uint32_t>(v.xOffset),      static_cast<std::uint32_t>(v.width),
+        static_cast<std::uint32_t>(v.yOffset),      static_cast<std::uint32_t>(v.height)};
+    calc::TapGeometrySorterPlan plan;
+    if (const int code =
+            calc::computeTapGeometrySorter(static_cast<calc::SorterForm>(p.constants().sorterForm), in, plan)) {
+        throw static_cast<std::int32_t>(code);
+    }
+    for (std::uint32_t i = 0; i < plan.writeCount && i < plan.writes.size(); ++i) {
+        const calc::SorterWrite& w = plan.writes[i];
+        const DesignSlot s = sorterSlot(w.param);
+        if (w.typeCode == calc::kTypeFieldRecord) {
+            std::array<std::uint32_t, 4> data = w.data;
+            FieldAccessRecord record{w.elementType, 0, w.count, data.data()};
+            p.context.write(s, &record, kDesignFieldRecord);
+        } else {
+            p.context.write(s, &w.value, kDesignUInt32);
+        }
+    }
+}
+
+// Computes the port's Bayer phase from `pattern`, the vantage point and the stored region, keeps
+// `pattern` as the port's Bayer start pattern and writes the phase to both stages of the
+// converter, white balance first. Nothing on a member without a converter that follows the
+// region. The pattern becomes the start pattern once both writes went through, so a refused
+// pattern (-6000) or a failed write leaves the pattern the geometry setters pass back as it was.
+template <class G>
+void computeBayerPhase(Port<G>& p, std::uint32_t pattern, std::uint32_t vantagePoint) {
+    if (!p.constants().bayerPhase) return;
+    calc::RegionOfInterest roi = storedRegion(p);
+    roi.vantagePoint = vantagePoint;
+    std::uint32_t phase = 0;
+    if (const int code = calc::computeBayerPhase(pattern, roi, phase)) throw static_cast<std::int32_t>(code);
+    const auto design = static_cast<std::int32_t>(phase);
+    p.context.write(slot(BayerSlot::WhitePhase), &design, kDesignInt32);
+    p.context.write(slot(BayerSlot::ConverterPhase), &design, kDesignInt32);
+    p.values->bayerStartPattern = pattern;
+}
+
+// The validate phase of a change of `field` to `value`: every test that runs before the store.
+template <class G>
+int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
+    const calc::GeometryLimits& limits = limitsOf(p);
+    const calc::RegionOfInterest stored = storedRegion(p);
+    std::uint32_t capacity = 0xFFFFFFFFu;
+    if (field == RegionField::SensorWidth || field == RegionField::SensorHeight) {
+        // The minimum first, so that a value below it is refused even when the buffer cannot be
+        // read; the capacity is computed whatever the vantage point.
+        if (const int code = calc::checkRegionMinimum(limits, field, value)) return code;
+        const std::uint32_t other = field == RegionField::SensorWidth ? stored.sensorHeight : stored.sensorWidth;
+        if (const int code = computeDramCapacity(p, other, capacity)) return code;
+    }
+    return calc::checkRegionChange(limits, field, stored, value, capacity);
+}
+
+// The setter of one region parameter: validate, store, reprogram sorter and Bayer phase, write
+// the port's own DRAM window value (none for the sensor sizes and the vantage point), then the
+// updaters of the id.
+template <class G, RegionField Field, std::int32_t Id>
+void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkChange(p, Field, static_cast<std::uint32_t>(value)), throwOnError)) return;
+    const bool done = commitShadow(fieldOf(*p.values, Field), value, throwOnError, [&] {
+        configureTapGeometrySorter(p);
+        computeBayerPhase(p, p.values->bayerStartPattern, static_cast<std::uint32_t>(p.values->vantagePoint));
+        const auto design = static_cast<std::uint32_t>(value);
+        switch (Field) {
+        case RegionField::Width: p.context.write(slot(RegionSlot::XLength), &design, kDesignUInt32); break;
+        case RegionField::Height: p.context.write(sorterSlot(calc::SorterParam::DramYLength), &design, kDesignUInt32); break;
+        case RegionField::XOffset: p.context.write(slot(RegionSlot::XOffset), &design, kDesignUInt32); break;
+        case RegionField::YOffset: p.context.write(sorterSlot(calc::SorterParam::DramYOffset), &design, kDesignUInt32); break;
+        default: break;
+        }
+    });
+    if (done) p.afterChange(Id);
+}
+
+template <class G>
+void set_FG_SENSORWIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorWidth, kFgSensorWidth>(p, v, t); }
+template <class G>
+void set_FG_SENSORHEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorHeight, kFgSensorHeight>(p, v, t); }
+template <class G>
+void set_FG_VANTAGEPOINT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::VantagePoint, kFgVantagePoint>(p, v, t); }
+template <class G>
+void set_FG_WIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Width, kFgWidth>(p, v, t); }
+template <class G>
+void set_FG_HEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Height, kFgHeight>(p, v, t); }
+template <class G>
+void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::XOffset, kFgXOffset>(p, v, t); }
+template <class G>
+void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, kFgYOffset>(p, v, t); }
+
+template <class G>
+void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
+    const int code = calc::findTapGeometry(static_cast<std::uint32_t>(value)) ? calc::kOk : calc::kErrOutOfRange;
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->tapGeometry, value, throwOnError, [&] { configureTapGeometrySorter(p); });
+}
+
+// ---- Dependent limits ---------------------------------------------------------------------------
+
+inline void setMaximum(info::ParameterInfoNode* node, std::uint32_t maximum) {
+    if (node != nullptr && node->kind == info::kKindInteger) {
+        node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
+    }
+}
+
+// The buffer and the camera type are read whatever the view, so a design whose buffer cannot be
+// read leaves the limit alone in every view alike.
+template <class G>
+void updateSensorWidthMaximum(Port<G>& p) {
+    std::uint32_t capacity = 0;
+    if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorHeight), capacity) != 0) return;
+    setMaximum(p.node(kFgSensorWidth),
+               calc::sensorWidthLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
+}
+template <class G>
+void updateSensorHeightMaximum(Port<G>& p) {
+    std::uint32_t capacity = 0;
+    if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorWidth), capacity) != 0) return;
+    setMaximum(p.node(kFgSensorHeight),
+               calc::sensorHeightLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
+}
+template <class G>
+void updateWidthMaximum(Port<G>& p) {
+    setMaximum(p.node(kFgWidth), calc::widthMaximum(limitsOf(p), storedRegion(p)));
+}
+template <class G>
+void updateHeightMaximum(Port<G>& p) {
+    setMaximum(p.node(kFgHeight), calc::heightMaximum(limitsOf(p), storedRegion(p)));
+}
+template <class G>
+void updateXOffsetMaximum(Port<G>& p) {
+    setMaximum(p.node(kFgXOffset), calc::xOffsetMaximum(limitsOf(p), storedRegion(p)));
+}
+template <class G>
+void updateYOffsetMaximum(Port<G>& p) {
+    setMaximum(p.node(kFgYOffset), calc::yOffsetMaximum(limitsOf(p), storedRegion(p)));
+}
+
+// Which limits follow which region value, as the group's dependents table lists them.
+template <class G>
+constexpr Dependent<G> kAreaRegionDependents[] = {
+    {11011, &updateSensorWidthMaximum<G>},
+    {11011, &updateSensorHeightMaximum<G>},
+    {kFgSensorWidth, &updateSensorHeightMaximum<G>},
+    {kFgSensorWidth, &updateWidthMaximum<G>},
+    {kFgSensorWidth, &updateHeightMaximum<G>},
+    {kFgSensorWidth, &updateXOffsetMaximum<G>},
+    {kFgSensorWidth, &updateYOffsetMaximum<G>},
+    {kFgSensorHeight, &updateSensorWidthMaximum<G>},
+    {kFgSensorHeight, &updateWidthMaximum<G>},
+    {kFgSensorHeight, &updateHeightMaximum<G>},
+    {kFgSensorHeight, &updateXOffsetMaximum<G>},
+    {kFgSensorHeight, &updateYOffsetMaximum<G>},
+    {kFgVantagePoint, &updateSensorWidthMaximum<G>},
+    {kFgVantagePoint, &updateSensorHeightMaximum<G>},
+    {kFgVantagePoint, &updateWidthMaximum<G>},
+    {kFgVantagePoint, &updateHeightMaximum<G>},
+    {kFgVantagePoint, &updateXOffsetMaximum<G>},
+    {kFgVantagePoint, &updateYOffsetMaximum<G>},
+    {kFgWidth, &updateSensorWidthMaximum<G>},
+    {kFgWidth, &updateSensorHeightMaximum<G>},
+    {kFgWidth, &updateHeightMaximum<G>},
+    {kFgWidth, &updateXOffsetMaximum<G>},
+    {kFgWidth, &updateYOffsetMaximum<G>},
+    {kFgHeight, &updateWidthMaximum<G>},
+    {kFgHeight, &updateXOffsetMaximum<G>},
+    {kFgHeight, &updateYOffsetMaximum<G>},
+    {kFgXOffset, &updateSensorWidthMaximum<G>},
+    {kFgXOffset, &updateSensorHeightMaximum<G>},
+    {kFgXOffset, &updateWidthMaximum<G>},
+    {kFgXOffset, &updateHeightMaximum<G>},
+    {kFgYOffset, &updateSensorHeightMaximum<G>},
+    {kFgYOffset, &updateHeightMaximum<G>},
+};
+
+}  // namespace region
+}  // namespace orvo::models

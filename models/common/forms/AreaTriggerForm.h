@@ -1,0 +1,888 @@
+#pragma once
+// The area trigger system of a camera port, for every area group: trigger inputs and their
+// statistics, the port's generator with its four pulse-form generators, the trigger queue and
+// software trigger, the area trigger mode and state with the write sequences of their changes,
+// the camera-control lines and the outputs the ports share, and the values computed from the
+// design's counters. Everything is written into the trigger block's process with the port's own
+// DMA index: the port's own part (AreaTriggerSlot tagged with its port) and the shared part,
+// where the last set on either port wins.
+//
+// The group's Values derive from AreaTriggerValues; its Shared record has
+// `std::array<std::int32_t, kSharedOutputSlots> outputSources`.
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <initializer_list>
+#include <span>
+
+#include "framework/core/PreciseDelay.h"
+#include "models/common/GetterForm.h"
+#include "models/common/SetterForm.h"
+#include "models/common/calc/CalcErrors.h"
+#include "models/common/calc/CommonEnumRows.h"
+#include "models/common/calc/EnumRow.h"
+#include "models/common/calc/TriggerTiming.h"
+#include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/AreaTriggerSlots.h"
+#include "models/common/forms/FormValues.h"
+#include "models/common/forms/StandardSlots.h"
+
+namespace orvo::models {
+
+inline constexpr std::size_t kPulseFormGenerators = 4;
+inline constexpr std::size_t kTriggerCcSelects = 4;
+inline constexpr std::size_t kTriggerOutGpos = 8;
+inline constexpr std::size_t kTriggerOutFrontGpos = 2;
+// Output-source slots shared by the ports.
+inline constexpr std::size_t kSharedOutputSlots = kTriggerOutGpos + kTriggerOutFrontGpos;
+
+struct AreaTriggerValues {
+    std::int32_t areaTriggerMode = 0;
+    std::int32_t triggerState = 0;
+    double triggerFramesPerSecond = 0.0;
+    std::int32_t triggerExceededPeriodLimitsClear = 0;
+    double triggerInDebounce = 0.0;
+    std::int32_t triggerInSrc = 0;
+    std::int32_t triggerInPolarity = 0;
+    std::int32_t triggerInDownscale = 0;
+    std::int32_t triggerInDownscalePhase = 0;
+    std::uint32_t sendSoftwareTrigger = 0;
+    std::int32_t triggerInStatsSource = 0;
+    std::int32_t triggerInStatsPolarity = 0;
+    std::int32_t triggerInStatsPulseCountClear = 0;
+    std::int32_t triggerInStatsMinMaxFrequencyClear = 0;
+    std::int32_t triggerMultiplyPulses = 0;
+    std::int32_t triggerQueueMode = 0;
+    std::int32_t triggerQueueFillLevelEventOnThreshold = 0;
+    std::int32_t triggerQueueFillLevelEventOffThreshold = 0;
+    std::array<std::int32_t, kPulseFormGenerators> pulseFormGenDownscale{};
+    std::array<std::int32_t, kPulseFormGenerators> pulseFormGenDownscalePhase{};
+    std::array<double, kPulseFormGenerators> pulseFormGenDelay{};
+    std::array<double, kPulseFormGenerators> pulseFormGenWidth{};
+    std::array<std::int32_t, kTriggerCcSelects> triggerCcSelect{};
+    std::array<std::int32_t, kTriggerOutGpos> triggerOutSelectGpo{};
+    std::array<std::int32_t, kTriggerOutFrontGpos> triggerOutSelectFrontGpo{};
+    std::int32_t triggerOutStatsSource = 0;
+    std::int32_t triggerOutStatsPulseCountClear = 0;
+    std::int32_t missingCameraFrameResponseClear = 0;
+    std::int32_t triggerOutputEventSelect = 0;
+};
+
+namespace area_trigger {
+
+inline constexpr std::int32_t kFgTriggerFramesPerSecond = 90;
+inline constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
+inline constexpr std::int32_t kFgTriggerInDownscale = 300205;
+inline constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
+inline constexpr std::int32_t kFgTriggerQueueMode = 300214;
+inline constexpr std::int32_t kFgPulseFormGenFirst = 300216;
+constexpr std::int32_t pulseFormGenId(std::int32_t generator, std::int32_t value) {
+    return kFgPulseFormGenFirst + 4 * generator + value;
+}
+
+// Area trigger modes. Only port 1 has the synchronized mode (its block follows port 0's
+// generator).
+inline constexpr std::int32_t kAtmGenerator = 1;
+inline constexpr std::int32_t kAtmExternal = 2;
+inline constexpr std::int32_t kAtmSynchronized = 3;
+inline constexpr std::int32_t kAtmSoftware = 4;
+// Trigger states.
+inline constexpr std::int32_t kTsActive = 0;
+inline constexpr std::int32_t kTsAsyncStop = 1;
+inline constexpr std::int32_t kTsSyncStop = 2;
+// The modes as the setter takes them and the info tree offers them; port 0 has the first three.
+inline constexpr std::array<calc::EnumRow, 4> kAreaTriggerModeRows{{
+    {"Generator", kAtmGenerator, "ATM_GENERATOR"},
+    {"External", kAtmExternal, "ATM_EXTERNAL"},
+    {"Software", kAtmSoftware, "ATM_SOFTWARE"},
+    {"Synchronized", kAtmSynchronized, "ATM_SYNCHRONIZED"},
+}};
+inline constexpr std::span<const calc::EnumRow> kPort0AreaTriggerModeRows =
+    std::span<const calc::EnumRow>(kAreaTriggerModeRows).first(3);
+inline constexpr std::array<calc::EnumRow, 3> kTriggerStateRows{{
+    {"Active", kTsActive, "TS_ACTIVE"},
+    {"Async Stop", kTsAsyncStop, "TS_ASYNC_STOP"},
+    {"Sync Stop", kTsSyncStop, "TS_SYNC_STOP"},
+}};
+// Software-trigger pulses the design's queue takes in one call.
+inline constexpr std::uint32_t kTriggerQueueSize = 2040;
+// The most pulses one FG_SENDSOFTWARETRIGGER asks for: a queue's worth with the queue on (mode
+// 1), one without. The setter checks against it and the info node shows it as the maximum.
+constexpr std::uint32_t softwareTriggerMaximum(std::int32_t triggerQueueMode) {
+    return triggerQueueMode == 1 ? kTriggerQueueSize : 1;
+}
+// ---- Value tables (stored order is search order and info-tree order) -------------------------
+
+inline constexpr std::array<calc::EnumRow, 12> kTriggerInputSourceRows{{
+    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
+    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
+    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
+    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
+    {"GPI Trigger Source 4 (not available on Ferrolink)", 4, "TRGINSRC_GPI_4"},
+    {"GPI Trigger Source 5 (not available on Ferrolink)", 5, "TRGINSRC_GPI_5"},
+    {"GPI Trigger Source 6 (not available on Ferrolink)", 6, "TRGINSRC_GPI_6"},
+    {"GPI Trigger Source 7 (not available on Ferrolink)", 7, "TRGINSRC_GPI_7"},
+    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
+    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
+    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
+    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
+}};
+
+inline constexpr std::array<calc::EnumRow, 2> kTriggerPolarityRows{{
+    {"Low Active", 1, "LOW_ACTIVE"},
+    {"High Active", 0, "HIGH_ACTIVE"},
+}};
+
+inline constexpr std::array<calc::EnumRow, 4> kPulseGeneratorRows{{
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+}};
+
+inline constexpr std::array<calc::EnumRow, 50> kTriggerOutputSourceRows{{
+    {"Vcc", 5, "VCC"},
+    {"Gnd", 4, "GND"},
+    {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
+    {"Cam A Pulse Generator 1", 51, "CAM_A_PULSEGEN1"},
+    {"Cam A Pulse Generator 2", 52, "CAM_A_PULSEGEN2"},
+    {"Cam A Pulse Generator 3", 53, "CAM_A_PULSEGEN3"},
+    {"Not Cam A Pulse Generator 0", 60, "CAM_A_NOT_PULSEGEN0"},
+    {"Not Cam A Pulse Generator 1", 61, "CAM_A_NOT_PULSEGEN1"},
+    {"Not Cam A Pulse Generator 2", 62, "CAM_A_NOT_PULSEGEN2"},
+    {"Not Cam A Pulse Generator 3", 63, "CAM_A_NOT_PULSEGEN3"},
+    {"Cam B Pulse Generator 0", 54, "CAM_B_PULSEGEN0"},
+    {"Cam B Pulse Generator 1", 55, "CAM_B_PULSEGEN1"},
+    {"Cam B Pulse Generator 2", 56, "CAM_B_PULSEGEN2"},
+    {"Cam B Pulse Generator 3", 57, "CAM_B_PULSEGEN3"},
+    {"Not Cam B Pulse Generator 0", 64, "CAM_B_NOT_PULSEGEN0"},
+    {"Not Cam B Pulse Generator 1", 65, "CAM_B_NOT_PULSEGEN1"},
+    {"Not Cam B Pulse Generator 2", 66, "CAM_B_NOT_PULSEGEN2"},
+    {"Not Cam B Pulse Generator 3", 67, "CAM_B_NOT_PULSEGEN3"},
+    {"Bypass GPI 0", 10, "BYPASS_GPI_0"},
+    {"Not Bypass GPI 0", 20, "NOT_BYPASS_GPI_0"},
+    {"Bypass GPI 1", 11, "BYPASS_GPI_1"},
+    {"Not Bypass GPI 1", 21, "NOT_BYPASS_GPI_1"},
+    {"Bypass GPI 2", 12, "BYPASS_GPI_2"},
+    {"Not Bypass GPI 2", 22, "NOT_BYPASS_GPI_2"},
+    {"Bypass GPI 3", 13, "BYPASS_GPI_3"},
+    {"Not Bypass GPI 3", 23, "NOT_BYPASS_GPI_3"},
+    {"Bypass GPI 4 (not available on Ferrolink)", 14, "BYPASS_GPI_4"},
+    {"Not Bypass GPI 4 (not available on Ferrolink)", 24, "NOT_BYPASS_GPI_4"},
+    {"Bypass GPI 5 (not available on Ferrolink)", 15, "BYPASS_GPI_5"},
+    {"Not Bypass GPI 5 (not available on Ferrolink)", 25, "NOT_BYPASS_GPI_5"},
+    {"Bypass GPI 6 (not available on Ferrolink)", 16, "BYPASS_GPI_6"},
+    {"Not Bypass GPI 6 (not available on Ferrolink)", 26, "NOT_BYPASS_GPI_6"},
+    {"Bypass GPI 7 (not available on Ferrolink)", 17, "BYPASS_GPI_7"},
+    {"Not Bypass GPI 7 (not available on Ferrolink)", 27, "NOT_BYPASS_GPI_7"},
+    {"Bypass Front-GPI 0", 30, "BYPASS_FRONT_GPI_0"},
+    {"Not Bypass Front-GPI 0", 40, "NOT_BYPASS_FRONT_GPI_0"},
+    {"Bypass Front-GPI 1", 31, "BYPASS_FRONT_GPI_1"},
+    {"Not Bypass Front-GPI 1", 41, "NOT_BYPASS_FRONT_GPI_1"},
+    {"Bypass Front-GPI 2", 32, "BYPASS_FRONT_GPI_2"},
+    {"Not Bypass Front-GPI 2", 42, "NOT_BYPASS_FRONT_GPI_2"},
+    {"Bypass Front-GPI 3", 33, "BYPASS_FRONT_GPI_3"},
+    {"Not Bypass Front-GPI 3", 43, "NOT_BYPASS_FRONT_GPI_3"},
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
+    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
+}};
+
+// ---- Source codes ------------------------------------------------------------------------------
+
+constexpr bool inCodeRange(std::int32_t code, std::int32_t first, std::int32_t last) {
+    return code >= first && code <= last;
+}
+
+// The absolute code of an output source: the relative generator codes become camera A's (port 0)
+// or camera B's (port 1) generators; every other code is absolute already.
+constexpr std::int32_t mapTriggerSourceToInternal(std::int32_t port, std::int32_t code) {
+    const std::int32_t cameraB = port == 1 ? 4 : 0;
+    if (inCodeRange(code, 0, 3)) return 50 + cameraB + code;
+    if (inCodeRange(code, 6, 9)) return 60 + cameraB + code - 6;
+    return code;
+}
+
+// The design's select value of a source: 0-3 camera A's generators, 4-7 camera B's, 8-15 the
+// inputs, 16-19 the front inputs, 20 the constant level. Unknown codes select 0.
+constexpr std::uint32_t mapTriggerSourceToSelect(std::int32_t port, std::int32_t code) {
+    const std::int32_t cameraB = port == 1 ? 4 : 0;
+    if (inCodeRange(code, 50, 53)) return static_cast<std::uint32_t>(code - 50);
+    if (inCodeRange(code, 60, 63)) return static_cast<std::uint32_t>(code - 60);
+    if (inCodeRange(code, 54, 57)) return static_cast<std::uint32_t>(code - 50);
+    if (inCodeRange(code, 64, 67)) return static_cast<std::uint32_t>(code - 60);
+    if (inCodeRange(code, 10, 17)) return static_cast<std::uint32_t>(code - 2);
+    if (inCodeRange(code, 20, 27)) return static_cast<std::uint32_t>(code - 12);
+    if (inCodeRange(code, 30, 33)) return static_cast<std::uint32_t>(code - 14);
+    if (inCodeRange(code, 40, 43)) return static_cast<std::uint32_t>(code - 24);
+    if (code == 4 || code == 5) return 20;
+    if (inCodeRange(code, 0, 3)) return static_cast<std::uint32_t>(code + cameraB);
+    if (inCodeRange(code, 6, 9)) return static_cast<std::uint32_t>(code - 6 + cameraB);
+    return 0;
+}
+
+// The design's invert flag of a source: the "Not" sources and VCC (the constant low level
+// inverted).
+constexpr std::uint32_t mapTriggerSourceToInvert(std::int32_t code) {
+    return inCodeRange(code, 5, 9) || inCodeRange(code, 20, 27) || inCodeRange(code, 40, 43) ||
+                   inCodeRange(code, 60, 67)
+               ? 1
+               : 0;
+}
+
+
+// The tap geometries and the PoCL states as the info tree shows them (read-only lists).
+inline constexpr std::array<calc::EnumRow, 2> kSoftwareTriggerBusyRows{{
+    {"Busy Flag is set", 1, "IS_BUSY"},
+    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
+}};
+
+inline constexpr std::int32_t kErrSoftwareTriggerWrongMode = -2140;
+inline constexpr std::int32_t kErrSoftwareTriggerNotActive = -2141;
+inline constexpr std::int32_t kErrSoftwareTriggerBusy = -60;
+
+template <class G>
+void write(const Port<G>& p, DesignSlot s, std::uint32_t value) {
+    p.context.write(s, &value, kDesignUInt32);
+}
+template <class G>
+void write(const Port<G>& p, AreaTriggerSlot s, std::uint32_t value) {
+    write(p, slot(s), value);
+}
+template <class G>
+std::uint32_t readU32(const Port<G>& p, DesignSlot s) {
+    std::uint32_t v = 0;
+    p.context.read(s, &v, kDesignUInt32);
+    return v;
+}
+template <class G>
+std::uint32_t readU32(const Port<G>& p, AreaTriggerSlot s) {
+    return readU32(p, slot(s));
+}
+
+// ---- Trigger input -----------------------------------------------------------------------------
+
+// FG_TRIGGERIN_SRC and FG_TRIGGERIN_STATS_SOURCE: the inputs 0-7 select themselves, the front
+// inputs 16-19 select 8-11.
+inline std::uint32_t inputSelectOf(std::int64_t source) {
+    return static_cast<std::uint32_t>(source <= 7 ? source : source - 8);
+}
+
+// The shared debouncer counts in units of three 8 ns ticks: 0.048 us is 2 units, 1.512 us 63.
+inline std::uint32_t debounceUnitsOf(double microseconds) {
+    return static_cast<std::uint32_t>(microseconds * 1000 / 24 + 0.5);
+}
+inline double debounceOfUnits(std::uint32_t units) { return units * 8.0 * 3.0 / 1000.0; }
+
+// Downscale and phase check each other: phase + 1 <= downscale holds after every accepted set.
+template <class G>
+void set_FG_TRIGGERIN_DOWNSCALE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    const std::uint64_t downscale = static_cast<std::uint32_t>(value);
+    const std::uint64_t phase = static_cast<std::uint32_t>(p.values->triggerInDownscalePhase);
+    const int code = downscale < phase + 1 || downscale > 2147483647u ? calc::kErrOutOfRange : calc::kOk;
+    if (!passes(code, throwOnError)) return;
+    const bool done = commitShadow(p.values->triggerInDownscale, value, throwOnError, [&] {
+        write(p, AreaTriggerSlot::Downscale, static_cast<std::uint32_t>(downscale));
+    });
+    if (done) p.afterChange(kFgTriggerInDownscale);
+}
+
+template <class G>
+void set_FG_TRIGGERIN_DOWNSCALE_PHASE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    const std::int64_t phase = static_cast<std::uint32_t>(value);
+    const std::int64_t downscale = static_cast<std::uint32_t>(p.values->triggerInDownscale);
+    if (!passes(phase > downscale - 1 ? calc::kErrOutOfRange : calc::kOk, throwOnError)) return;
+    const bool done = commitShadow(p.values->triggerInDownscalePhase, value, throwOnError, [&] {
+        // The design counts the selected pulse from 1.
+        write(p, AreaTriggerSlot::DownscaleSelectedPulse, static_cast<std::uint32_t>(phase + 1));
+    });
+    if (done) p.afterChange(kFgTriggerInDownscalePhase);
+}
+
+// The sequence's selected pulse must never exceed its downscale, not even between the two
+// writes: growing writes the downscale first, shrinking (or the same value) the pulse first.
+template <class G>
+void set_FG_TRIGGER_MULTIPLY_PULSES(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, 300213, value), throwOnError)) return;
+    const auto old = static_cast<std::uint32_t>(p.values->triggerMultiplyPulses);
+    const auto count = static_cast<std::uint32_t>(value);
+    commitShadow(p.values->triggerMultiplyPulses, value, throwOnError, [&] {
+        if (old < count) {
+            write(p, AreaTriggerSlot::SequenceDownscale, count);
+            write(p, AreaTriggerSlot::SequenceSelectedPulse, count);
+        } else {
+            write(p, AreaTriggerSlot::SequenceSelectedPulse, count);
+            write(p, AreaTriggerSlot::SequenceDownscale, count);
+        }
+        write(p, AreaTriggerSlot::GeneratorDownscaleClear, 2);
+    });
+}
+
+// The minimum and maximum frequency clear toggles its design value.
+template <class G>
+void set_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkEnumValue(calc::kApplyRows, value), throwOnError)) return;
+    commitShadow(p.values->triggerInStatsMinMaxFrequencyClear, value, throwOnError, [&] {
+        const std::uint32_t current = readU32(p, AreaTriggerSlot::InputClearMinMax);
+        write(p, AreaTriggerSlot::InputClearMinMax, current == 0 ? 1 : 0);
+    });
+}
+
+// The clears: 2 written on every apply.
+inline std::uint32_t clearPulse(std::int64_t) { return 2; }
+
+// ---- Outputs -----------------------------------------------------------------------------------
+
+template <class G>
+std::int32_t& outputShadow(Port<G>& p, std::size_t output) {
+    return output < kTriggerOutGpos ? p.values->triggerOutSelectGpo[output]
+                                    : p.values->triggerOutSelectFrontGpo[output - kTriggerOutGpos];
+}
+
+// The ten shared outputs: the port's shadow keeps the value as set, the shared slot its absolute
+// code, which every port reads back. A failed write puts both back, so the slot never names a
+// source the design was not given.
+template <class G, std::size_t Output>
+void setTriggerOutputSource(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkEnumValue(kTriggerOutputSourceRows, value), throwOnError)) return;
+    std::int32_t& shadow = outputShadow(p, Output);
+    std::int32_t& shared = p.shared().outputSources[Output];
+    const std::int32_t oldShadow = shadow;
+    const std::int32_t oldShared = shared;
+    shadow = value;
+    commitOrRestore(
+        throwOnError,
+        [&] {
+            const std::int32_t absolute = mapTriggerSourceToInternal(p.port(), value);
+            shared = absolute;
+            write(p, outputSelectSlot(Output), mapTriggerSourceToSelect(p.port(), absolute));
+            write(p, outputSelectSlot(Output, 1), mapTriggerSourceToInvert(absolute));
+        },
+        [&] {
+            shadow = oldShadow;
+            shared = oldShared;
+        });
+}
+
+template <class G, std::size_t Output>
+void getTriggerOutputSource(Port<G>& p, void* value, std::int32_t) {
+    getStoredIntValue(p.shared().outputSources[Output], value);
+}
+
+// The port's four camera-control lines take the source as it was given (no absolute code); the
+// design values are the same as for an output.
+template <class G, std::size_t Line>
+void setTriggerCcSelect(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkEnumValue(kTriggerOutputSourceRows, value), throwOnError)) return;
+    commitShadow(p.values->triggerCcSelect[Line], value, throwOnError, [&] {
+        write(p, ccSelectSlot(Line), mapTriggerSourceToSelect(p.port(), value));
+        write(p, ccSelectSlot(Line, 1), mapTriggerSourceToInvert(value));
+    });
+}
+
+// ---- Generators and pulse-form timing -----------------------------------------------------------
+
+enum PulseFormValue : std::size_t { kDelay, kWidth, kDownscale, kSelectedPulse };
+
+template <class G>
+double readPulseFormTicks(const Port<G>& p, std::int32_t generator, PulseFormValue v) {
+    return calc::ticksToMicroseconds(readU32(p, pulseFormSlot(static_cast<std::size_t>(generator), v)));
+}
+template <class G>
+double readPulseFormGeneratorDelay(const Port<G>& p, std::int32_t generator) {
+    return readPulseFormTicks(p, generator, kDelay);
+}
+template <class G>
+double readPulseFormGeneratorWidth(const Port<G>& p, std::int32_t generator) {
+    return readPulseFormTicks(p, generator, kWidth);
+}
+template <class G>
+std::uint32_t storedDownscale(const Port<G>& p, std::int32_t generator) {
+    return static_cast<std::uint32_t>(p.values->pulseFormGenDownscale[static_cast<std::size_t>(generator)]);
+}
+template <class G>
+std::uint32_t storedPhase(const Port<G>& p, std::int32_t generator) {
+    return static_cast<std::uint32_t>(p.values->pulseFormGenDownscalePhase[static_cast<std::size_t>(generator)]);
+}
+
+// The stored rate as the trigger block reports it (converted to a period and back), kept inside
+// the range the rate setter accepts: the value the control sequences and the queue apply again.
+// The round trip through the period can land one step outside the accepted range (the lowest
+// rate comes back just below it); applying the rate again must not refuse a rate that was
+// accepted.
+template <class G>
+double reappliedTriggerRate(const Port<G>& p) {
+    return std::clamp(calc::reportedTriggerRate(p.values->triggerFramesPerSecond), calc::kMinTriggerRate,
+                      calc::kMaxTriggerRate);
+}
+
+template <class G>
+void set_FG_TRIGGER_FRAMESPERSECOND(Port<G>& p, double rate, bool throwOnError) {
+    std::uint32_t minimumPeriod = 0;
+    if (!passes(calc::computeMinimumPeriod(rate, minimumPeriod), throwOnError)) return;
+    commitShadow(p.values->triggerFramesPerSecond, rate, throwOnError, [&] {
+        std::array<calc::PulseFormTiming, kPulseFormGenerators> generators{};
+        for (std::int32_t g = 0; g < static_cast<std::int32_t>(kPulseFormGenerators); ++g) {
+            calc::PulseFormTiming& t = generators[static_cast<std::size_t>(g)];
+            t.downscale = storedDownscale(p, g);
+            t.delayUs = readPulseFormGeneratorDelay(p, g);
+            t.widthUs = readPulseFormGeneratorWidth(p, g);
+        }
+        if (!calc::isTriggerRateFeasible(rate, generators)) throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
+        write(p, AreaTriggerSlot::MinimumPeriod, minimumPeriod);
+    });
+}
+
+template <class G, std::int32_t Gen>
+void set_FG_TRIGGER_PULSEFORMGEN_DELAY(Port<G>& p, double delayUs, bool throwOnError) {
+    std::uint32_t ticks = 0;
+    if (!passes(calc::pulseDelayToTicks(delayUs, ticks), throwOnError)) return;
+    commitShadow(p.values->pulseFormGenDelay[Gen], delayUs, throwOnError, [&] {
+        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), delayUs, readPulseFormGeneratorWidth(p, Gen)};
+        if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
+            throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
+        }
+        write(p, pulseFormSlot(Gen, kDelay), ticks);
+    });
+}
+
+// A width whose tick count does not fit the design's 32-bit counter is refused, never cut.
+template <class G, std::int32_t Gen>
+void set_FG_TRIGGER_PULSEFORMGEN_WIDTH(Port<G>& p, double widthUs, bool throwOnError) {
+    std::uint32_t ticks = 0;
+    if (!passes(calc::pulseWidthToTicks(widthUs, ticks), throwOnError)) return;
+    commitShadow(p.values->pulseFormGenWidth[Gen], widthUs, throwOnError, [&] {
+        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), readPulseFormGeneratorDelay(p, Gen), widthUs};
+        if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
+            throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
+        }
+        write(p, pulseFormSlot(Gen, kWidth), ticks);
+    });
+}
+
+template <class G, std::int32_t Gen>
+void set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    const auto downscale = static_cast<std::uint32_t>(value);
+    if (!passes(calc::checkPulseFormDownscale(downscale, storedPhase(p, Gen)), throwOnError)) return;
+    const bool done = commitShadow(p.values->pulseFormGenDownscale[Gen], value, throwOnError, [&] {
+        const calc::PulseFormTiming candidate{downscale, readPulseFormGeneratorDelay(p, Gen),
+                                              readPulseFormGeneratorWidth(p, Gen)};
+        if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
+            throw static_cast<std::int32_t>(calc::kErrDownscaleTooShort);
+        }
+        write(p, pulseFormSlot(Gen, kDownscale), downscale);
+    });
+    // The phase's maximum follows the downscale.
+    if (done) p.afterChange(pulseFormGenId(Gen, 0));
+}
+
+template <class G, std::int32_t Gen>
+void set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE_PHASE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    const auto phase = static_cast<std::uint32_t>(value);
+    if (!passes(calc::checkPulseFormPhase(phase, storedDownscale(p, Gen)), throwOnError)) return;
+    const bool done = commitShadow(p.values->pulseFormGenDownscalePhase[Gen], value, throwOnError, [&] {
+        write(p, pulseFormSlot(Gen, kSelectedPulse), calc::selectedPulseOfPhase(phase));
+    });
+    // The downscale's minimum follows the phase.
+    if (done) p.afterChange(pulseFormGenId(Gen, 1));
+}
+
+// ---- Control sequences of the port's trigger block -----------------------------------------------
+
+// queue-pulse clear 1, queue enable, the rate applied again, pulse-form enable 1, queue-pulse
+// clear 0.
+template <class G>
+void startGenerators(Port<G>& p, bool queueEnabled) {
+    write(p, AreaTriggerSlot::QueuePulseClear, 1);
+    write(p, AreaTriggerSlot::QueueEnable, queueEnabled ? 1 : 0);
+    set_FG_TRIGGER_FRAMESPERSECOND(p, reappliedTriggerRate(p), true);
+    write(p, AreaTriggerSlot::PulseFormEnable, 1);
+    write(p, AreaTriggerSlot::QueuePulseClear, 0);
+}
+// on: started without the queue. off: queue-pulse clear 1 only.
+template <class G>
+void switchTriggerGenerators(Port<G>& p, bool on) {
+    if (on) {
+        startGenerators(p, false);
+    } else {
+        write(p, AreaTriggerSlot::QueuePulseClear, 1);
+    }
+}
+// Missing-frame reset 2, then pulse-form clear 2.
+template <class G>
+void resetMissingFrameAndPulseGenerators(Port<G>& p) {
+    write(p, AreaTriggerSlot::MissingFrameReset, 2);
+    write(p, AreaTriggerSlot::PulseFormClear, 2);
+}
+// Pulse-form clear: 0 while running, 1 otherwise.
+template <class G>
+void writePulseFormGeneratorsClear(Port<G>& p, bool run) {
+    write(p, AreaTriggerSlot::PulseFormClear, run ? 0 : 1);
+}
+// The port's block follows port 0's generator; a port without the slave mode refuses (-2070).
+template <class G>
+void writeSynchronizeSlaveMode(Port<G>& p, bool on) {
+    write(p, AreaTriggerSlot::SlaveMode, on ? 1 : 0);
+}
+
+// ---- The write sequences of mode and state changes ----------------------------------------------
+enum class Step : std::uint8_t {
+    kClear1,     // pulse-form clear 1
+    kClear0,     // pulse-form clear 0
+    kExternal1,  // external select 1
+    kExternal0,
+    kEnable1,    // pulse-form enable 1
+    kEnable0,
+    kSlave1,     // slave mode 1 (port 1)
+    kSlave0,
+    kReset,      // missing-frame and pulse-form reset
+    kGeneratorOn,
+    kGeneratorOff,
+    kRestart,    // input downscale clear, generators restarted with the queue, generator downscale
+                 // clear, reset
+};
+// A sequence of at most six steps.
+struct Sequence {
+    std::array<Step, 6> steps{};
+    std::uint8_t count = 0;
+    constexpr Sequence() = default;
+    constexpr Sequence(std::initializer_list<Step> list) {
+        for (Step s : list) {
+            if (count < steps.size()) steps[count++] = s;
+        }
+    }
+    std::span<const Step> view() const { return {steps.data(), count}; }
+};
+using enum Step;
+// Row and column of a mode in the tables; -1 for a value the port's table does not know (port 0
+// has no synchronized mode).
+constexpr int modeIndex(std::int32_t mode, std::int32_t port) {
+    switch (mode) {
+        case kAtmGenerator: return 0;
+        case kAtmExternal: return 1;
+        case kAtmSoftware: return 2;
+        case kAtmSynchronized: return port == 1 ? 3 : -1;
+        default: return -1;
+    }
+}
+// Mode change while active: [old][new], in the order generator, external, software, synchronized.
+inline const Sequence kActiveModeChange[4][4] = {
+    {{}, {kClear1, kRestart, kClear0, kExternal1}, {kClear1, kRestart, kClear0},
+     {kClear1, kSlave1, kReset, kClear0, kEnable1}},
+    {{kExternal0, kClear1, kReset, kClear0, kGeneratorOn}, {}, {kExternal0, kClear1, kRestart, kClear0},
+     {kExternal0, kClear1, kSlave1, kReset, kClear0, kEnable1}},
+    {{kClear1, kReset, kClear0, kGeneratorOn}, {kClear1, kRestart, kClear0, kExternal1}, {},
+     {kClear1, kSlave1, kReset, kClear0, kEnable1}},
+    {{kClear1, kSlave0, kReset, kClear0, kGeneratorOn}, {kClear1, kSlave0, kRestart, kClear0, kExternal1},
+     {kClear1, kSlave0, kRestart, kClear0}, {}},
+};
+// Mode change while stopped: the new mode takes effect at the next start.
+inline Sequence stoppedModeChange(int from, int to, std::int32_t state) {
+    constexpr int generator = 0, synchronized = 3;
+    if (from == to) return {};
+    if (to == synchronized) {
+        return state == kTsAsyncStop ? Sequence{kSlave1, kEnable0} : Sequence{kClear1, kSlave1, kEnable0};
+    }
+    // Leaving the synchronized mode drops the slave mode at once: no start sequence of the other
+    // modes touches it, so the block would otherwise keep following port 0 after the next start.
+    if (from == synchronized) return {kSlave0};
+    if (to == generator) return {kGeneratorOff};
+    return {};
+}
+// State change per mode: columns 0→1, 0→2, 1→0, 2→0, 2→1, 1→2.
+inline const Sequence kStateChange[4][6] = {
+    {{kClear1, kGeneratorOff}, {kGeneratorOff}, {kReset, kClear0, kGeneratorOn}, {kReset, kGeneratorOn},
+     {kClear1}, {}},
+    {{kClear1, kExternal0}, {kExternal0}, {kRestart, kClear0, kExternal1},
+     {kClear1, kRestart, kClear0, kExternal1}, {kClear1}, {}},
+    {{kClear1}, {}, {kRestart, kClear0}, {kClear1, kRestart, kClear0}, {kClear1}, {}},
+    {{kClear1, kEnable0}, {kEnable0}, {kReset, kClear0, kEnable1}, {kClear1, kReset, kClear0, kEnable1},
+     {kClear1}, {}},
+};
+inline int stateColumn(std::int32_t from, std::int32_t to) {
+    if (from == kTsActive && to == kTsAsyncStop) return 0;
+    if (from == kTsActive && to == kTsSyncStop) return 1;
+    if (from == kTsAsyncStop && to == kTsActive) return 2;
+    if (from == kTsSyncStop && to == kTsActive) return 3;
+    if (from == kTsSyncStop && to == kTsAsyncStop) return 4;
+    if (from == kTsAsyncStop && to == kTsSyncStop) return 5;
+    return -1;
+}
+template <class G>
+void run(Port<G>& p, Step step) {
+    switch (step) {
+    case kClear1: writePulseFormGeneratorsClear(p, false); break;
+    case kClear0: writePulseFormGeneratorsClear(p, true); break;
+    case kExternal1: write(p, AreaTriggerSlot::SelectExternal, 1); break;
+    case kExternal0: write(p, AreaTriggerSlot::SelectExternal, 0); break;
+    case kEnable1: write(p, AreaTriggerSlot::PulseFormEnable, 1); break;
+    case kEnable0: write(p, AreaTriggerSlot::PulseFormEnable, 0); break;
+    case kSlave1: writeSynchronizeSlaveMode(p, true); break;
+    case kSlave0: writeSynchronizeSlaveMode(p, false); break;
+    case kReset: resetMissingFrameAndPulseGenerators(p); break;
+    case kGeneratorOn: switchTriggerGenerators(p, true); break;
+    case kGeneratorOff: switchTriggerGenerators(p, false); break;
+    case kRestart:
+        write(p, AreaTriggerSlot::InputDownscaleClear, 2);
+        startGenerators(p, true);
+        write(p, AreaTriggerSlot::GeneratorDownscaleClear, 2);
+        resetMissingFrameAndPulseGenerators(p);
+        break;
+    }
+}
+
+// ---- Access flags ---------------------------------------------------------------------------------
+inline constexpr std::int32_t kAccessReadWrite = 7;
+inline constexpr std::int32_t kAccessReadOnly = 1;
+inline constexpr std::int32_t kTriggerParameterIds[] = {
+    300200, 300201, 90,     300203, 300240, 300241, 300242, 300204, 8110,   8116,   8800,
+    300205, 300206, 300213, 300214, 300216, 300217, 300218, 300219, 300220, 300221, 300222,
+    300223, 300224, 300225, 300226, 300227, 300228, 300229, 300230, 300231, 300249,
+};
+
+template <class G>
+void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
+    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
+}
+template <class G>
+void markTriggerParametersWritable(Port<G>& p) {
+    for (std::int32_t id : kTriggerParameterIds) setAccess(p, id, kAccessReadWrite);
+}
+template <class G>
+void markTriggerParametersExternalMode(Port<G>& p) {
+    markTriggerParametersWritable(p);
+    setAccess(p, kFgSendSoftwareTrigger, kAccessReadOnly);
+}
+
+// The writes of one change of mode or of state (callers change one of the two, never both), then
+// the access flags of the trigger parameters for the new mode.
+template <class G>
+void applyTriggerModeChange(Port<G>& p, std::int32_t oldMode, std::int32_t oldState, std::int32_t newMode,
+                            std::int32_t newState) {
+    const int from = modeIndex(oldMode, p.port());
+    const int to = modeIndex(newMode, p.port());
+    Sequence sequence;
+    if (oldMode != newMode) {
+        // Stored values that no table knows (a configuration file's first pass stores them as
+        // they are) have no sequence.
+        if (from >= 0 && to >= 0) {
+            sequence = newState == kTsActive ? kActiveModeChange[from][to] : stoppedModeChange(from, to, newState);
+        }
+    } else if (oldState != newState) {
+        const int column = stateColumn(oldState, newState);
+        if (to >= 0 && column >= 0) sequence = kStateChange[to][column];
+    }
+    for (Step step : sequence.view()) run(p, step);
+    if (newMode == kAtmExternal) {
+        markTriggerParametersExternalMode(p);
+    } else {
+        markTriggerParametersWritable(p);
+    }
+}
+
+template <class G>
+void set_FG_AREATRIGGERMODE(Port<G>& p, std::int32_t mode, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, 300200, mode), throwOnError)) return;
+    const std::int32_t oldMode = p.values->areaTriggerMode;
+    commitShadow(p.values->areaTriggerMode, mode, throwOnError, [&] {
+        const std::int32_t state = p.values->triggerState;
+        applyTriggerModeChange(p, oldMode, state, mode, state);
+    });
+}
+
+template <class G>
+void set_FG_TRIGGERSTATE(Port<G>& p, std::int32_t state, bool throwOnError) {
+    if (!passes(checkEnumValue(kTriggerStateRows, state), throwOnError)) return;
+    const std::int32_t oldState = p.values->triggerState;
+    commitShadow(p.values->triggerState, state, throwOnError, [&] {
+        const std::int32_t mode = p.values->areaTriggerMode;
+        applyTriggerModeChange(p, mode, oldState, mode, state);
+    });
+}
+
+// ---- Queue --------------------------------------------------------------------------------------
+
+template <class G>
+void set_FG_TRIGGERQUEUE_MODE(Port<G>& p, std::int32_t mode, bool throwOnError) {
+    if (!passes(checkEnumValue(calc::kOnOffRows, mode), throwOnError)) return;
+    const bool done = commitShadow(p.values->triggerQueueMode, mode, throwOnError, [&] {
+        // The generator mode does not use the queue; a later mode change does not apply it either.
+        if (p.values->areaTriggerMode == kAtmGenerator) return;
+        if (mode == 0) {
+            // Without the queue the generator runs at its shortest period.
+            write(p, AreaTriggerSlot::MinimumPeriod, 10);
+            write(p, AreaTriggerSlot::QueueFullValue, 1);
+            write(p, AreaTriggerSlot::QueueEnabled, 0);
+        } else {
+            set_FG_TRIGGER_FRAMESPERSECOND(p, reappliedTriggerRate(p), true);
+            write(p, AreaTriggerSlot::QueueFullValue, kTriggerQueueSize);
+            write(p, AreaTriggerSlot::QueueEnabled, 1);
+        }
+    });
+    // The software trigger's maximum follows the queue.
+    if (done) p.afterChange(kFgTriggerQueueMode);
+}
+
+// ---- Values computed from the design ----------------------------------------------------------------
+
+inline void answerU32(std::uint32_t v, void* value) { std::memcpy(value, &v, sizeof v); }
+inline void answerDouble(double v, void* value) { std::memcpy(value, &v, sizeof v); }
+
+// Bits of the trigger monitoring word: port 0 uses bits 0 to 2, port 1 bits 3 to 5.
+enum QueueStatusBit : std::uint32_t { kPeriodExceeded = 0, kQueueFull = 1, kFrameMissing = 2 };
+template <class G>
+bool queueStatusBit(const Port<G>& p, QueueStatusBit bit) {
+    const std::uint32_t status = readU32(p, AreaTriggerSlot::QueueStatus);
+    const std::uint32_t shift = static_cast<std::uint32_t>(bit) + 3u * static_cast<std::uint32_t>(p.port());
+    return ((status >> shift) & 1u) != 0;
+}
+inline bool generatorDrivesTrigger(std::int32_t mode) { return mode == kAtmGenerator || mode == kAtmSynchronized; }
+
+template <class G>
+std::uint32_t triggerQueueFillLevel(const Port<G>& p) {
+    if (generatorDrivesTrigger(p.values->areaTriggerMode) || p.values->triggerState == kTsAsyncStop) return 0;
+    if (queueStatusBit(p, kQueueFull)) return kTriggerQueueSize;
+    const std::uint32_t queued = readU32(p, AreaTriggerSlot::QueueValue);
+    if (queued != 0) return queued;
+    // An empty queue with the generator still short of its maximum holds the pulse in progress.
+    return readU32(p, AreaTriggerSlot::MaximumReached) == 0 ? 1 : 0;
+}
+
+template <class G>
+void get_FG_SOFTWARETRIGGER_IS_BUSY(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    if (p.values->areaTriggerMode != kAtmSoftware) {
+        answerU32(0, value);
+        return;
+    }
+    const std::uint32_t maximumReached = readU32(p, AreaTriggerSlot::MaximumReached);
+    const std::uint32_t queued = readU32(p, AreaTriggerSlot::QueueValue);
+    answerU32(maximumReached != 0 && queued == 0 ? 0 : 1, value);
+}
+
+template <class G>
+void set_FG_SENDSOFTWARETRIGGER(Port<G>& p, std::uint32_t count, bool throwOnError) {
+    const std::uint32_t maximum = softwareTriggerMaximum(p.values->triggerQueueMode);
+    if (!passes(count == 0 || count > maximum ? calc::kErrOutOfRange : calc::kOk, throwOnError)) return;
+    commitShadow(p.values->sendSoftwareTrigger, count, throwOnError, [&] {
+        if (p.values->areaTriggerMode != kAtmSoftware) throw kErrSoftwareTriggerWrongMode;
+        if (p.values->triggerState != kTsActive) throw kErrSoftwareTriggerNotActive;
+        if (p.values->triggerQueueMode == 0) {
+            // Without the queue one pulse at a time: the previous one must have been taken.
+            std::uint32_t busy = 0;
+            get_FG_SOFTWARETRIGGER_IS_BUSY(p, &busy, kDesignUInt32);
+            if (busy == 1) throw kErrSoftwareTriggerBusy;
+        }
+        const tools::DelayRequest gap{0, 80};
+        for (std::uint32_t i = 0; i < count; ++i) {
+            write(p, AreaTriggerSlot::SoftwareTrigger, 2);
+            tools::preciseDelay(&gap);
+        }
+    });
+}
+
+template <class G>
+void get_FG_TRIGGER_FRAMESPERSECOND(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerDouble(calc::reportedTriggerRate(p.values->triggerFramesPerSecond), value);
+}
+template <class G, std::int32_t Gen>
+void get_FG_TRIGGER_PULSEFORMGEN_DELAY(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerDouble(readPulseFormGeneratorDelay(p, Gen), value);
+}
+template <class G, std::int32_t Gen>
+void get_FG_TRIGGER_PULSEFORMGEN_WIDTH(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerDouble(readPulseFormGeneratorWidth(p, Gen), value);
+}
+template <class G>
+void get_FG_TRIGGERIN_DEBOUNCE(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerDouble(debounceOfUnits(readU32(p, AreaTriggerSlot::Debounce)), value);
+}
+// A period of 0 (no pulse seen yet) gives positive infinity.
+template <class G, AreaTriggerSlot Period>
+void getTriggerInputFrequency(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    const std::uint32_t ticks = readU32(p, Period);
+    answerDouble(1.0 / ((ticks * 8.0) * 1e-9), value);
+}
+template <class G>
+void get_FG_TRIGGER_EXCEEDED_PERIOD_LIMITS(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerU32(!generatorDrivesTrigger(p.values->areaTriggerMode) && queueStatusBit(p, kPeriodExceeded) ? 1 : 0, value);
+}
+template <class G>
+void get_FG_MISSING_CAMERA_FRAME_RESPONSE(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerU32(queueStatusBit(p, kFrameMissing) ? 1 : 0, value);
+}
+template <class G>
+void get_FG_TRIGGERQUEUE_FILLLEVEL(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    answerU32(triggerQueueFillLevel(p), value);
+}
+template <class G>
+void get_FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    if (p.values->areaTriggerMode != kAtmSoftware) {
+        answerU32(0, value);
+        return;
+    }
+    answerU32(triggerQueueFillLevel(p) * static_cast<std::uint32_t>(p.values->triggerMultiplyPulses), value);
+}
+
+// ---- Dependent limits ---------------------------------------------------------------------------
+
+inline void setMaximum(info::ParameterInfoNode* node, std::uint32_t maximum) {
+    if (node != nullptr && node->kind == info::kKindInteger) node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
+}
+inline void setMinimum(info::ParameterInfoNode* node, std::uint32_t minimum) {
+    if (node != nullptr && node->kind == info::kKindInteger) node->value.int32Range.minimum = static_cast<std::int32_t>(minimum);
+}
+template <class G>
+void updateTriggerInDownscaleMinimum(Port<G>& p) {
+    setMinimum(p.node(kFgTriggerInDownscale), static_cast<std::uint32_t>(p.values->triggerInDownscalePhase) + 1);
+}
+template <class G>
+void updateTriggerInDownscalePhaseMaximum(Port<G>& p) {
+    setMaximum(p.node(kFgTriggerInDownscalePhase), static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
+}
+template <class G>
+void updateSendSoftwareTriggerMaximum(Port<G>& p) {
+    setMaximum(p.node(kFgSendSoftwareTrigger), softwareTriggerMaximum(p.values->triggerQueueMode));
+}
+template <class G, std::int32_t Gen>
+void updatePulseFormGenDownscaleMinimum(Port<G>& p) {
+    setMinimum(p.node(pulseFormGenId(Gen, 0)), storedPhase(p, Gen) + 1);
+}
+template <class G, std::int32_t Gen>
+void updatePulseFormGenDownscalePhaseMaximum(Port<G>& p) {
+    setMaximum(p.node(pulseFormGenId(Gen, 1)), storedDownscale(p, Gen) - 1);
+}
+
+template <class G>
+constexpr Dependent<G> kDependents[] = {
+    {kFgTriggerInDownscale, &updateTriggerInDownscalePhaseMaximum<G>},
+    {kFgTriggerInDownscalePhase, &updateTriggerInDownscaleMinimum<G>},
+    {kFgTriggerQueueMode, &updateSendSoftwareTriggerMaximum<G>},
+    {pulseFormGenId(0, 0), &updatePulseFormGenDownscalePhaseMaximum<G, 0>},
+    {pulseFormGenId(0, 1), &updatePulseFormGenDownscaleMinimum<G, 0>},
+    {pulseFormGenId(1, 0), &updatePulseFormGenDownscalePhaseMaximum<G, 1>},
+    {pulseFormGenId(1, 1), &updatePulseFormGenDownscaleMinimum<G, 1>},
+    {pulseFormGenId(2, 0), &updatePulseFormGenDownscalePhaseMaximum<G, 2>},
+    {pulseFormGenId(2, 1), &updatePulseFormGenDownscaleMinimum<G, 2>},
+    {pulseFormGenId(3, 0), &updatePulseFormGenDownscalePhaseMaximum<G, 3>},
+    {pulseFormGenId(3, 1), &updatePulseFormGenDownscaleMinimum<G, 3>},
+};
+
+}  // namespace area_trigger
+}  // namespace orvo::models

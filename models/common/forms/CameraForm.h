@@ -1,0 +1,139 @@
+#pragma once
+// Camera type, Camera Link core reset, output format and bit alignment, for every group. A
+// change of the custom shift or of the alignment reprograms the whole output format through the
+// format setter. The lists a value is checked against are the member's rows' (FgRow.h), so a
+// member that offers other camera types or formats says so in its edit set only.
+
+#include <cstdint>
+
+#include "models/common/SetterForm.h"
+#include "models/common/calc/OutputFormat.h"
+#include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/FormValues.h"
+
+namespace orvo::models {
+
+enum class CameraSlot : std::uint16_t { Mode, CoreReset, Dval, PixelClock };
+constexpr SlotForm slotFormOf(CameraSlot) { return SlotForm::Camera; }
+enum class FormatSlot : std::uint16_t { DynamicShift, SelectSource };
+constexpr SlotForm slotFormOf(FormatSlot) { return SlotForm::OutputFormat; }
+
+namespace camera {
+
+inline constexpr std::int32_t kFgFormat = 700;
+inline constexpr std::int32_t kFgCameraLinkCamType = 11011;
+inline constexpr std::int32_t kFgCustomBitShiftRight = 200396;
+
+template <class G>
+void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kFgCameraLinkCamType, value), throwOnError)) return;
+    const bool done = commitShadow(p.values->cameraLinkCamType, value, throwOnError, [&] {
+        // A design without a mode selection (the RGB ones) takes its one format as it is.
+        if (!p.constants().cameraModeCode) return;
+        bool hasModeCode = false;
+        std::uint32_t modeCode = 0;
+        if (const int code = calc::cameraTypeModeCode(static_cast<std::uint32_t>(value), hasModeCode, modeCode)) {
+            throw static_cast<std::int32_t>(code);
+        }
+        if (hasModeCode) p.context.write(slot(CameraSlot::Mode), &modeCode, kDesignUInt32);
+    });
+    // The bits per pixel bound the sensor size in the frame buffer.
+    if (done) p.afterChange(kFgCameraLinkCamType);
+}
+
+// The reset is written twice: the core takes the second write as the end of the pulse.
+template <class G>
+void set_FG_CAMERA_LINK_CORE_RESET(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, 11012, value), throwOnError)) return;
+    commitShadow(p.values->cameraLinkCoreReset, value, throwOnError, [&] {
+        const std::uint32_t design = static_cast<std::uint32_t>(value);
+        p.context.write(slot(CameraSlot::CoreReset), &design, kDesignUInt32);
+        p.context.write(slot(CameraSlot::CoreReset), &design, kDesignUInt32);
+    });
+}
+
+// Bits per pixel of the port's stored camera type; throws -2031 for one without a bit depth.
+template <class G>
+std::uint32_t bitsPerPixelOf(const Port<G>& p) {
+    std::uint32_t bits = 0;
+    if (const int code = calc::cameraTypeBitsPerPixel(static_cast<std::uint32_t>(p.values->cameraLinkCamType), bits)) {
+        throw static_cast<std::int32_t>(code);
+    }
+    return bits;
+}
+
+// The design's shift of a sample: from the alignment, the custom shift and the bits of the
+// selected format inside the port's widest output.
+template <class G>
+void writeDynamicShift(Port<G>& p, std::uint32_t customShift, std::uint32_t alignment, std::uint32_t bits) {
+    const calc::OutputFormatTable& table = p.values->outputFormats;
+    std::int32_t shift = 0;
+    if (const int code = calc::computeDynamicShift(alignment, customShift, bits, table.maxBits,
+                                                   p.constants().rightAlignedBits, shift)) {
+        throw static_cast<std::int32_t>(code);
+    }
+    const auto design = static_cast<std::uint32_t>(shift);   // two's complement when negative
+    p.context.write(slot(FormatSlot::DynamicShift), &design, kDesignUInt32);
+}
+
+template <class G>
+void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kFgFormat, value), throwOnError)) return;
+    // A design without an output multiplexer delivers its one format: nothing to switch.
+    if (!p.constants().outputFormatInputs) {
+        p.values->format = value;
+        return;
+    }
+    const bool done = commitShadow(p.values->format, value, throwOnError, [&] {
+        const calc::OutputFormatTable& table = p.values->outputFormats;
+        calc::OutputFormatSelection selection{};
+        // A format no input carries is refused before any switch is written: writing them would
+        // discard every input while the port keeps its old format.
+        if (const int code = calc::selectOutputFormatInput(table, static_cast<std::uint32_t>(value), selection)) {
+            throw static_cast<std::int32_t>(code);
+        }
+        sdk::SdkBinding& binding = p.object->binding();
+        for (std::uint32_t i = 0; i < selection.trashWriteCount && i < selection.trashWrites.size(); ++i) {
+            const auto& w = selection.trashWrites[i];
+            if (binding.setDesignParameter(static_cast<std::int32_t>(w.trashEnableId), &w.value, p.context.dma(),
+                                           kDesignUInt32) != 0) {
+                throw static_cast<std::int32_t>(calc::kErrUnsupported);
+            }
+        }
+        const std::uint32_t alignment = static_cast<std::uint32_t>(p.values->bitAlignment);
+        const std::uint32_t custom =
+            alignment == calc::kCustomBitShift ? static_cast<std::uint32_t>(p.values->customBitShiftRight) : 0;
+        writeDynamicShift(p, custom, alignment, selection.formatBits);
+        p.context.write(slot(FormatSlot::SelectSource), &selection.selectedInput, kDesignUInt32);
+    });
+    if (done) p.afterChange(kFgFormat);
+}
+
+template <class G>
+void set_FG_BITALIGNMENT(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, 4010, value), throwOnError)) return;
+    commitShadow(p.values->bitAlignment, value, throwOnError, [&] { set_FG_FORMAT(p, p.values->format, true); });
+}
+
+template <class G>
+void set_FG_CUSTOM_BIT_SHIFT_RIGHT(Port<G>& p, std::int32_t value, bool throwOnError) {
+    const int code = calc::checkCustomBitShift(static_cast<std::uint32_t>(p.values->format),
+                                               static_cast<std::uint32_t>(value));
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->customBitShiftRight, value, throwOnError,
+                 [&] { set_FG_BITALIGNMENT(p, p.values->bitAlignment, true); });
+}
+
+// The maximum of the custom shift follows the format.
+template <class G>
+void updateCustomBitShiftRightMaximum(Port<G>& p) {
+    std::uint32_t maximum = 0;
+    if (calc::customBitShiftMaximum(static_cast<std::uint32_t>(p.values->format), maximum) != 0) return;
+    if (info::ParameterInfoNode* node = p.node(kFgCustomBitShiftRight); node && node->kind == info::kKindInteger) {
+        node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
+    }
+}
+
+}  // namespace camera
+}  // namespace orvo::models

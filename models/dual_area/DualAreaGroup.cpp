@@ -1,0 +1,78 @@
+// The dual-area group's start state and design metadata, and the one instantiation of the common
+// applet object for it.
+
+#include "models/common/engine/DesignMetadata.h"
+#include "models/common/engine/GroupApplet.inl"
+#include "models/common/engine/StartValues.h"
+#include "models/common/forms/AreaTriggerForm.h"
+#include "models/common/forms/SimulatorForm.h"
+#include "models/dual_area/DualAreaApplet.h"
+#include "models/dual_area/DualAreaGroup.h"
+
+namespace orvo::models {
+template class GroupApplet<dual_area::DualAreaGroup>;
+}
+
+namespace orvo::models::dual_area {
+namespace {
+
+// The output slots as start-up leaves them: general-purpose outputs 0 to 7, front outputs 0, 1.
+constexpr std::array<std::int32_t, kSharedOutputSlots> kStartOutputSources{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
+// The Bayer pattern the converter starts with: RedFollowedByGreen.
+constexpr std::uint32_t kStartBayerPattern = 2;
+
+void startSimulator(GroupApplet<DualAreaGroup>& object, std::int32_t port) {
+    const AppletConstants& c = object.constants();
+    object.portValues(port).cameraSimulatorTiming = simulator::startTiming(c);
+    if (info::ParameterInfoNode* node = object.port(port).node(simulator::kFgPixelFrequency)) {
+        if (node->kind == info::kKindDouble) node->value.doubleRange.maximum = simulator::pixelClockMHz(object.port(port), 1);
+    }
+}
+
+void clearPulseFormGenerators(DualAreaPort& port) {
+    area_trigger::writePulseFormGeneratorsClear(port, false);   // clear = 1
+    area_trigger::switchTriggerGenerators(port, false);
+    area_trigger::writePulseFormGeneratorsClear(port, true);    // clear = 0
+}
+
+}  // namespace
+
+DualAreaValues DualAreaGroup::initialValues(const Member<DualAreaGroup>& member, std::int32_t port) {
+    DualAreaValues v = startValues(member, port);
+    v.cameraSimulatorTiming = simulator::startTiming(member.constants());
+    v.bayerStartPattern = kStartBayerPattern;
+    return v;
+}
+
+DualAreaShared DualAreaGroup::initialShared(const Member<DualAreaGroup>&) {
+    return DualAreaShared{kStartOutputSources};
+}
+
+// Per port: the debug points and (where the design has an output multiplexer) its formats, then
+// the simulator's start timing and clock limit, the Bayer start pattern and the pulse-form
+// generators' clear sequence; the shared output slots once. A metadata text the step cannot use
+// ends that port's reading of metadata, never the start state of the port or of the next one.
+void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
+    for (std::int32_t p = 0; p < object.processCount(); ++p) {
+        DualAreaValues& values = object.portValues(p);
+        DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
+        try {
+            readDebugEntries(texts, values.debugEntries);
+            if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
+        } catch (...) {
+        }
+        startSimulator(object, p);
+        values.bayerStartPattern = kStartBayerPattern;
+        try {
+            clearPulseFormGenerators(object.port(p));
+        } catch (...) {
+        }
+    }
+    object.shared() = initialShared(object.member());
+}
+
+applet::AppletDefinition makeAppletDefinition(DualAreaApplet applet, applet::EmbeddedImage image) {
+    return makeGroupAppletDefinition<DualAreaGroup>(appletName(applet), image);
+}
+
+}  // namespace orvo::models::dual_area

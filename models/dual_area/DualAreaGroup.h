@@ -1,0 +1,70 @@
+#pragma once
+// The dual Camera Link Base area-scan group: Cap_PairLiteFrameMosaic (Bayer, the group's
+// reference), Cap_PairLiteFrameLuma (gray) and Cap_PairLiteFrameTri (RGB), two camera ports
+// each. The group is data for the common engines (models/common/engine): its reference rows
+// (DualAreaRows.cpp), design rows (DualAreaDesignRows.cpp), and its members as edit sets
+// (DualAreaMembers.cpp); the forms it uses are the common ones.
+
+#include <array>
+#include <cstdint>
+
+#include "framework/applet/AppletDefinition.h"
+#include "models/common/engine/GroupApplet.h"
+#include "models/common/engine/InfoExport.h"
+#include "models/common/forms/AreaTriggerForm.h"
+#include "models/common/forms/FormValues.h"
+
+namespace orvo::models::dual_area {
+
+// The value block of one camera port.
+struct DualAreaValues : CameraValues,
+                        RegionValues,
+                        FormatValues,
+                        SimulatorValues,
+                        ImageSelectValues,
+                        LutValues,
+                        ColourValues,
+                        DebugValues,
+                        AreaTriggerValues {};
+
+// What both ports of an object share: the source of each shared output (general-purpose outputs
+// 0 to 7, then front outputs 0 and 1) as the absolute code of the last set on either port.
+struct DualAreaShared {
+    std::array<std::int32_t, kSharedOutputSlots> outputSources{};
+};
+
+struct DualAreaGroup {
+    using Values = DualAreaValues;
+    using Shared = DualAreaShared;
+    // The number passed to the runtime with a design loaded from its file.
+    static constexpr std::int32_t kGdxFileKey = 29969;
+
+    static const GroupDefinition<DualAreaGroup>& definition();
+    static Values initialValues(const Member<DualAreaGroup>& member, std::int32_t port);
+    static Shared initialShared(const Member<DualAreaGroup>& member);
+    static void readDesignMetadata(GroupApplet<DualAreaGroup>& object);
+    static std::span<const InfoQueryRow> infoQueries();
+};
+
+using DualAreaPort = Port<DualAreaGroup>;
+using DualAreaRow = Row<DualAreaGroup>;
+
+// The categories of the group's info tree (DualAreaRows.cpp has their names and parents).
+enum class InfoCategory : std::uint8_t {
+    CameraLink, TapGeometry, Roi, Trigger, TriggerInput, External, SoftwareTrigger, TriggerInputStatistics,
+    Sequencer, Queue, PulseFormGenerator0, PulseFormGenerator1, PulseFormGenerator2, PulseFormGenerator3,
+    CcSignalMapping, DigitalOutput, DigitalOutputStatistics, OutputEvent, Overflow, ImageSelector, WhiteBalance,
+    BayerFilter, LookupTable, AppletProperties, Processing, OutputFormat, CameraSimulator, Miscellaneous, Debug,
+    DebugInput, DebugOutput, Count,
+};
+
+// The rows and orders of the reference applet, and the members' edits (DualAreaMembers.cpp).
+std::span<const DualAreaRow> referenceRows();
+std::span<const DesignParameterRow> referenceDesignRows();
+std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions();
+std::span<const FgConstantRow> infoConstantRows();
+// Two blocks of 32 rows {design event name, SDK event name}, one per camera port (DualAreaEvents.cpp).
+std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
+
+
+}  // namespace orvo::models::dual_area
