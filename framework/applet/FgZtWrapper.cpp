@@ -1,5 +1,6 @@
 #include "framework/applet/FgZtWrapper.h"
 
+#include <atomic>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -62,8 +63,14 @@ std::int32_t FgZtWrapper::saveConfig(void* /*innerHandle*/, const char* fileName
     // Held for the whole run: the values written are one consistent state, and a set on another
     // thread cannot change a port half-way through the file.
     platform::CriticalSectionGuard guard(&lock_);
+    if (!fileName) return binding_->setLastError(kErrorConfigNotWritable);
+    // Written beside the target and put in its place only when complete: a save that fails leaves
+    // no partial file and keeps the file it was to replace.
+    static std::atomic<std::uint32_t> saves{0};
+    const std::string partial = std::string(fileName) + ".saving-" + std::to_string(platform::currentProcessId()) +
+                                "-" + std::to_string(saves.fetch_add(1));
     files::Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    if (!parser.setSaveFile(fileName)) return binding_->setLastError(kErrorConfigNotWritable);
+    if (!parser.setSaveFile(partial.c_str())) return binding_->setLastError(kErrorConfigNotWritable);
     parser.writeConfigFileHeader();
     parser.writeConfigFile("Hersteller", getVendorName());
     parser.writeConfigFile("Typ", getAppletName());
@@ -72,8 +79,12 @@ std::int32_t FgZtWrapper::saveConfig(void* /*innerHandle*/, const char* fileName
     parser.writeConfigFileIntKey("AktivePort", 0);
     const bool keysWritten = saveParameters(parser) == 0;
     // A file that could not be written completely is no saved configuration.
-    const std::int32_t result = parser.close() == 0 && keysWritten ? 0 : kErrorConfigNotWritable;
-    return binding_->setLastError(result);
+    const bool complete = parser.close() == 0 && keysWritten;
+    if (!complete || !platform::replaceFile(partial.c_str(), fileName)) {
+        platform::removeFile(partial.c_str());
+        return binding_->setLastError(kErrorConfigNotWritable);
+    }
+    return binding_->setLastError(0);
 }
 
 std::int32_t FgZtWrapper::loadConfig(void* /*innerHandle*/, const char* fileName) {

@@ -62,6 +62,11 @@ bool tempDirectory(std::string* directory);
 int createExclusiveFile(const char* path);
 int closeFile(int descriptor);
 int removeFile(const char* path);
+// Puts `from` in the place of `to` in one step, replacing a file of that name; false when the
+// system refuses (both files are then as they were).
+bool replaceFile(const char* from, const char* to);
+// The running process's id, for names that must not collide between processes.
+uint64_t currentProcessId();
 
 // The separator the system's paths use.
 char pathSeparator();

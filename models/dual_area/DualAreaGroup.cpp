@@ -48,27 +48,26 @@ DualAreaShared DualAreaGroup::initialShared(const Member<DualAreaGroup>&) {
     return DualAreaShared{kStartOutputSources};
 }
 
-// Per port: the debug points and (where the design has an output multiplexer) its formats, then
-// the simulator's start timing and clock limit, the Bayer start pattern and the pulse-form
-// generators' clear sequence; the shared output slots once. A metadata text the step cannot use
-// ends that port's reading of metadata, never the start state of the port or of the next one.
+// Per port, port 0 first: the debug points and (where the design has an output multiplexer) its
+// formats, then the simulator's start timing and clock limit, the Bayer start pattern and the
+// pulse-form generators' clear sequence; with port 0 the shared output slots. The first failure
+// ends the step silently: what was read stays, the rest keeps its constructor state (which
+// already holds the simulator's start timing), and start-up goes on.
 void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
-    for (std::int32_t p = 0; p < object.processCount(); ++p) {
-        DualAreaValues& values = object.portValues(p);
-        DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
-        try {
+    try {
+        for (std::int32_t p = 0; p < object.processCount(); ++p) {
+            DualAreaValues& values = object.portValues(p);
+            DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
             readDebugEntries(texts, values.debugEntries);
             if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
-        } catch (...) {
-        }
-        startSimulator(object, p);
-        values.bayerStartPattern = kStartBayerPattern;
-        try {
+            startSimulator(object, p);
+            values.bayerStartPattern = kStartBayerPattern;
             clearPulseFormGenerators(object.port(p));
-        } catch (...) {
+            if (p == 0) object.shared() = initialShared(object.member());
         }
+    } catch (...) {
+        // The first failure of any kind ends the step; start-up goes on with what was read.
     }
-    object.shared() = initialShared(object.member());
 }
 
 applet::AppletDefinition makeAppletDefinition(DualAreaApplet applet, applet::EmbeddedImage image) {

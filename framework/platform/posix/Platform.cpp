@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 namespace orvo::templates::platform {
@@ -144,6 +145,14 @@ int closeFile(int descriptor) {
 
 int removeFile(const char* path) {
     return unlink(path);
+}
+
+bool replaceFile(const char* from, const char* to) {
+    return from != nullptr && to != nullptr && std::rename(from, to) == 0;
+}
+
+uint64_t currentProcessId() {
+    return static_cast<uint64_t>(getpid());
 }
 
 char pathListSeparator() {

@@ -167,6 +167,14 @@ int removeFile(const char* path) {
     return _unlink(path);
 }
 
+bool replaceFile(const char* from, const char* to) {
+    return from != nullptr && to != nullptr && MoveFileExA(from, to, MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+uint64_t currentProcessId() {
+    return static_cast<uint64_t>(GetCurrentProcessId());
+}
+
 char pathListSeparator() {
     return ';';
 }

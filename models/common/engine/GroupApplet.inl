@@ -169,6 +169,11 @@ template <class G>
 void GroupApplet<G>::setSdkParameter(std::int32_t id, const void* value, std::uint32_t dma, std::int32_t type) {
     using group_applet_detail::reportRefusal;
     const std::int32_t process = processOfDma(dma);
+    if (id == group_applet_detail::kFgParamDescr) {
+        // The description query stands in no table, but it is a question, never a value to set.
+        reportRefusal(getLogger(), "trying to set read-only SDK parameter '", "FG_PARAM_DESCR", id, process);
+        throw applet::kErrorReadOnly;
+    }
     const Row<G>* row = member_->find(id);
     if (row == nullptr) {
         reportRefusal(getLogger(), "trying to set unknown SDK parameter '", nullptr, id, process);

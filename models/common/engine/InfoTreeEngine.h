@@ -90,19 +90,40 @@ void addFixedNodes(info::ParameterInfoTree& tree, const Member<G>& member, std::
     }
 }
 
+// What the tree takes from outside the member's tables.
+struct InfoTreeSources {
+    bool directRegisterAccess = false;
+    DesignRegisterQueries registers;
+    // DZTA_ name -> DZTA id (design id + 2000000), in name order.
+    std::span<const ParameterRegistry::NamedId> dztaParameters;
+    // The SDK's own tree of the design (its port-0 root), or null.
+    const info::ParameterInfoNode* sdkTree = nullptr;
+};
+
+// Fills the tree of every port, port 0 first; a refusal of an adder is not reported (the node is
+// left out).
+template <class G>
+void buildMemberInfoTree(info::ParameterInfoTree& tree, const Member<G>& member, std::int32_t portCount,
+                         const InfoTreeSources& in) {
+    for (std::int32_t port = 0; port < portCount; ++port) {
+        addFixedNodes(tree, member, port);
+        if (in.directRegisterAccess) addDirectRegisterNodes(tree, port, in.registers);
+        if (!in.dztaParameters.empty()) addDirectDesignNodes(tree, port, in.dztaParameters, in.sdkTree);
+    }
+}
+
+// The applet object's start-up step: gathers the sources from the object and builds its tree.
 template <class G>
 void buildGroupInfoTree(GroupApplet<G>& object) {
     sdk::SdkBinding& binding = object.binding();
     info::ParameterInfoTree* tree = binding.getParameterInfoTree();
     if (tree == nullptr) return;
-    const DesignRegisterQueries registers = designRegisterQueries(binding.getAppletHandle());
-    const auto dzta = object.registry().dztaParameters();
-    const info::ParameterInfoNode* sdkTree = dzta.empty() ? nullptr : binding.getSdkParameterInfo();
-    for (std::int32_t port = 0; port < object.processCount(); ++port) {
-        addFixedNodes(*tree, object.member(), port);
-        if (object.directRegisterAccess()) addDirectRegisterNodes(*tree, port, registers);
-        if (!dzta.empty()) addDirectDesignNodes(*tree, port, dzta, sdkTree);
-    }
+    InfoTreeSources in;
+    in.directRegisterAccess = object.directRegisterAccess();
+    in.registers = designRegisterQueries(binding.getAppletHandle());
+    in.dztaParameters = object.registry().dztaParameters();
+    if (!in.dztaParameters.empty()) in.sdkTree = binding.getSdkParameterInfo();
+    buildMemberInfoTree(*tree, object.member(), object.processCount(), in);
 }
 
 }  // namespace orvo::models

@@ -42,17 +42,6 @@ void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnErro
     if (done) p.afterChange(kFgCameraLinkCamType);
 }
 
-// The reset is written twice: the core takes the second write as the end of the pulse.
-template <class G>
-void set_FG_CAMERA_LINK_CORE_RESET(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 11012, value), throwOnError)) return;
-    commitShadow(p.values->cameraLinkCoreReset, value, throwOnError, [&] {
-        const std::uint32_t design = static_cast<std::uint32_t>(value);
-        p.context.write(slot(CameraSlot::CoreReset), &design, kDesignUInt32);
-        p.context.write(slot(CameraSlot::CoreReset), &design, kDesignUInt32);
-    });
-}
-
 // Bits per pixel of the port's stored camera type; throws -2031 for one without a bit depth.
 template <class G>
 std::uint32_t bitsPerPixelOf(const Port<G>& p) {

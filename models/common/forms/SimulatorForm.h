@@ -201,7 +201,9 @@ void set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(Port<G>& p, double value, bool throw
     int code = calc::computePixelFrequency(granularity(p), value, speed);
     if (code == calc::kOk && speed.activeCount > calc::kSimulatorSequenceLength) code = calc::kErrOutOfRange;
     // Never above the member's own clock, whatever its granularity allows.
-    if (code == calc::kOk && value > pixelClockMHz(p, 1)) code = calc::kErrOutOfRange;
+    const AppletConstants& c = p.constants();
+    const double clockMHz = c.simulatorClockHz > 0.0 ? c.simulatorClockHz / 1e6 : 125.0 * granularity(p);
+    if (code == calc::kOk && value > clockMHz) code = calc::kErrOutOfRange;
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->cameraSimulatorPixelFrequency, value, throwOnError, [&] {
         writeU32(p, SimulatorSlot::ActiveCount, speed.activeCount);

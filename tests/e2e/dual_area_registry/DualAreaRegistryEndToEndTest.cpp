@@ -14,11 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/DualAreaTables.h"
 #include "framework/platform/Platform.h"
-#include "models/dual_area/DualAreaDesignIds.h"
-#include "models/dual_area/DualAreaEvents.h"
-#include "models/dual_area/DualAreaFgParameters.h"
-#include "models/dual_area/DualAreaInfo.h"
 #include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"
 #include "sim/gdxrt/GdxrtSim.h"

@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaFgParameters.h"
-#include "models/dual_area/DualAreaInfo.h"
+#include "tests/support/DualAreaTables.h"
 
 namespace {
 

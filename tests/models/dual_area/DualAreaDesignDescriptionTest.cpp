@@ -12,7 +12,6 @@
 
 #include "tests/support/DualAreaTables.h"
 #include "models/dual_area/DualAreaEvents.h"
-#include "tests/support/DualAreaTables.h"
 #include "sim/design/DesignImage.h"
 
 namespace orvo::models::dual_area {

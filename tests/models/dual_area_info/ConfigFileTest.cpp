@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaConfig.h"
+#include "tests/support/DualAreaTables.h"
 #include "tests/models/dual_area_info/StartedApplet.h"
 
 namespace dual_area_info {
@@ -195,27 +196,31 @@ TEST_P(ConfigFile, ReadOnlyValueThatCannotBeReadFailsTheSave) {
     ASSERT_EQ(board().set(200328, 0, 0), 0);   // FG_CAMERASIMULATOR_SELECT_MODE = FG_PIXEL_FREQUENCY
     board().design()->failReadsOf("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", -2070);
     const std::string file = path("partial.mcf");
+    // Both counts come from the one design value that fails; a file without them could not be
+    // loaded back, so none is written.
     EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), -5001);
-    const auto keys = sectionKeys(readFile(file), "[Port A]");
-    auto expected = tableKeys();
-    // Both counts come from the same design value.
-    for (const char* gone : {"FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE"}) {
-        expected.erase(std::remove(expected.begin(), expected.end(), gone), expected.end());
-    }
-    EXPECT_EQ(keys, expected);
+    EXPECT_FALSE(std::ifstream(file).good());
+    board().design()->failReadsOf("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 0);
+    EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), 0);
+    EXPECT_EQ(sectionKeys(readFile(file), "[Port A]"), tableKeys());
     EXPECT_EQ(sectionKeys(readFile(file), "[Port B]"), tableKeys());
 }
 
-// A text the reader would give back cut (a ';' inside, or a line longer than its pieces) is
-// written as it stands, but the save does not count as done.
+// A text the reader would give back cut (a ';' inside, or a line longer than its pieces) fails
+// the save. A save that fails writes nothing: no partial file, and a file it was to replace stays whole.
 TEST_P(ConfigFile, TextThatCannotBeReadBackFailsTheSave) {
     const std::string longText(240, 'd');
+    const std::string earlier = path("earlier.mcf");
+    ASSERT_EQ(Fg_saveConfig(board().record(), earlier.c_str()), 0);
+    const std::string before = readFile(earlier);
     for (const std::string& text : {std::string("debug;file"), longText}) {
         SCOPED_TRACE(text.size());
         ASSERT_EQ(board().setRaw(900000, text.c_str(), 1, 6), 0);   // FG_DEBUGFILE of port 1
         const std::string file = path("text.mcf");
         EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), -5001);
-        EXPECT_NE(readFile(file).find("\nFG_DEBUGFILE='" + text + "';\n"), std::string::npos);
+        EXPECT_FALSE(std::ifstream(file).good()) << "a failed save left a file";
+        EXPECT_EQ(Fg_saveConfig(board().record(), earlier.c_str()), -5001);
+        EXPECT_EQ(readFile(earlier), before);
     }
     ASSERT_EQ(board().setRaw(900000, std::string(200, 'd').c_str(), 1, 6), 0);
     EXPECT_EQ(Fg_saveConfig(board().record(), path("fits.mcf").c_str()), 0);

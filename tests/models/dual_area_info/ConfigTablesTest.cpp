@@ -11,10 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaConfig.h"
-#include "models/dual_area/DualAreaDefaults.h"
-#include "models/dual_area/DualAreaFgParameters.h"
-#include "models/dual_area/DualAreaValues.h"
+#include "tests/support/DualAreaTables.h"
 #include "tests/models/dual_area_info/StartedApplet.h"
 
 namespace dual_area_info {
@@ -53,7 +50,7 @@ TEST_P(ConfigTables, KeysAndPassesPerSection) {
 
 TEST_P(ConfigTables, EveryKeyIsAParameterTheDispatchServes) {
     const DualAreaApplet applet = GetParam();
-    const auto& table = dualAreaValueTable(applet);
+    const auto& member = memberOf(applet);
     const auto keys = configKeyRows(applet);
     std::set<std::int32_t> seen;
     for (const ConfigKeyRow& key : keys) {
@@ -61,20 +58,17 @@ TEST_P(ConfigTables, EveryKeyIsAParameterTheDispatchServes) {
         EXPECT_TRUE(seen.insert(key.fgId).second) << "key written twice";
         EXPECT_TRUE(appletHas(applet, key.fgId));
         EXPECT_FALSE(key.key().empty());
-        const DualAreaValueRow* row = table.find(key.fgId);
+        const DualAreaRow* row = member.find(key.fgId);
         ASSERT_NE(row, nullptr) << "no value row";
         // Saved from the getter: texts through the bounded text getter.
-        if (key.form == ValueForm::kText) {
-            EXPECT_NE(row->getText, nullptr);
-        } else {
-            EXPECT_NE(row->get, nullptr);
-        }
+        EXPECT_TRUE(row->readable());
+        EXPECT_EQ(answersText(*row), key.form == ValueForm::kText);
         if (key.readInPass2()) {
-            EXPECT_NE(row->set, nullptr) << "pass 2 needs a setter";
+            EXPECT_FALSE(row->readOnly()) << "pass 2 needs a setter";
         }
         // Pass 1 stores into the value block; a writable key needs somewhere to come back from.
-        if (key.readInPass1() || row->set) {
-            EXPECT_TRUE(static_cast<bool>(key.shadow));
+        if (key.readInPass1() || !row->readOnly()) {
+            EXPECT_TRUE(static_cast<bool>(row->shadow));
         }
         if (key.appliedBy != 0) {
             EXPECT_TRUE(key.readInPass1() && !key.readInPass2());
@@ -88,15 +82,15 @@ TEST_P(ConfigTables, EveryKeyIsAParameterTheDispatchServes) {
 
 TEST_P(ConfigTables, EveryDefaultGoesToASetterOfTheApplet) {
     const DualAreaApplet applet = GetParam();
-    const auto& table = dualAreaValueTable(applet);
+    const auto& member = memberOf(applet);
     std::set<std::int32_t> seen;
     for (const DefaultRow& row : defaultRows(applet)) {
         SCOPED_TRACE(std::string(row.key()));
         EXPECT_TRUE(seen.insert(row.fgId).second);
         EXPECT_TRUE(appletHas(applet, row.fgId));
-        const DualAreaValueRow* value = table.find(row.fgId);
+        const DualAreaRow* value = member.find(row.fgId);
         ASSERT_NE(value, nullptr);
-        EXPECT_NE(value->set, nullptr);
+        EXPECT_FALSE(value->readOnly());
     }
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaDefaults.h"
+#include "tests/support/DualAreaTables.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_info {

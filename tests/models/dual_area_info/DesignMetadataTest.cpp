@@ -12,13 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaDefaults.h"
-#include "models/dual_area/DualAreaMetadata.h"
+#include "tests/support/DualAreaTables.h"
+#include "models/common/engine/DesignMetadata.h"
 #include "tests/models/dual_area_info/StartedApplet.h"
 
 namespace dual_area_info {
 namespace {
 
+using namespace orvo::models;
 using namespace orvo::models::dual_area;
 using dual_area_values::Write;
 
@@ -52,7 +53,7 @@ TEST_F(DesignMetadata, DescribedDesignFillsBothPorts) {
         EXPECT_STREQ(debug.entries[0].name, "CameraInput");
         EXPECT_EQ(debug.entries[0].type, kDebugEntryInjectMonitor);
         EXPECT_STREQ(debug.entries[0].path, "Debug_CameraInput");
-        const auto& formats = object.outputFormatTable(port);
+        const auto& formats = object.portValues(port).outputFormats;
         ASSERT_EQ(formats.inputCount, 4u);
         EXPECT_EQ(formats.maxBits, 12u);
         const std::uint32_t codes[] = {2, 5, 7, 6};
@@ -86,7 +87,7 @@ TEST_F(DesignMetadata, EntriesKindsAndFormatTexts) {
     EXPECT_EQ(debug.entries[0].type, kDebugEntryInjectMonitor);
     EXPECT_EQ(debug.entries[1].type, kDebugEntryInject);
     EXPECT_STREQ(debug.entries[1].path, "Debug_Second");
-    const auto& formats = object.outputFormatTable(0);
+    const auto& formats = object.portValues(0).outputFormats;
     EXPECT_EQ(formats.maxBits, 16u);
     ASSERT_EQ(formats.inputCount, 2u);
     EXPECT_EQ(formats.inputs[0].formatCode, 416u);
@@ -98,7 +99,7 @@ TEST_F(DesignMetadata, EntriesKindsAndFormatTexts) {
     EXPECT_FALSE(formats.inputs[1].enabled);
     EXPECT_EQ(formats.inputs[0].trashEnableId, 0u);
     // Port 1 kept the design's own description.
-    EXPECT_EQ(object.outputFormatTable(1).inputCount, 4u);
+    EXPECT_EQ(object.portValues(1).outputFormats.inputCount, 4u);
 }
 
 // The first failure ends the step: what came before stays, nothing after it is read or set,
@@ -126,9 +127,9 @@ TEST_F(DesignMetadata, FailureEndsTheStepSilently) {
         auto board = start();
         FgZtWrapperImpl& object = objectOf(*board);
         EXPECT_EQ(object.portValues(0).debugEntries.count, c.debugCount);
-        EXPECT_EQ(object.outputFormatTable(0).inputCount, c.inputCount);
+        EXPECT_EQ(object.portValues(0).outputFormats.inputCount, c.inputCount);
         EXPECT_EQ(object.portValues(1).debugEntries.count, 0);
-        EXPECT_EQ(object.outputFormatTable(1).inputCount, 0u);
+        EXPECT_EQ(object.portValues(1).outputFormats.inputCount, 0u);
         for (const Write& w : board->writes()) {
             EXPECT_EQ(w.name.find("Process1"), std::string::npos) << w.name;
             EXPECT_EQ(w.name.find("TriggerCam1"), std::string::npos) << w.name;
@@ -148,13 +149,13 @@ TEST_F(DesignMetadata, UntrustedTextsStayInsideTheTables) {
     auto board = start();
     FgZtWrapperImpl& object = objectOf(*board);
     EXPECT_EQ(object.portValues(0).debugEntries.count, 0);
-    EXPECT_EQ(object.outputFormatTable(0).inputCount, 0u);
-    EXPECT_EQ(object.outputFormatTable(0).maxBits, 8u);
+    EXPECT_EQ(object.portValues(0).outputFormats.inputCount, 0u);
+    EXPECT_EQ(object.portValues(0).outputFormats.maxBits, 8u);
     const DebugEntry& entry = object.portValues(1).debugEntries.entries[0];
     EXPECT_EQ(std::strlen(entry.name), sizeof entry.name - 1);
     EXPECT_EQ(std::string(entry.name), longName.substr(0, sizeof entry.name - 1));
-    EXPECT_EQ(object.outputFormatTable(1).maxBits, 1u);
-    EXPECT_EQ(object.outputFormatTable(1).inputCount, 4u) << "only the inputs read completely";
+    EXPECT_EQ(object.portValues(1).outputFormats.maxBits, 1u);
+    EXPECT_EQ(object.portValues(1).outputFormats.inputCount, 4u) << "only the inputs read completely";
 
     EXPECT_EQ(designDigitCount("7abc"), 7u);
     EXPECT_EQ(designDigitCount(""), 0u);
@@ -176,7 +177,7 @@ TEST_P(StartState, SkippedDefaultsLeaveTheStartValues) {
     auto board = startWith(GetParam(), nullptr);
     FgZtWrapperImpl& object = objectOf(*board);
     const std::array<std::int32_t, 10> slots{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
-    EXPECT_EQ(object.sharedOutputSources(), slots);
+    EXPECT_EQ(object.shared().outputSources, slots);
     const double clockMHz = GetParam() == DualAreaApplet::kTri ? 125.0 : 500.0;
     for (std::int32_t port : {0, 1}) {
         const auto& timing = object.portValues(port).cameraSimulatorTiming;

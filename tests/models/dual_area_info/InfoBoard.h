@@ -10,9 +10,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "framework/info/ParameterInfoNode.h"
-#include "models/dual_area/DualAreaInfoTree.h"
+#include "tests/support/DualAreaTables.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_info {
@@ -29,7 +30,7 @@ public:
     }
     // The node of an FG parameter in the port's tree; fails the test when there is none.
     const ParameterInfoNode& node(std::int32_t port, std::int32_t fgId) const {
-        const ParameterInfoNode* n = orvo::models::dual_area::findParameterInfoNode(root(port), fgId);
+        const ParameterInfoNode* n = orvo::models::findParameterInfoNode(root(port), fgId);
         if (n == nullptr) {
             ADD_FAILURE() << "no node " << fgId << " on port " << port;
             static const ParameterInfoNode kNone{};
@@ -48,6 +49,21 @@ public:
         return node(port, fgId).value.doubleRange.maximum;
     }
     std::int32_t access(std::int32_t port, std::int32_t fgId) const { return node(port, fgId).access; }
+    // Every parameter node of the port's fixed part (the categories' leaves), in tree order.
+    std::vector<const ParameterInfoNode*> leaves(std::int32_t port) const {
+        std::vector<const ParameterInfoNode*> out;
+        for (const ParameterInfoNode* n = root(port); n != nullptr; n = n->next) collectLeaves(n, out);
+        return out;
+    }
+
+private:
+    static void collectLeaves(const ParameterInfoNode* n, std::vector<const ParameterInfoNode*>& out) {
+        if (n->kind != orvo::info::kKindCategory) {
+            out.push_back(n);
+            return;
+        }
+        for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collectLeaves(n->value.category.children[i], out);
+    }
 };
 
 // One board per test on the applet of the test's parameter, started without the defaults.

@@ -7,14 +7,11 @@
 
 #include <cstdint>
 
-#include "models/dual_area/DualAreaInfoNodes.h"
 #include "tests/models/dual_area_info/InfoBoard.h"
 
 namespace dual_area_info {
 namespace {
 
-using orvo::models::dual_area::InfoNodeKind;
-using orvo::models::dual_area::InfoNodeRow;
 
 constexpr std::int32_t kOutOfRange = -6000;
 constexpr std::int32_t kUnknown = -2070;
@@ -22,16 +19,17 @@ constexpr std::int32_t kUnknown = -2070;
 class InfoEntries : public InfoBoardTest {};
 
 TEST_P(InfoEntries, EveryOfferedEntryIsTakenByTheSetter) {
-    for (const InfoNodeRow& node : orvo::models::dual_area::infoNodeRows()) {
-        if (!node.in(applet()) || node.kind != InfoNodeKind::Enumeration || (node.access & 2) == 0) continue;
-        orvo::sim::board::resetSimulation();
-        InfoBoard fresh(applet());
-        ASSERT_NE(fresh.record(), nullptr);
-        for (std::int32_t port : {0, 1}) {
-            for (const orvo::calc::EnumRow& entry : node.entriesOf(port)) {
-                const std::int32_t result = fresh.set(node.fgId, entry.value, static_cast<std::uint32_t>(port));
-                EXPECT_NE(result, kOutOfRange) << node.displayName << " " << entry.fgName << " port " << port;
-                EXPECT_NE(result, kUnknown) << node.displayName << " " << entry.fgName << " port " << port;
+    for (std::int32_t port : {0, 1}) {
+        for (const ParameterInfoNode* node : board().leaves(port)) {
+            if (node->kind != orvo::info::kKindEnumeration || (node->access & 2) == 0) continue;
+            const auto& e = node->value.enumeration;
+            for (std::int32_t k = 0; k < e.entryCount; ++k) {
+                orvo::sim::board::resetSimulation();
+                InfoBoard fresh(applet());
+                ASSERT_NE(fresh.record(), nullptr);
+                const std::int32_t result = fresh.set(node->fgId, e.values[k], static_cast<std::uint32_t>(port));
+                EXPECT_NE(result, kOutOfRange) << node->displayName << " " << e.names[k] << " port " << port;
+                EXPECT_NE(result, kUnknown) << node->displayName << " " << e.names[k] << " port " << port;
             }
         }
     }

@@ -7,14 +7,11 @@
 #include <cstdint>
 #include <cstring>
 
-#include "models/dual_area/DualAreaInfoNodes.h"
 #include "tests/models/dual_area_info/InfoBoard.h"
 
 namespace dual_area_info {
 namespace {
 
-using orvo::models::dual_area::InfoNodeKind;
-using orvo::models::dual_area::InfoNodeRow;
 
 constexpr unsigned char kMark = 0xA5;
 
@@ -34,18 +31,18 @@ class InfoNodeForms : public InfoBoardTest {};
 
 TEST_P(InfoNodeForms, EachNumericNodeIsReadInItsOwnWidth) {
     int checked = 0;
-    for (const InfoNodeRow& node : orvo::models::dual_area::infoNodeRows()) {
-        if (!node.in(applet())) continue;
-        std::int32_t type = 0;
-        std::size_t width = 0;
-        switch (node.kind) {
-        case InfoNodeKind::Integer:
-        case InfoNodeKind::Enumeration: type = 2; width = 4; break;
-        case InfoNodeKind::Double: type = 5; width = 8; break;
-        case InfoNodeKind::UnsignedInteger64: type = 4; width = 8; break;
-        default: continue;
-        }
-        for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : {0u, 1u}) {
+        for (const ParameterInfoNode* leaf : board().leaves(static_cast<std::int32_t>(port))) {
+            const ParameterInfoNode& node = *leaf;
+            std::int32_t type = 0;
+            std::size_t width = 0;
+            switch (node.kind) {
+            case orvo::info::kKindInteger:
+            case orvo::info::kKindEnumeration: type = 2; width = 4; break;
+            case orvo::info::kKindDouble: type = 5; width = 8; break;
+            case orvo::info::kKindUnsignedInteger64: type = 4; width = 8; break;
+            default: continue;
+            }
             std::int32_t result = 0;
             const std::size_t written = bytesWritten(board(), node.fgId, port, type, &result);
             // Read-backs the simulated design cannot answer fail; they are checked where they

@@ -12,9 +12,7 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoTree.h"
-#include "models/dual_area/DualAreaFgParameters.h"
-#include "models/dual_area/DualAreaInfoNodes.h"
-#include "models/dual_area/DualAreaInfoTree.h"
+#include "tests/support/DualAreaTables.h"
 
 namespace orvo::models::dual_area {
 namespace {

@@ -16,7 +16,7 @@
 #include "framework/platform/Platform.h"
 #include "framework/sdk/SdkFunctionTable.h"
 #include "framework/info/ParameterInfoNode.h"
-#include "models/dual_area/DualAreaInfoTree.h"
+#include "models/common/engine/InfoTreeEngine.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
@@ -74,13 +74,13 @@ protected:
         d.addUInt32(n("_Inject_WriteFlag"), 0);
         d.addText(n("_DebugFile"), std::string(path) + ".dbg");
         d.addUInt32(n("_Inject_ReadyForInjection"), 1, true);
-        if (type == dual::kDebugEntryInjectMonitor) {
+        if (type == orvo::models::kDebugEntryInjectMonitor) {
             d.addUInt32(n("_XPosition"), 17, true);
             d.addUInt32(n("_YPosition"), 23, true);
             d.addUInt32(n("_PixelValue"), 4095, true);
         }
-        dual::DebugEntryTable& table = object().portValues(static_cast<std::int32_t>(port)).debugEntries;
-        dual::DebugEntry& e = table.entries[static_cast<std::size_t>(table.count++)];
+        orvo::models::DebugEntryTable& table = object().portValues(static_cast<std::int32_t>(port)).debugEntries;
+        orvo::models::DebugEntry& e = table.entries[static_cast<std::size_t>(table.count++)];
         e.type = type;
         std::strncpy(e.name, name, sizeof e.name - 1);
         std::strncpy(e.path, path, sizeof e.path - 1);
@@ -128,9 +128,9 @@ TEST_P(Debug, WithoutEntriesOnlyTheValuesThatNeedNoDesignAnswer) {
 
 TEST_P(Debug, SourceSelectsAnEntryOfThePortsOwnTable) {
     ValuesBoard& b = board();
-    addEntry(0, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
-    addEntry(0, dual::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
-    addEntry(1, dual::kDebugEntryInject, "Second", "Dbg_Two", 0);
+    addEntry(0, orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
+    addEntry(0, orvo::models::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
+    addEntry(1, orvo::models::kDebugEntryInject, "Second", "Dbg_Two", 0);
     EXPECT_EQ(b.set(kDebugSource, 2, 0), -6000);
     EXPECT_EQ(b.set(kDebugSource, -1, 0), -6000);
     b.clearJournal();
@@ -149,7 +149,7 @@ TEST_P(Debug, SourceSelectsAnEntryOfThePortsOwnTable) {
 
 TEST_P(Debug, EnablesShareTheOperationModeOfAMonitorEntry) {
     ValuesBoard& b = board();
-    addEntry(0, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 2);
+    addEntry(0, orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 2);
     const std::string mode = entryName(0, "Dbg_Mon", "_OperationMode");
     ASSERT_EQ(b.set(kDebugSource, 0, 0), 0);
     b.clearJournal();
@@ -164,8 +164,8 @@ TEST_P(Debug, EnablesShareTheOperationModeOfAMonitorEntry) {
 
 TEST_P(Debug, InjectEntryHasNoOutputSide) {
     ValuesBoard& b = board();
-    addEntry(0, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
-    addEntry(0, dual::kDebugEntryInject, "Injector", "Dbg_Inj", 2);
+    addEntry(0, orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
+    addEntry(0, orvo::models::kDebugEntryInject, "Injector", "Dbg_Inj", 2);
     ASSERT_EQ(b.set(kDebugSource, 1, 0), 0);
     b.clearJournal();
     // Bit 1 of the design value is not the entry's: the input enable writes 1 alone.
@@ -187,7 +187,7 @@ TEST_P(Debug, InjectEntryHasNoOutputSide) {
 
 TEST_P(Debug, InjectionValuesAreCheckedAndWritten) {
     ValuesBoard& b = board();
-    addEntry(0, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
+    addEntry(0, orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
     b.clearJournal();
     EXPECT_EQ(b.setUInt64(kDebugWritePixel, kPixelMaximum + 1, 0), -6000);
     EXPECT_EQ(b.set(kDebugWriteFlag, 2, 0), -6000);
@@ -213,8 +213,8 @@ TEST_P(Debug, InjectionValuesAreCheckedAndWritten) {
 
 TEST_P(Debug, DebugFileIsTheSelectedEntrysFile) {
     ValuesBoard& b = board();
-    addEntry(1, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
-    addEntry(1, dual::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
+    addEntry(1, orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
+    addEntry(1, orvo::models::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
     ASSERT_EQ(b.set(kDebugSource, 0, 1), 0);
     b.clearJournal();
     ASSERT_EQ(b.setRaw(kDebugFile, "frames.raw", 1, 6), 0);
@@ -270,11 +270,11 @@ TEST_P(Debug, SaveConfigHandsTheFileToTheSdkAndPassesItsFailureOn) {
 
 TEST_P(Debug, OutputEnableIsWritableOnlyForAMonitorEntry) {
     ValuesBoard& b = board();
-    addEntry(0, dual::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
-    addEntry(0, dual::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
+    addEntry(0, orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon", 0);
+    addEntry(0, orvo::models::kDebugEntryInject, "Injector", "Dbg_Inj", 0);
     const auto access = [&] {
         const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(Fg_getParameterInfo(b.record(), 0));
-        const orvo::info::ParameterInfoNode* node = dual::findParameterInfoNode(root, kDebugOutEnable);
+        const orvo::info::ParameterInfoNode* node = orvo::models::findParameterInfoNode(root, kDebugOutEnable);
         EXPECT_NE(node, nullptr);
         return node ? node->access : -1;
     };

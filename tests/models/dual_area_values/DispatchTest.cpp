@@ -4,22 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaDesignIds.h"
-#include "models/dual_area/DualAreaValues.h"
+#include "models/common/engine/DesignSlots.h"
+#include "models/common/forms/AreaTriggerSlots.h"
+#include "models/common/forms/CameraForm.h"
+#include "tests/support/DualAreaTables.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
 namespace {
 
 namespace board = orvo::sim::board;
-using orvo::models::dual_area::dualAreaValueTableConflicts;
-using orvo::models::dual_area::portDesignSlot;
 using orvo::models::dual_area::designSlotOf;
+using orvo::models::dual_area::designParameterRows;
 
 class Dispatch : public ValuesTest {};
 
@@ -126,8 +128,11 @@ TEST_P(Dispatch, WithoutLevelFourTheCodesStayAndNoLineIsWritten) {
     EXPECT_EQ(warningLines().size(), 1u);
 }
 
-TEST_P(Dispatch, TablesOfTheAreasDoNotDescribeAnIdTwice) {
-    EXPECT_TRUE(dualAreaValueTableConflicts(applet()).empty());
+TEST_P(Dispatch, EveryIdHasOneRow) {
+    std::vector<std::int32_t> ids;
+    for (const auto& row : orvo::models::dual_area::memberOf(applet()).rows()) ids.push_back(row.id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
 TEST_P(Dispatch, TimeoutRange) {
@@ -344,28 +349,42 @@ TEST_P(Dispatch, HandedOutTextsStopAtTheHandOutLimit) {
     EXPECT_EQ(std::string(whole.data()), path);
 }
 
-TEST(DualAreaSlots, PortOneTakesTheTwinOfAPortZeroName) {
+// Each port reaches its own design parameter through a logical slot, and both ports the shared
+// ones; a slot the design table lacks resolves to nothing.
+TEST(DualAreaSlots, EachPortResolvesItsOwnRowOfASlot) {
+    using orvo::models::DesignSlot;
+    using orvo::models::SlotMap;
     using orvo::models::dual_area::DualAreaApplet;
+    using orvo::models::slot;
     struct Case {
+        DesignSlot slot;
         const char* port0;
         const char* port1;
     } cases[] = {
-        {"Device1_Process0_Camera_DvalMode", "Device1_Process1_Camera_DvalMode"},
-        {"Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+        {slot(orvo::models::CameraSlot::Dval), "Device1_Process0_Camera_DvalMode", "Device1_Process1_Camera_DvalMode"},
+        {slot(orvo::models::AreaTriggerSlot::PulseFormClear),
+         "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
          "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode"},
-        {"Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
+        {slot(orvo::models::AreaTriggerSlot::MissingFrameReset),
+         "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
          "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode"},
-        {"Device1_Process2_Trigger_TriggerInput_InputStatus_Status",
+        {slot(orvo::models::AreaTriggerSlot::InputStatus), "Device1_Process2_Trigger_TriggerInput_InputStatus_Status",
          "Device1_Process2_Trigger_TriggerInput_InputStatus_Status"},
     };
     for (DualAreaApplet a : orvo::models::dual_area::kDualAreaApplets) {
+        const auto rows = designParameterRows(a);
+        const SlotMap port0 = SlotMap::build(rows, 0);
+        const SlotMap port1 = SlotMap::build(rows, 1);
         for (const Case& c : cases) {
-            EXPECT_EQ(portDesignSlot(a, 0, c.port0), designSlotOf(a, c.port0));
-            EXPECT_GE(portDesignSlot(a, 1, c.port0), 0) << c.port0;
-            EXPECT_EQ(portDesignSlot(a, 1, c.port0), designSlotOf(a, c.port1)) << c.port0;
+            EXPECT_EQ(port0[c.slot], designSlotOf(a, c.port0)) << c.port0;
+            ASSERT_GE(port1[c.slot], 0) << c.port0;
+            EXPECT_EQ(port1[c.slot], designSlotOf(a, c.port1)) << c.port1;
         }
-        EXPECT_EQ(portDesignSlot(a, 1, "Device1_Process0_NoSuchThing"), -1);
+        // Only port 1's trigger block follows the other port's generator.
+        EXPECT_LT(port0[slot(orvo::models::AreaTriggerSlot::SlaveMode)], 0);
+        EXPECT_GE(port1[slot(orvo::models::AreaTriggerSlot::SlaveMode)], 0);
     }
+    EXPECT_LT(SlotMap::build(designParameterRows(DualAreaApplet::kTri), 0)[slot(orvo::models::CameraSlot::Mode)], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, Dispatch, kAllApplets, appletTestName);

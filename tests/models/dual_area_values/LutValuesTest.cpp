@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoNode.h"
-#include "models/dual_area/DualAreaInfoTree.h"
+#include "models/common/engine/InfoTreeEngine.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
@@ -593,7 +593,7 @@ TEST_P(LutTest, TableIdsOfTheMember) {
 // while its table is switched on). A failed switch leaves the flags as they were.
 std::int32_t accessOf(ValuesBoard& b, std::int32_t port, std::int32_t fgId) {
     const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(Fg_getParameterInfo(b.record(), port));
-    const orvo::info::ParameterInfoNode* node = orvo::models::dual_area::findParameterInfoNode(root, fgId);
+    const orvo::info::ParameterInfoNode* node = orvo::models::findParameterInfoNode(root, fgId);
     EXPECT_NE(node, nullptr) << fgId << " on port " << port;
     return node ? node->access : -1;
 }

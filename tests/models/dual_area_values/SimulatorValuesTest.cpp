@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoNode.h"
-#include "models/dual_area/DualAreaInfoTree.h"
+#include "models/common/engine/InfoTreeEngine.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
@@ -342,7 +342,7 @@ TEST_P(Simulator, FailedWriteRestoresTheStoredValue) {
 std::int32_t nodeAccess(ValuesBoard& b, std::uint32_t port, std::int32_t fgId) {
     const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(
         Fg_getParameterInfo(b.record(), static_cast<std::int32_t>(port)));
-    const orvo::info::ParameterInfoNode* node = orvo::models::dual_area::findParameterInfoNode(root, fgId);
+    const orvo::info::ParameterInfoNode* node = orvo::models::findParameterInfoNode(root, fgId);
     EXPECT_NE(node, nullptr) << "no node " << fgId << " on port " << port;
     return node ? node->access : -1;
 }

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_area/DualAreaTriggerIoValues.h"
+#include "models/common/forms/AreaTriggerForm.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
@@ -80,19 +80,19 @@ TEST(TriggerSourceCodes, EverySourceMapsToItsSignalOnBothPorts) {
         rows.push_back({10 + i, 10 + i, 10 + i, std::uint32_t(8 + i), std::uint32_t(8 + i), 0});  // inputs
         rows.push_back({20 + i, 20 + i, 20 + i, std::uint32_t(8 + i), std::uint32_t(8 + i), 1});
     }
-    ASSERT_EQ(rows.size(), dual::kTriggerOutputSourceRows.size());
+    ASSERT_EQ(rows.size(), orvo::models::area_trigger::kTriggerOutputSourceRows.size());
     for (const Row& r : rows) {
-        EXPECT_TRUE(orvo::calc::isEnumValue(dual::kTriggerOutputSourceRows, static_cast<std::uint32_t>(r.code)))
+        EXPECT_TRUE(orvo::calc::isEnumValue(orvo::models::area_trigger::kTriggerOutputSourceRows, static_cast<std::uint32_t>(r.code)))
             << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToInternal(0, r.code), r.absolute0) << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToInternal(1, r.code), r.absolute1) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToInternal(0, r.code), r.absolute0) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToInternal(1, r.code), r.absolute1) << r.code;
         // Relative codes and their absolute codes select the same signal.
-        EXPECT_EQ(dual::mapTriggerSourceToSelect(0, r.code), r.select0) << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToSelect(1, r.code), r.select1) << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToSelect(0, r.absolute0), r.select0) << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToSelect(1, r.absolute1), r.select1) << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToInvert(r.code), r.invert) << r.code;
-        EXPECT_EQ(dual::mapTriggerSourceToInvert(r.absolute1), r.invert) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToSelect(0, r.code), r.select0) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToSelect(1, r.code), r.select1) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToSelect(0, r.absolute0), r.select0) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToSelect(1, r.absolute1), r.select1) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToInvert(r.code), r.invert) << r.code;
+        EXPECT_EQ(orvo::models::area_trigger::mapTriggerSourceToInvert(r.absolute1), r.invert) << r.code;
     }
 }
 
