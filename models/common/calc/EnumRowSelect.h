@@ -2,8 +2,8 @@
 // Value lists made from other lists at compile time, so that a list that is another one with rows
 // left out, or with one row more, is written once:
 //
-//   constexpr bool notCamera1(std::int32_t v) { return v / 10 != 201; }
-//   inline constexpr auto kCamera0Rows = selectEnumRows<kAllRows, notCamera1>();
+//   constexpr bool isNoTransferSignal(std::int32_t v) { return v < 2100 || v > 2119; }
+//   inline constexpr auto kOutputRows = selectEnumRows<kEventRows, isNoTransferSignal>();
 //   inline constexpr auto kWithSoftware = appendEnumRow(kInputRows, {"Software", -1, "SOFTWARE"});
 
 #include <array>
