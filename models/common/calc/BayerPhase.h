@@ -40,6 +40,36 @@ inline constexpr std::uint32_t kBayerPhaseTypeCode = 1;
 [[nodiscard]] int computeBayerPhase(std::uint32_t pattern, const RegionOfInterest& roi,
                                     std::uint32_t& phase);
 
+// The enhanced demosaic stage of the single-camera line designs takes the phase in a code of its
+// own: phase 0 → 2, 1 → 1, 2 → 0, 3 → 3. kErrOutOfRange for any other phase.
+[[nodiscard]] int enhancedDemosaicMode(std::uint32_t phase, std::uint32_t& mode);
+
+// ---- Line-pair Bayer cameras -----------------------------------------------------------------
+//
+// A line-scan Bayer camera with one red/blue line and one green line per pair names its pattern by
+// the order of those lines and of red and blue within theirs. The design takes it as three
+// switches, independent of the vantage point and the offsets.
+inline constexpr std::array<EnumRow, 4> kLinePairBayerPatternRows{{
+    {"Green Line Followed by Red Blue Line", 12, "GreenLineFollowedByRedBlueLine"},
+    {"Green Line Followed by Blue Red Line", 13, "GreenLineFollowedByBlueRedLine"},
+    {"Red Blue Line Followed by Green Line", 10, "RedBlueLineFollowedByGreenLine"},
+    {"Blue Red Line Followed by Green Line", 11, "BlueRedLineFollowedByGreenLine"},
+}};
+
+inline constexpr std::uint32_t kDefaultLinePairBayerPattern = 11;  // BlueRedLineFollowedByGreenLine
+
+// The switches of a line-pair pattern. `redFirst` goes to the interpolation's IsRB, the white
+// balance's InvX and the fast path's IsBCol_FirstR; `colourLineFirst` to the swap IsBRthenGG;
+// `greenLineFirst` to the white balance's InvY and the fast path's G_Line_FirstG.
+struct LinePairBayerSwitches {
+    std::uint32_t redFirst;
+    std::uint32_t colourLineFirst;
+    std::uint32_t greenLineFirst;
+};
+
+// kErrOutOfRange for a pattern outside kLinePairBayerPatternRows.
+[[nodiscard]] int linePairBayerSwitches(std::uint32_t pattern, LinePairBayerSwitches& out);
+
 // White-balance factors range over 0 .. 4095/1024 (the converter's 12-bit coefficient with ten
 // fraction bits).
 inline constexpr double kScalingFactorMaximum = 4095.0 / 1024.0;

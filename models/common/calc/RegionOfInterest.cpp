@@ -159,4 +159,73 @@ int checkRegionChange(const GeometryLimits& limits, RegionField field,
     return kErrOutOfRange;
 }
 
+namespace {
+
+// The area form of the same constants, for the tests across the line that both forms share.
+GeometryLimits acrossTheLine(const LineRegionLimits& l) {
+    return GeometryLimits{l.minSensorWidth, 0, l.minWidth, 0, l.xStep, l.lineLimit,
+                          std::numeric_limits<std::uint32_t>::max()};
+}
+
+std::uint32_t roundDown(std::uint32_t value, std::uint32_t step) {
+    return step <= 1 ? value : value - value % step;
+}
+
+}  // namespace
+
+int checkLineRegionMinimum(const LineRegionLimits& limits, RegionField field, std::uint32_t value) {
+    switch (field) {
+        case RegionField::SensorWidth: return value < limits.minSensorWidth ? kErrOutOfRange : kOk;
+        case RegionField::Width: return value < limits.minWidth ? kErrOutOfRange : kOk;
+        case RegionField::Height: return value < limits.minHeight ? kErrOutOfRange : kOk;
+        case RegionField::SensorHeight: return kErrUnknownParameter;
+        case RegionField::VantagePoint:
+        case RegionField::XOffset:
+        case RegionField::YOffset: break;
+    }
+    return kOk;
+}
+
+int checkLineRegionChange(const LineRegionLimits& limits, RegionField field,
+                          const RegionOfInterest& stored, std::uint32_t value) {
+    switch (field) {
+        case RegionField::SensorWidth:
+        case RegionField::Width:
+        case RegionField::XOffset:
+            // Read from the top, the area form bounds the sensor width by the line limit alone.
+            return checkRegionChange(acrossTheLine(limits), field, stored, value);
+        case RegionField::VantagePoint: {
+            if (!isEnumValue(kLineVantagePointRows, value)) {
+                return kErrOutOfRange;
+            }
+            const RegionOfInterest next = withRegionValue(stored, field, value);
+            return checkHorizontalWindow(acrossTheLine(limits), next.vantagePoint,
+                                         next.sensorWidth, next.xOffset, next.width);
+        }
+        case RegionField::Height:
+            if (value < limits.minHeight || value > limits.maxHeight) {
+                return kErrOutOfRange;
+            }
+            return isMultiple(value, limits.yStep) ? kOk : kErrNotMultiple;
+        case RegionField::YOffset:
+            if (value > limits.maxYOffset) {
+                return kErrOutOfRange;
+            }
+            return isMultiple(value, limits.yStep) ? kOk : kErrNotMultiple;
+        case RegionField::SensorHeight: return kErrUnknownParameter;
+    }
+    return kErrOutOfRange;
+}
+
+LineRegionMaxima lineRegionMaxima(const LineRegionLimits& limits, const RegionOfInterest& roi) {
+    const std::uint32_t bound = horizontalBound(acrossTheLine(limits), roi.vantagePoint, roi.sensorWidth);
+    return LineRegionMaxima{
+        limits.lineLimit,
+        roundDown(minus(bound, roi.xOffset), limits.xStep),
+        roundDown(minus(bound, roi.width), limits.xStep),
+        roundDown(limits.maxHeight, limits.yStep),
+        roundDown(limits.maxYOffset, limits.yStep),
+    };
+}
+
 }  // namespace orvo::calc

@@ -127,4 +127,62 @@ constexpr std::uint32_t verticalBound(const GeometryLimits& limits, std::uint32_
 [[nodiscard]] RegionOfInterest withRegionValue(const RegionOfInterest& stored, RegionField field,
                                                std::uint32_t value);
 
+// ---- Line-scan ports ---------------------------------------------------------------------------
+//
+// A line-scan port has no sensor height and no frame to fit: height and Y offset only pick the
+// lines of the endless stream that form an image, each within a range of its own, and nothing
+// checks their sum. Across the line the rule is the area rule above, with the port's line limit
+// as the bound of a line read from the left. The sensor height of a RegionOfInterest is not read.
+
+struct LineRegionLimits {
+    std::uint32_t minSensorWidth;  // 8; 32 on the red/blue-green-line Bayer design
+    std::uint32_t minWidth;        // 8; 32 on the red/blue-green-line Bayer design
+    std::uint32_t xStep;           // of width and X offset: 8, or 4 on the RGB designs
+    // The widest line, and the largest sensor width: 16384 on the Bayer designs, up to 52416 on
+    // the gray ones.
+    std::uint32_t lineLimit;
+    std::uint32_t minHeight;       // 4 where the design works on line pairs, else 1
+    std::uint32_t maxHeight;       // 16777214 where it works on line pairs, else 16777215
+    std::uint32_t maxYOffset;      // likewise
+    std::uint32_t yStep;           // of height and Y offset: 2 on line pairs, else 1
+};
+
+// A line is read from the left or from the right; there is no bottom.
+inline constexpr std::array<EnumRow, 2> kLineVantagePointRows{{
+    kVantagePointRows[0],
+    kVantagePointRows[1],
+}};
+
+// The minimum test alone. The sensor-width setter runs it before it asks for the camera's bit
+// depth, then checkLineRegionChange; a value below the minimum is thus refused with
+// kErrOutOfRange even for a camera type without a bit depth.
+[[nodiscard]] int checkLineRegionMinimum(const LineRegionLimits& limits, RegionField field,
+                                         std::uint32_t value);
+
+// Every test of a change of one region parameter to `value`, in the order the setter runs them:
+//   sensor width   : minimum; > line limit; horizontal window
+//   vantage point  : kLineVantagePointRows; horizontal window
+//   width          : minimum; > bound - X offset; not a multiple of xStep; horizontal window
+//   X offset       : > bound - width; not a multiple of xStep; horizontal window
+//   height         : minHeight .. maxHeight; not a multiple of yStep
+//   Y offset       : > maxYOffset; not a multiple of yStep
+// The bound is the sensor width when the line is read from the right, else the line limit. The
+// sensor height is no parameter of a line-scan port: kErrUnknownParameter.
+[[nodiscard]] int checkLineRegionChange(const LineRegionLimits& limits, RegionField field,
+                                        const RegionOfInterest& stored, std::uint32_t value);
+
+// The maxima the info tree shows for the stored region: the largest value each setter accepts as
+// things stand, so a client that offers the range offers nothing the setter refuses. Width and
+// X offset are the bound less the other, rounded down to xStep (0 when nothing fits); sensor
+// width, height and Y offset do not depend on the other values.
+struct LineRegionMaxima {
+    std::uint32_t sensorWidth;
+    std::uint32_t width;
+    std::uint32_t xOffset;
+    std::uint32_t height;
+    std::uint32_t yOffset;
+};
+[[nodiscard]] LineRegionMaxima lineRegionMaxima(const LineRegionLimits& limits,
+                                                const RegionOfInterest& roi);
+
 }  // namespace orvo::calc

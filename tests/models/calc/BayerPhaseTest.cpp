@@ -61,6 +61,65 @@ TEST(BayerPhase, RefusedInputsLeaveThePhaseAlone) {
     EXPECT_EQ(phase, 42u);
 }
 
+// The single-camera line designs write the phase e, the demosaic stage's own code of it, and the
+// camera's pattern as given.
+TEST(BayerPhase, LineDesignWritesThePhaseInTheDemosaicStagesCode) {
+    struct Case {
+        const char* what;
+        std::uint32_t pattern;
+        RegionOfInterest roi;
+        std::uint32_t phase;
+        std::uint32_t mode;
+    };
+    const Case cases[] = {
+        {"red then green, odd line", 2, {1024, 0, 0, 1024, 1000, 8, 1}, 0, 2},
+        {"red then green, read from the right", 2, {1024, 0, 1, 1016, 1024, 0, 0}, 3, 3},
+        {"green then blue at 0,0", 0, {1024, 0, 0, 1024, 1024, 0, 0}, 0, 2},
+        {"blue then green at 0,0", 1, {1024, 0, 0, 1024, 1024, 0, 0}, 1, 1},
+        {"red then green at 0,0", 2, {1024, 0, 0, 1024, 1024, 0, 0}, 2, 0},
+        {"green then red, odd column", 3, {1024, 0, 0, 8, 8, 1, 0}, 2, 0},
+    };
+    for (const Case& c : cases) {
+        const std::uint32_t phase = phaseOf(c.pattern, c.roi);
+        EXPECT_EQ(phase, c.phase) << c.what;
+        std::uint32_t mode = 99;
+        ASSERT_EQ(enhancedDemosaicMode(phase, mode), kOk) << c.what;
+        EXPECT_EQ(mode, c.mode) << c.what;
+    }
+    std::uint32_t mode = 99;
+    EXPECT_EQ(enhancedDemosaicMode(4, mode), kErrOutOfRange);
+    EXPECT_EQ(mode, 99u);
+}
+
+TEST(BayerPhase, LinePairPatternsAreThreeSwitches) {
+    struct Case {
+        std::uint32_t pattern;
+        LinePairBayerSwitches expected;
+    };
+    const Case cases[] = {
+        {10, {1, 1, 0}},  // red/blue line, then green
+        {11, {0, 1, 0}},  // blue/red line, then green
+        {12, {1, 0, 1}},  // green line, then red/blue
+        {13, {0, 0, 1}},  // green line, then blue/red
+    };
+    for (const Case& c : cases) {
+        LinePairBayerSwitches s{9, 9, 9};
+        ASSERT_EQ(linePairBayerSwitches(c.pattern, s), kOk) << c.pattern;
+        EXPECT_EQ(s.redFirst, c.expected.redFirst) << c.pattern;
+        EXPECT_EQ(s.colourLineFirst, c.expected.colourLineFirst) << c.pattern;
+        EXPECT_EQ(s.greenLineFirst, c.expected.greenLineFirst) << c.pattern;
+    }
+    // The area patterns are no line-pair patterns, and the reverse.
+    LinePairBayerSwitches s{9, 9, 9};
+    EXPECT_EQ(linePairBayerSwitches(2, s), kErrOutOfRange);
+    EXPECT_EQ(linePairBayerSwitches(14, s), kErrOutOfRange);
+    EXPECT_EQ(s.redFirst, 9u);
+    std::uint32_t phase = 0;
+    EXPECT_EQ(computeBayerPhase(11, {1024, 0, 0, 1024, 1024, 0, 0}, phase), kErrOutOfRange);
+    EXPECT_TRUE(isEnumValue(kLinePairBayerPatternRows, kDefaultLinePairBayerPattern));
+    EXPECT_EQ(kLinePairBayerPatternRows[0].value, 12) << "offered in the order 12, 13, 10, 11";
+}
+
 TEST(WhiteBalance, FactorRange) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     const std::pair<double, int> cases[] = {

@@ -1,5 +1,6 @@
 #include "models/common/calc/CameraSimulatorCalc.h"
 
+#include <bit>
 #include <cstdint>
 #include <limits>
 
@@ -213,6 +214,62 @@ TEST(CameraSimulator, FrameRateMaximumDoesNotWrapTheFrameSize) {
     EXPECT_DOUBLE_EQ(simulatorFrameRateMaximum(s), 0.1164082168332316);
     s = startUp();
     EXPECT_DOUBLE_EQ(simulatorFrameRateMaximum(s), simulatorFullClockHz(4) / (1028.0 * 1024.0));
+}
+
+// The single-camera line designs: G is 8 on the Full Bayer and gray designs, 4 on the Full RGB and
+// Medium gray, 2 on the Medium RGB design.
+TEST(CameraSimulator, LineDesignsRoundToTheirGranularity) {
+    SimulatorLineTiming t{};
+    ASSERT_EQ(computeLineTiming(8, 1001, 0, t), kOk);
+    EXPECT_EQ(t.width, 1008u);
+    EXPECT_EQ(t.lineGap, 0u);
+    EXPECT_EQ(t.sizeImageWidth, 126u);
+    EXPECT_EQ(t.lineGapNumber, 126u);
+    EXPECT_EQ(computeLineTiming(8, 65536, 8, t), kErrOutOfRange);
+    ASSERT_EQ(computeLineTiming(2, 1001, 3, t), kOk);
+    EXPECT_EQ(t.width, 1002u);
+    EXPECT_EQ(t.lineGap, 4u);
+    EXPECT_EQ(t.sizeImageWidth, 503u);
+    EXPECT_EQ(t.lineGapNumber, 501u);
+}
+
+TEST(CameraSimulator, LineDesignClockLimitsAreOneUnitBelowTheRoundFigure) {
+    // Pixel-frequency limit in Hz and the info maximum in MHz, as bit patterns: one unit in the last
+    // place below 1e9, 5e8 and 2.5e8 Hz (1000, 500 and 250 MHz).
+    const struct {
+        std::uint32_t g;
+        std::uint64_t hzBits;
+        std::uint64_t mhzBits;
+    } cases[] = {
+        {8, 0x41CDCD64FFFFFFFFull, 0x408F3FFFFFFFFFFFull},
+        {4, 0x41BDCD64FFFFFFFFull, 0x407F3FFFFFFFFFFFull},
+        {2, 0x41ADCD64FFFFFFFFull, 0x406F3FFFFFFFFFFFull},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(simulatorFullClockHz(c.g)), c.hzBits) << c.g;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(simulatorFullClockMHz(c.g)), c.mhzBits) << c.g;
+    }
+}
+
+TEST(CameraSimulator, FrameRateOfALineDesign) {
+    // 1024 x 1024 at G = 8: at most clock / (1024 * (1024 + 8)) = 946.2 Hz.
+    SimulatorState s = startUp(8);
+    std::uint32_t ticks = 0;
+    EXPECT_EQ(computeFramePeriod(s, 0.1, ticks), kOk);
+    EXPECT_EQ(computeFramePeriod(s, 0.099, ticks), kErrOutOfRange);
+    EXPECT_EQ(computeFramePeriod(s, 946.0, ticks), kOk);
+    EXPECT_EQ(computeFramePeriod(s, 947.0, ticks), kErrOutOfRange);
+    EXPECT_DOUBLE_EQ(simulatorFrameRateMaximum(s), simulatorFullClockHz(8) / (1032.0 * 1024.0));
+    // 10 Hz: 12207 ticks per line; the rate then reported is that of the ticks written.
+    ASSERT_EQ(computeFramePeriod(s, 10.0, ticks), kOk);
+    EXPECT_EQ(ticks, 12207u);
+    s.sequenceLength = ticks;
+    double rate = 0;
+    ASSERT_EQ(simulatorFrameRate(s, kSelectFrameRate, rate), kOk);
+    EXPECT_DOUBLE_EQ(rate, 1 / (12207.0 * 1024 * 8e-9));
+    // However small the frame, the maximum stays a positive normal double.
+    s.timing.clockHz = 0;
+    EXPECT_EQ(simulatorFrameRateMaximum(s), std::numeric_limits<double>::min());
 }
 
 TEST(CameraSimulator, EnumeratedDesignValues) {

@@ -145,5 +145,149 @@ TEST(RegionOfInterest, MinimumAloneForTheSensorSizes) {
     EXPECT_EQ(checkRegionMinimum(kBayer, RegionField::XOffset, 0), kOk);
 }
 
+// ---- Line-scan ports ------------------------------------------------------------------------
+
+// Line limit, minima and steps of the line-scan members: the two Bayer designs work on line pairs,
+// the RGB designs step the width by 4, the gray ones read the widest lines.
+constexpr LineRegionLimits kLineBayer{8, 8, 8, 16384, 4, 16777214, 16777214, 2};
+constexpr LineRegionLimits kLineLinePairBayer{32, 32, 8, 16384, 4, 16777214, 16777214, 2};
+constexpr LineRegionLimits kLineRgb{8, 8, 4, 32768, 1, 16777215, 16777215, 1};
+constexpr LineRegionLimits kLineGray{8, 8, 8, 52416, 1, 16777215, 16777215, 1};
+
+// A line port: no sensor height.
+RegionOfInterest line(std::uint32_t sw, std::uint32_t vp, std::uint32_t w, std::uint32_t h,
+                      std::uint32_t x, std::uint32_t y) {
+    return {sw, 0, vp, w, h, x, y};
+}
+
+TEST(LineRegion, ChangeChecksInTheirOrder) {
+    struct Case {
+        const char* what;
+        const LineRegionLimits* limits;
+        RegionOfInterest stored;
+        RegionField field;
+        std::uint32_t value;
+        int expected;
+    };
+    const RegionOfInterest narrowSensor = line(2048, 0, 1024, 1024, 0, 0);
+    const Case cases[] = {
+        {"left view: the line limit bounds the width, not the sensor", &kLineBayer, narrowSensor,
+         RegionField::Width, 16384, kOk},
+        {"right view: the sensor bounds the width", &kLineBayer, line(2048, 1, 1024, 1024, 0, 0),
+         RegionField::Width, 16384, kErrOutOfRange},
+        {"width off the step of 8", &kLineBayer, narrowSensor, RegionField::Width, 1028, kErrNotMultiple},
+        {"width on the step", &kLineBayer, narrowSensor, RegionField::Width, 1032, kOk},
+        {"RGB width steps by 4", &kLineRgb, narrowSensor, RegionField::Width, 1028, kOk},
+        {"RGB line limit", &kLineRgb, narrowSensor, RegionField::Width, 32768, kOk},
+        {"past the RGB line limit", &kLineRgb, narrowSensor, RegionField::Width, 32772, kErrOutOfRange},
+        {"width below the line-pair design's minimum", &kLineLinePairBayer, narrowSensor,
+         RegionField::Width, 24, kErrOutOfRange},
+        {"X offset past the bound fails the range before the step", &kLineBayer, narrowSensor,
+         RegionField::XOffset, 15361, kErrOutOfRange},
+        {"X offset off the step", &kLineBayer, narrowSensor, RegionField::XOffset, 4, kErrNotMultiple},
+        {"X offset up to the bound less the width", &kLineBayer, narrowSensor, RegionField::XOffset,
+         15360, kOk},
+        {"height 3 below the line-pair minimum", &kLineBayer, narrowSensor, RegionField::Height, 3,
+         kErrOutOfRange},
+        {"odd height on line pairs", &kLineBayer, narrowSensor, RegionField::Height, 5, kErrNotMultiple},
+        {"largest line-pair height", &kLineBayer, narrowSensor, RegionField::Height, 16777214, kOk},
+        {"past the largest line-pair height", &kLineBayer, narrowSensor, RegionField::Height, 16777215,
+         kErrOutOfRange},
+        {"gray height of one line", &kLineGray, narrowSensor, RegionField::Height, 1, kOk},
+        {"gray height 0", &kLineGray, narrowSensor, RegionField::Height, 0, kErrOutOfRange},
+        {"largest gray height", &kLineGray, narrowSensor, RegionField::Height, 16777215, kOk},
+        {"past the largest gray height", &kLineGray, narrowSensor, RegionField::Height, 16777216,
+         kErrOutOfRange},
+        {"odd Y offset on line pairs", &kLineBayer, narrowSensor, RegionField::YOffset, 9, kErrNotMultiple},
+        {"Y offset 0", &kLineBayer, narrowSensor, RegionField::YOffset, 0, kOk},
+        {"Y offset and height are not summed", &kLineBayer, line(2048, 0, 1024, 16777214, 0, 0),
+         RegionField::YOffset, 16777214, kOk},
+        {"past the largest Y offset", &kLineBayer, narrowSensor, RegionField::YOffset, 16777216,
+         kErrOutOfRange},
+        {"sensor width below the minimum", &kLineBayer, narrowSensor, RegionField::SensorWidth, 7,
+         kErrOutOfRange},
+        {"sensor width below the line-pair design's minimum", &kLineLinePairBayer, narrowSensor,
+         RegionField::SensorWidth, 31, kErrOutOfRange},
+        {"sensor width at the line limit", &kLineBayer, narrowSensor, RegionField::SensorWidth, 16384, kOk},
+        {"sensor width past the line limit", &kLineBayer, narrowSensor, RegionField::SensorWidth, 16385,
+         kErrOutOfRange},
+        {"gray sensor width at its line limit", &kLineGray, narrowSensor, RegionField::SensorWidth, 52416,
+         kOk},
+        {"left view: the sensor may shrink below the window", &kLineBayer, narrowSensor,
+         RegionField::SensorWidth, 512, kOk},
+        {"right view: the sensor may not shrink below the window", &kLineBayer,
+         line(2048, 1, 1024, 1024, 16, 0), RegionField::SensorWidth, 1032, kErrOutOfRange},
+        {"a line has no bottom view", &kLineBayer, narrowSensor, RegionField::VantagePoint, 2,
+         kErrOutOfRange},
+        {"right view where the window no longer fits", &kLineBayer, line(1000, 0, 1024, 8, 0, 0),
+         RegionField::VantagePoint, 1, kErrOutOfRange},
+        {"right view where the window fits", &kLineBayer, narrowSensor, RegionField::VantagePoint, 1, kOk},
+        {"no sensor height on a line port", &kLineBayer, narrowSensor, RegionField::SensorHeight, 100,
+         kErrUnknownParameter},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkLineRegionChange(*c.limits, c.field, c.stored, c.value), c.expected) << c.what;
+    }
+    // A huge stored offset cannot wrap the window sum back into range.
+    EXPECT_EQ(checkLineRegionChange(kLineBayer, RegionField::Width, line(2048, 0, 8, 8, 0xFFFFFFF8u, 0), 8),
+              kErrOutOfRange);
+}
+
+TEST(LineRegion, MinimumAloneForTheSensorWidth) {
+    EXPECT_EQ(checkLineRegionMinimum(kLineBayer, RegionField::SensorWidth, 7), kErrOutOfRange);
+    // Above the line limit is still no minimum failure: that test comes after the camera type.
+    EXPECT_EQ(checkLineRegionMinimum(kLineBayer, RegionField::SensorWidth, 99999), kOk);
+    EXPECT_EQ(checkLineRegionMinimum(kLineLinePairBayer, RegionField::Width, 31), kErrOutOfRange);
+    EXPECT_EQ(checkLineRegionMinimum(kLineBayer, RegionField::Height, 3), kErrOutOfRange);
+    EXPECT_EQ(checkLineRegionMinimum(kLineBayer, RegionField::SensorHeight, 4), kErrUnknownParameter);
+}
+
+TEST(LineRegion, MaximaAreWhatTheSettersAccept) {
+    const LineRegionMaxima left = lineRegionMaxima(kLineBayer, line(1024, 0, 1024, 1024, 0, 0));
+    EXPECT_EQ(left.sensorWidth, 16384u);
+    EXPECT_EQ(left.width, 16384u);
+    EXPECT_EQ(left.xOffset, 15360u);
+    EXPECT_EQ(left.height, 16777214u);
+    EXPECT_EQ(left.yOffset, 16777214u);
+    // Read from the right of a sensor whose width is off the step: rounded down to it.
+    const LineRegionMaxima right = lineRegionMaxima(kLineBayer, line(1001, 1, 8, 1024, 0, 0));
+    EXPECT_EQ(right.width, 1000u);
+    EXPECT_EQ(right.xOffset, 992u);
+    // The members' own limits, not those of the Bayer designs.
+    const LineRegionMaxima gray = lineRegionMaxima(kLineGray, line(1024, 0, 1024, 1024, 0, 0));
+    EXPECT_EQ(gray.sensorWidth, 52416u);
+    EXPECT_EQ(gray.width, 52416u);
+    EXPECT_EQ(gray.height, 16777215u);
+    EXPECT_EQ(gray.yOffset, 16777215u);
+    // Nothing fits: 0, never a wrapped allowance.
+    EXPECT_EQ(lineRegionMaxima(kLineBayer, line(100, 1, 8, 8, 200, 0)).width, 0u);
+
+    // Every maximum offered is accepted, and one step more is refused.
+    const struct {
+        const LineRegionLimits* limits;
+        RegionOfInterest roi;
+    } states[] = {
+        {&kLineBayer, line(1024, 0, 1024, 1024, 0, 0)},
+        {&kLineBayer, line(1001, 1, 8, 1024, 0, 0)},
+        {&kLineBayer, line(4096, 1, 1000, 8, 24, 6)},
+        {&kLineRgb, line(5003, 1, 12, 1, 4, 0)},
+        {&kLineGray, line(1024, 0, 8, 1, 8, 0)},
+    };
+    for (const auto& s : states) {
+        const LineRegionMaxima m = lineRegionMaxima(*s.limits, s.roi);
+        const std::uint32_t xStep = s.limits->xStep;
+        const std::uint32_t yStep = s.limits->yStep;
+        EXPECT_EQ(checkLineRegionChange(*s.limits, RegionField::Width, s.roi, m.width), kOk) << m.width;
+        EXPECT_NE(checkLineRegionChange(*s.limits, RegionField::Width, s.roi, m.width + xStep), kOk);
+        EXPECT_EQ(checkLineRegionChange(*s.limits, RegionField::XOffset, s.roi, m.xOffset), kOk) << m.xOffset;
+        EXPECT_NE(checkLineRegionChange(*s.limits, RegionField::XOffset, s.roi, m.xOffset + xStep), kOk);
+        EXPECT_EQ(checkLineRegionChange(*s.limits, RegionField::Height, s.roi, m.height), kOk);
+        EXPECT_NE(checkLineRegionChange(*s.limits, RegionField::Height, s.roi, m.height + yStep), kOk);
+        EXPECT_EQ(checkLineRegionChange(*s.limits, RegionField::YOffset, s.roi, m.yOffset), kOk);
+        EXPECT_NE(checkLineRegionChange(*s.limits, RegionField::YOffset, s.roi, m.yOffset + yStep), kOk);
+        EXPECT_NE(checkLineRegionChange(*s.limits, RegionField::SensorWidth, s.roi, m.sensorWidth + 1), kOk);
+    }
+}
+
 }  // namespace
 }  // namespace orvo::calc
