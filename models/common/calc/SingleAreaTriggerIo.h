@@ -20,7 +20,9 @@
 
 namespace orvo::calc {
 
-inline constexpr std::array<EnumRow, 42> kSingleAreaTriggerSourceRows{{
+// Every output source of the area trigger, in the order the value lists show them. The
+// single-camera designs offer all but camera B's generators.
+inline constexpr std::array<EnumRow, 50> kTwoCameraTriggerSourceRows{{
     {"Vcc", 5, "VCC"},
     {"Gnd", 4, "GND"},
     {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
@@ -31,6 +33,14 @@ inline constexpr std::array<EnumRow, 42> kSingleAreaTriggerSourceRows{{
     {"Not Cam A Pulse Generator 1", 61, "CAM_A_NOT_PULSEGEN1"},
     {"Not Cam A Pulse Generator 2", 62, "CAM_A_NOT_PULSEGEN2"},
     {"Not Cam A Pulse Generator 3", 63, "CAM_A_NOT_PULSEGEN3"},
+    {"Cam B Pulse Generator 0", 54, "CAM_B_PULSEGEN0"},
+    {"Cam B Pulse Generator 1", 55, "CAM_B_PULSEGEN1"},
+    {"Cam B Pulse Generator 2", 56, "CAM_B_PULSEGEN2"},
+    {"Cam B Pulse Generator 3", 57, "CAM_B_PULSEGEN3"},
+    {"Not Cam B Pulse Generator 0", 64, "CAM_B_NOT_PULSEGEN0"},
+    {"Not Cam B Pulse Generator 1", 65, "CAM_B_NOT_PULSEGEN1"},
+    {"Not Cam B Pulse Generator 2", 66, "CAM_B_NOT_PULSEGEN2"},
+    {"Not Cam B Pulse Generator 3", 67, "CAM_B_NOT_PULSEGEN3"},
     {"Bypass GPI 0", 10, "BYPASS_GPI_0"},
     {"Not Bypass GPI 0", 20, "NOT_BYPASS_GPI_0"},
     {"Bypass GPI 1", 11, "BYPASS_GPI_1"},
@@ -65,13 +75,28 @@ inline constexpr std::array<EnumRow, 42> kSingleAreaTriggerSourceRows{{
     {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
 }};
 
+constexpr bool isCameraBGenerator(std::int32_t code) {
+    return (code >= 54 && code <= 57) || (code >= 64 && code <= 67);
+}
+
+inline constexpr std::array<EnumRow, 42> kSingleAreaTriggerSourceRows = [] {
+    std::array<EnumRow, 42> rows{};
+    std::size_t n = 0;
+    for (const EnumRow& row : kTwoCameraTriggerSourceRows) {
+        if (!isCameraBGenerator(row.value)) {
+            rows[n++] = row;
+        }
+    }
+    return rows;
+}();
+
 // The camera's four pulse generators: the output-event select and the output statistics choose
 // among them.
 inline constexpr std::array<EnumRow, 4> kPulseGeneratorRows{{
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
+    kTwoCameraTriggerSourceRows[42],  // PULSEGEN0
+    kTwoCameraTriggerSourceRows[43],
+    kTwoCameraTriggerSourceRows[44],
+    kTwoCameraTriggerSourceRows[45],  // PULSEGEN3
 }};
 
 // ---- Source codes --------------------------------------------------------------------------------

@@ -258,8 +258,9 @@ constexpr std::array<FullSorterRow, 7> kFullSorterRows{{
     {0x0A100000, 10, 10, 0, {}},                            // 10X
 }};
 
-// Per geometry of the parallel-resort form: as above with four positions, and the resort order
-// of sixteen 4-bit source indexes, Select0 in the most significant digit.
+// Per geometry of the parallel-resort forms: as above with four positions, the resort order of
+// sixteen 4-bit source indexes (Select0 in the most significant digit), and whether the
+// four-select design swaps the pixels of each pair.
 struct ResortSorterRow {
     std::uint32_t code;
     std::uint32_t xTaps;
@@ -267,6 +268,7 @@ struct ResortSorterRow {
     std::uint32_t dummyTaps;
     std::array<std::uint8_t, 4> mirror;
     std::uint64_t resortOrder;
+    bool swapsPairs = false;
 };
 
 constexpr std::array<ResortSorterRow, 15> kResortSorterRows{{
@@ -277,9 +279,9 @@ constexpr std::array<ResortSorterRow, 15> kResortSorterRows{{
     {0x02100000, 2, 2, 0, {0, 0, 0, 0}, 0x024613578ACE9BDF},  // 2X
     {0x02110000, 2, 2, 0, {0, 1, 0, 0}, 0x024675318ACEFDB9},  // 2XE
     {0x02120000, 2, 2, 0, {1, 0, 0, 0}, 0x64201357ECA89BDF},  // 2XM
-    {0x02200000, 2, 2, 0, {0, 0, 0, 0}, 0x0145236789CDABEF},  // 2X2
-    {0x02210000, 2, 2, 0, {0, 1, 0, 0}, 0x0145763289CDFEBA},  // 2X2E
-    {0x02220000, 2, 2, 0, {1, 0, 0, 0}, 0x54102367DC98ABEF},  // 2X2M
+    {0x02200000, 2, 2, 0, {0, 0, 0, 0}, 0x0145236789CDABEF, true},  // 2X2
+    {0x02210000, 2, 2, 0, {0, 1, 0, 0}, 0x0145763289CDFEBA, true},  // 2X2E
+    {0x02220000, 2, 2, 0, {1, 0, 0, 0}, 0x54102367DC98ABEF, true},  // 2X2M
     {0x03100000, 3, 4, 1, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 3X
     {0x04100000, 4, 4, 0, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 4X
     {0x04110000, 4, 4, 0, {0, 0, 1, 1}, 0x048C159DEA62FB73},  // 4XE
@@ -336,6 +338,7 @@ struct LineGeometry {
     std::uint32_t dummyTaps;
     std::array<std::uint32_t, 10> mirror;
     std::uint64_t resortOrder;
+    bool swapsPairs;
 };
 
 bool lookUpLineGeometry(LineSorterForm form, std::uint32_t code, LineGeometry& out) {
@@ -345,7 +348,7 @@ bool lookUpLineGeometry(LineSorterForm form, std::uint32_t code, LineGeometry& o
         if (row == nullptr) {
             return false;
         }
-        out = {row->xTaps, row->tapCount, row->dummyTaps, {}, 0};
+        out = {row->xTaps, row->tapCount, row->dummyTaps, {}, 0, false};
         for (std::size_t i = 0; i < row->mirror.size(); ++i) {
             out.mirror[i] = row->mirror[i];
         }
@@ -355,7 +358,7 @@ bool lookUpLineGeometry(LineSorterForm form, std::uint32_t code, LineGeometry& o
     if (row == nullptr) {
         return false;
     }
-    out = {row->xTaps, row->tapCount, row->dummyTaps, {}, row->resortOrder};
+    out = {row->xTaps, row->tapCount, row->dummyTaps, {}, row->resortOrder, row->swapsPairs};
     for (std::size_t i = 0; i < row->mirror.size(); ++i) {
         out.mirror[i] = row->mirror[i];
     }
@@ -400,7 +403,8 @@ int computeLineTapSorter(const LineSorterConstants& sorter, const LineSorterInpu
                                         ? scale * (std::uint64_t{in.xOffset} + in.width)
                                         : scale * in.sensorWidth;
     const std::uint64_t tapWidth = lineWidth / geometry.xTaps;
-    const std::uint64_t padding = full ? 8 : 4;
+    const bool fourSelects = sorter.form == LineSorterForm::FourSelectsRgb;
+    const std::uint64_t padding = full ? 8 : fourSelects ? 1 : 4;
     const std::uint64_t sensorWidth = geometry.tapCount * ((tapWidth + padding - 1) / padding * padding);
     if (sensorWidth > 0xFFFFFFFFu) {
         return kErrOutOfRange;
@@ -422,7 +426,7 @@ int computeLineTapSorter(const LineSorterConstants& sorter, const LineSorterInpu
     w.value(LineSorterParam::TranslateVantagePoint, fromRight ? 1 : 0);
     w.value(LineSorterParam::TapWidth, static_cast<std::uint32_t>(tapWidth));
     w.value(LineSorterParam::TapCount, geometry.tapCount);
-    if (full || sorter.writesDummyTaps) {
+    if (full || (sorter.writesDummyTaps && !fourSelects)) {
         w.value(LineSorterParam::DummyTaps, geometry.dummyTaps);
     }
     if (full) {
@@ -433,6 +437,16 @@ int computeLineTapSorter(const LineSorterConstants& sorter, const LineSorterInpu
     w.record(LineSorterParam::TapOrder, positions, tapOrder);
     w.record(LineSorterParam::ReferenceTapMirror, positions, mirror);
     if (full) {
+        return kOk;
+    }
+    if (fourSelects) {
+        // The RGB design resorts only pairs of adjacent pixels, whatever the view.
+        const std::array<std::uint32_t, 4> selects =
+            geometry.swapsPairs ? std::array<std::uint32_t, 4>{0, 2, 1, 3} : std::array<std::uint32_t, 4>{0, 1, 2, 3};
+        for (std::uint32_t k = 0; k < 4; ++k) {
+            w.value(static_cast<LineSorterParam>(static_cast<std::uint32_t>(LineSorterParam::ResortSelect0) + k),
+                    selects[k]);
+        }
         return kOk;
     }
     const std::uint64_t order = fromRight ? mirrorResortOrder(geometry.resortOrder) : geometry.resortOrder;

@@ -166,6 +166,8 @@ struct TapGeometryInput {
 //                   4X2E switch of the design; tap width rounded up to 8 pixels.
 //   ParallelResort  up to four taps; a four-position tap order and mirror field and sixteen
 //                   resort selects; tap width rounded up to 4 pixels.
+//   FourSelectsRgb  the same geometries on the dual-camera RGB line design: four selects that
+//                   only swap the pixels of a pair (2X2, 2X2E, 2X2M), no rounding, no dummy taps.
 // The geometry code carries zones in bits 24 and up, taps per zone in bits 20-23 and the kind
 // (0 plain, 1 E, 2 M) in bits 16-19; the 4X2 and 4X2E codes mean different sorters in the two.
 
@@ -209,7 +211,7 @@ inline constexpr std::array<EnumRow, 11> kOneDimensionalTapGeometryRows{{
 }};
 inline constexpr std::uint32_t kDefaultOneDimensionalTapGeometry = 0x01100000;  // FG_GEOMETRY_1X
 
-enum class LineSorterForm : std::uint8_t { Full, ParallelResort };
+enum class LineSorterForm : std::uint8_t { Full, ParallelResort, FourSelectsRgb };
 
 // The design parameters of the one-dimensional sorters (names less `Device1_Process0_`).
 enum class LineSorterParam : std::uint8_t {
@@ -270,6 +272,13 @@ inline constexpr LineSorterConstants kRgbParallelResortSorter{
     LineSorterForm::ParallelResort, kOneDimensionalTapGeometryRows, false, false};
 inline constexpr LineSorterConstants kGrayParallelResortSorter{
     LineSorterForm::ParallelResort, kParallelResortTapGeometryRows, true, false};
+// The dual-camera line designs: twelve geometries (up to 4X, with 3X) on the gray design, the
+// eleven without 3X and four selects on the RGB design.
+inline constexpr LineSorterConstants kDualLineGraySorter{
+    LineSorterForm::ParallelResort, std::span<const EnumRow>(kParallelResortTapGeometryRows).first(12), true,
+    false};
+inline constexpr LineSorterConstants kDualLineRgbSorter{
+    LineSorterForm::FourSelectsRgb, kOneDimensionalTapGeometryRows, false, false};
 
 // The stored FG_TAPGEOMETRY, FG_SENSORWIDTH, FG_VANTAGEPOINT, FG_XOFFSET and FG_WIDTH.
 struct LineSorterInput {
@@ -291,7 +300,7 @@ struct LineSorterWrite {
 };
 
 // The writes in design order: 8 for the full form; 22 or 23 (with the dummy-tap switch) for the
-// parallel-resort form.
+// parallel-resort form; 10 for the four-select form.
 struct LineSorterPlan {
     std::uint32_t writeCount;
     std::array<LineSorterWrite, kLineSorterParamCount> writes;
@@ -302,7 +311,8 @@ struct LineSorterPlan {
 //   line width   X offset + width for the single-tap geometries (1X8, 1X10; 1X to 1X4) read from
 //                the left, else the sensor width (all three doubled where the member says so)
 //   TapWidth     line width / taps across the line
-//   SensorWidth  TapCount * TapWidth rounded up to 8 (full) or 4 (parallel resort) pixels
+//   SensorWidth  TapCount * TapWidth rounded up to 8 (full) or 4 (parallel resort) pixels, or
+//                not rounded (four selects)
 //   tap order    position i = i from the left, taps - 1 - i from the right, whose mirror flags
 //                are inverted; positions beyond the taps keep 0, 1, ..., 8, 8
 // kErrOutOfRange (and no plan) for a geometry that the member does not offer or the form does not

@@ -96,6 +96,13 @@ TEST(TriggerOutputSelect, EverySourceOfTheListMapsToItsSelectAndInvert) {
     }
     EXPECT_EQ(covered.size(), kSingleAreaTriggerSourceRows.size());
 
+    // The two-camera list less camera B's generators, in its order.
+    EXPECT_EQ(std::string(kSingleAreaTriggerSourceRows[9].fgName), "CAM_A_NOT_PULSEGEN3");
+    EXPECT_EQ(std::string(kSingleAreaTriggerSourceRows[10].fgName), "BYPASS_GPI_0");
+    EXPECT_EQ(std::string(kSingleAreaTriggerSourceRows[41].fgName), "NOT_PULSEGEN3");
+    EXPECT_EQ(std::string(kTwoCameraTriggerSourceRows[10].fgName), "CAM_B_PULSEGEN0");
+    EXPECT_EQ(std::string(kPulseGeneratorRows[3].displayText), "Pulse Generator 3");
+
     TriggerOutputSelect cc{};
     ASSERT_EQ(selectTriggerOutput(kSingleAreaTriggerSourceRows, 23, cc), kOk);  // NOT_BYPASS_GPI_3
     EXPECT_EQ(cc.select, 11u);

@@ -501,6 +501,30 @@ TEST(ParallelResortSorter, TapWidthPaddedToFourAndDummyTapsWhereTheDesignHasThem
     EXPECT_EQ(rgb.writes[21].param, LineSorterParam::ResortSelect15);
 }
 
+TEST(DualLineSorters, TwelveGeometriesOnGrayAndFourSelectsOnRgb) {
+    // 1002 pixels over two taps: 501 each, padded to 504 on the gray design, as they are on RGB.
+    const LineSorterPlan gray = linePlan(kDualLineGraySorter, {resortGeometry("2X2"), 1002, 0, 0, 1000});
+    EXPECT_EQ(value(gray, LineSorterParam::SensorWidth), 1008u);
+    EXPECT_EQ(selects(gray), hex("0145 2367 89CD ABEF"));
+    const LineSorterPlan rgb = linePlan(kDualLineRgbSorter, {resortGeometry("2X2"), 1002, 1, 0, 1000});
+    ASSERT_EQ(rgb.writeCount, 10u);
+    EXPECT_EQ(value(rgb, LineSorterParam::SensorWidth), 1002u);
+    EXPECT_EQ(value(rgb, LineSorterParam::TapWidth), 501u);
+    EXPECT_EQ(record(rgb, LineSorterParam::TapOrder), (std::vector<std::uint32_t>{1, 0, 2, 3}));
+    std::vector<std::uint32_t> four;
+    for (std::uint32_t i = 6; i < rgb.writeCount; ++i) four.push_back(rgb.writes[i].value);
+    EXPECT_EQ(four, (std::vector<std::uint32_t>{0, 2, 1, 3}));
+    const LineSorterPlan plain = linePlan(kDualLineRgbSorter, {resortGeometry("2XE"), 1002, 1, 0, 1000});
+    EXPECT_EQ(plain.writes[6].param, LineSorterParam::ResortSelect0);
+    EXPECT_EQ(plain.writes[7].value, 1u);  // no swap outside the pair geometries
+    EXPECT_EQ(plain.writes[8].value, 2u);
+
+    LineSorterPlan p{};
+    EXPECT_EQ(computeLineTapSorter(kDualLineGraySorter, {resortGeometry("3X"), 1000, 0, 0, 1000}, p), kOk);
+    EXPECT_EQ(computeLineTapSorter(kDualLineGraySorter, {resortGeometry("4XE"), 1000, 0, 0, 1000}, p), kErrOutOfRange);
+    EXPECT_EQ(computeLineTapSorter(kDualLineRgbSorter, {resortGeometry("3X"), 1000, 0, 0, 1000}, p), kErrOutOfRange);
+}
+
 TEST(LineSorters, RefuseBeforeAnyWrite) {
     struct Case {
         const char* what;
