@@ -160,8 +160,8 @@ struct TapGeometryInput {
 // ---- Sorters of one-dimensional geometries ------------------------------------------------------
 //
 // The single-camera designs without a frame-buffer line reorder take the taps of one line only
-// (up to ten across the line; the "2" of 4X2, 5X2 and 1X8 counts adjacent pixels, not lines).
-// Two sorters exist:
+// (up to ten across the line; the "2" of 4X2 and 5X2 counts adjacent pixels, not lines). The
+// sorter comes in three forms:
 //   Full            up to ten taps; a ten-position tap order and mirror field, dummy taps and the
 //                   4X2E switch of the design; tap width rounded up to 8 pixels.
 //   ParallelResort  up to four taps; a four-position tap order and mirror field and sixteen
@@ -169,7 +169,8 @@ struct TapGeometryInput {
 //   FourSelectsRgb  the same geometries on the dual-camera RGB line design: four selects that
 //                   only swap the pixels of a pair (2X2, 2X2E, 2X2M), no rounding, no dummy taps.
 // The geometry code carries zones in bits 24 and up, taps per zone in bits 20-23 and the kind
-// (0 plain, 1 E, 2 M) in bits 16-19; the 4X2 and 4X2E codes mean different sorters in the two.
+// (0 plain, 1 E, 2 M) in bits 16-19; the 4X2 and 4X2E codes have rows of their own in the full
+// and in the parallel-resort forms.
 
 inline constexpr std::array<EnumRow, 7> kFullTapGeometryRows{{
     {"1X8", 0x01800000, "FG_GEOMETRY_1X8"},
@@ -310,9 +311,10 @@ struct LineSorterPlan {
 // point and region:
 //   line width   X offset + width for the single-tap geometries (1X8, 1X10; 1X to 1X4) read from
 //                the left, else the sensor width (all three doubled where the member says so)
-//   TapWidth     line width / taps across the line
-//   SensorWidth  TapCount * TapWidth rounded up to 8 (full) or 4 (parallel resort) pixels, or
-//                not rounded (four selects)
+//   TapWidth     line width / taps across the line, rounded down
+//   SensorWidth  TapCount * (TapWidth rounded up to a multiple of 8 (full) or 4 (parallel
+//                resort); not rounded with four selects): every tap, dummy taps included,
+//                padded on its own, so that 10X at 1024 pixels gives 10 * 104 = 1040
 //   tap order    position i = i from the left, taps - 1 - i from the right, whose mirror flags
 //                are inverted; positions beyond the taps keep 0, 1, ..., 8, 8
 // kErrOutOfRange (and no plan) for a geometry that the member does not offer or the form does not
