@@ -20,6 +20,10 @@
 #include "models/common/DesignAccessor.h"
 #include "models/common/engine/DesignSlots.h"
 
+namespace orvo::calc {
+struct LineSorterConstants;
+}
+
 namespace orvo::models {
 
 // Type codes of design accesses.
@@ -47,6 +51,12 @@ struct AppletConstants {
     bool outputFormatInputs = false;      // the design describes its output multiplexer
     std::uint32_t rightAlignedBits = 0;   // the widest sample the design aligns to the right
     bool cameraModeCode = false;          // the camera type goes to the design as a mode code
+    // The sorter of a design that takes one line at a time (up to ten taps across it) in place of
+    // the two-dimensional tap-geometry sorter; null for the two-dimensional one.
+    const calc::LineSorterConstants* lineSorter = nullptr;
+    // The step the frame buffer's sensor-width bound is rounded down to, where it is not the step
+    // of the width (0: the width's step).
+    std::uint32_t dramWidthStep = 0;
 };
 
 class PortContext {

@@ -16,24 +16,8 @@ template class GroupApplet<dual_area::DualAreaGroup>;
 namespace orvo::models::dual_area {
 namespace {
 
-// The output slots as start-up leaves them: general-purpose outputs 0 to 7, front outputs 0, 1.
-constexpr std::array<std::int32_t, kSharedOutputSlots> kStartOutputSources{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
 // The Bayer pattern the converter starts with: RedFollowedByGreen.
 constexpr std::uint32_t kStartBayerPattern = 2;
-
-void startSimulator(GroupApplet<DualAreaGroup>& object, std::int32_t port) {
-    const AppletConstants& c = object.constants();
-    object.portValues(port).cameraSimulatorTiming = simulator::startTiming(c);
-    if (info::ParameterInfoNode* node = object.port(port).node(simulator::kFgPixelFrequency)) {
-        if (node->kind == info::kKindDouble) node->value.doubleRange.maximum = simulator::pixelClockMHz(object.port(port), 1);
-    }
-}
-
-void clearPulseFormGenerators(DualAreaPort& port) {
-    area_trigger::writePulseFormGeneratorsClear(port, false);   // clear = 1
-    area_trigger::switchTriggerGenerators(port, false);
-    area_trigger::writePulseFormGeneratorsClear(port, true);    // clear = 0
-}
 
 }  // namespace
 
@@ -45,7 +29,7 @@ DualAreaValues DualAreaGroup::initialValues(const Member<DualAreaGroup>& member,
 }
 
 DualAreaShared DualAreaGroup::initialShared(const Member<DualAreaGroup>&) {
-    return DualAreaShared{kStartOutputSources};
+    return DualAreaShared{{DualAreaGroup::kStartOutputSources}};
 }
 
 // Per port, port 0 first: the debug points and (where the design has an output multiplexer) its
@@ -60,9 +44,9 @@ void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
             DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
             readDebugEntries(texts, values.debugEntries);
             if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
-            startSimulator(object, p);
+            simulator::startSimulator(object.port(p));
             values.bayerStartPattern = kStartBayerPattern;
-            clearPulseFormGenerators(object.port(p));
+            area_trigger::clearPulseFormGenerators(object.port(p));
             if (p == 0) object.shared() = initialShared(object.member());
         }
     } catch (...) {

@@ -11,33 +11,28 @@
 #include "framework/applet/AppletDefinition.h"
 #include "models/common/engine/GroupApplet.h"
 #include "models/common/engine/InfoExport.h"
+#include "models/common/forms/AreaValues.h"
 #include "models/common/forms/AreaTriggerForm.h"
 #include "models/common/forms/FormValues.h"
 
 namespace orvo::models::dual_area {
 
-// The value block of one camera port.
-struct DualAreaValues : CameraValues,
-                        RegionValues,
-                        FormatValues,
-                        SimulatorValues,
-                        ImageSelectValues,
-                        LutValues,
-                        ColourValues,
-                        DebugValues,
-                        AreaTriggerValues {};
+// The value block of one camera port: the area block.
+struct DualAreaValues : AreaValues {};
 
 // What both ports of an object share: the source of each shared output (general-purpose outputs
 // 0 to 7, then front outputs 0 and 1) as the absolute code of the last set on either port.
-struct DualAreaShared {
-    std::array<std::int32_t, kSharedOutputSlots> outputSources{};
-};
+struct DualAreaShared : AreaTriggerShared {};
 
 struct DualAreaGroup {
     using Values = DualAreaValues;
     using Shared = DualAreaShared;
     // The number passed to the runtime with a design loaded from its file.
     static constexpr std::int32_t kGdxFileKey = 29969;
+    // Every source an output takes: either camera's pulse generators, the inputs, the levels.
+    static constexpr std::span<const calc::EnumRow> kTriggerSourceRows = calc::kTwoCameraTriggerSourceRows;
+    // The output slots as start-up leaves them: general-purpose outputs 0 to 7, front outputs 0, 1.
+    static constexpr std::array<std::int32_t, kSharedOutputSlots> kStartOutputSources{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
 
     static const GroupDefinition<DualAreaGroup>& definition();
     static Values initialValues(const Member<DualAreaGroup>& member, std::int32_t port);
@@ -49,14 +44,8 @@ struct DualAreaGroup {
 using DualAreaPort = Port<DualAreaGroup>;
 using DualAreaRow = Row<DualAreaGroup>;
 
-// The categories of the group's info tree (DualAreaRows.cpp has their names and parents).
-enum class InfoCategory : std::uint8_t {
-    CameraLink, TapGeometry, Roi, Trigger, TriggerInput, External, SoftwareTrigger, TriggerInputStatistics,
-    Sequencer, Queue, PulseFormGenerator0, PulseFormGenerator1, PulseFormGenerator2, PulseFormGenerator3,
-    CcSignalMapping, DigitalOutput, DigitalOutputStatistics, OutputEvent, Overflow, ImageSelector, WhiteBalance,
-    BayerFilter, LookupTable, AppletProperties, Processing, OutputFormat, CameraSimulator, Miscellaneous, Debug,
-    DebugInput, DebugOutput, Count,
-};
+// The categories of the group's info tree: the area categories.
+using InfoCategory = AreaCategory;
 
 // The rows and orders of the reference applet, and the members' edits (DualAreaMembers.cpp).
 std::span<const DualAreaRow> referenceRows();

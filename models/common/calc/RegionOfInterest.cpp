@@ -49,7 +49,8 @@ std::uint32_t sensorWidthLimit(const GeometryLimits& limits, std::uint32_t vanta
     if (!readsFromBottom(vantagePoint)) {
         return limits.horizontalLimit;
     }
-    const std::uint32_t step = limits.xStep > 1 ? limits.xStep : 1;
+    const std::uint32_t widthStep = limits.dramWidthStep != 0 ? limits.dramWidthStep : limits.xStep;
+    const std::uint32_t step = widthStep > 1 ? widthStep : 1;
     const std::uint32_t rounded = dramCapacity - dramCapacity % step;
     return rounded < limits.horizontalLimit ? rounded : limits.horizontalLimit;
 }
@@ -164,7 +165,7 @@ namespace {
 // The area form of the same constants, for the tests across the line that both forms share.
 GeometryLimits acrossTheLine(const LineRegionLimits& l) {
     return GeometryLimits{l.minSensorWidth, 0, l.minWidth, 0, l.xStep, l.lineLimit,
-                          std::numeric_limits<std::uint32_t>::max()};
+                          std::numeric_limits<std::uint32_t>::max(), 0};
 }
 
 std::uint32_t roundDown(std::uint32_t value, std::uint32_t step) {

@@ -26,10 +26,13 @@ struct GeometryLimits {
     std::uint32_t minWidth;           // 8
     std::uint32_t minHeight;          // 4 on the Bayer designs, 1 otherwise
     // Step of width and X offset (4, or 1 for none). The DRAM-bound sensor-width limit is rounded
-    // down to it as well.
+    // down to it as well, unless dramWidthStep says otherwise.
     std::uint32_t xStep;
     std::uint32_t horizontalLimit;    // 16384: the widest line without a sensor bound
     std::uint32_t verticalLimit;      // 65535: the tallest frame without a sensor bound
+    // The frame buffer's own step of the sensor-width bound, where it is not xStep (2 on the
+    // Medium RGB design); 0: xStep.
+    std::uint32_t dramWidthStep = 0;
 };
 
 // The seven parameters of the region, for the change checks.
@@ -82,7 +85,7 @@ constexpr std::uint32_t verticalBound(const GeometryLimits& limits, std::uint32_
 // The largest sensor width and height the frame buffer allows. Only a bottom-up read-out keeps a
 // whole frame in the buffer, so the DRAM capacity (computeDramCapacity for the other sensor
 // dimension) limits the size only with vantage point 2 or 3; the width limit is rounded down to
-// the X step. Callers compute the capacity whatever the vantage point, so that a DRAM that
+// the buffer's width step (dramWidthStep, else the X step). Callers compute the capacity whatever the vantage point, so that a DRAM that
 // cannot be read fails the same way in every view.
 [[nodiscard]] std::uint32_t sensorWidthLimit(const GeometryLimits& limits,
                                              std::uint32_t vantagePoint,

@@ -21,6 +21,7 @@
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"
 #include "models/common/forms/FormValues.h"
+#include "models/common/forms/LineSorterForm.h"
 
 namespace orvo::models {
 
@@ -32,10 +33,7 @@ enum class DramSlot : std::uint16_t { AddressWidth, DataWidth };
 constexpr SlotForm slotFormOf(DramSlot) { return SlotForm::Dram; }
 enum class BayerSlot : std::uint16_t { WhitePhase, ConverterPhase, RedCoefficient, BlueCoefficient, GreenCoefficient };
 constexpr SlotForm slotFormOf(BayerSlot) { return SlotForm::Bayer; }
-// The sorter's parameters, in the order of calc::SorterParam.
-constexpr DesignSlot sorterSlot(calc::SorterParam param, std::size_t k = 0) {
-    return {SlotForm::Sorter, static_cast<std::uint16_t>(static_cast<std::size_t>(param) + k)};
-}
+// The sorter's parameters: sorterSlot (LineSorterForm.h), in the order of calc::SorterParam.
 
 namespace region {
 
@@ -52,7 +50,7 @@ using calc::RegionField;
 
 // The member's geometry limits, from its rows: the minima of width, height and the sensor sizes,
 // the horizontal step, and the bounds that hold without a sensor (the width's and height's
-// maxima).
+// maxima); the frame buffer's own width step from its constants.
 template <class G>
 calc::GeometryLimits geometryLimits(const Member<G>& m) {
     const auto minimum = [&](std::int32_t id) {
@@ -64,7 +62,8 @@ calc::GeometryLimits geometryLimits(const Member<G>& m) {
     return {minimum(kFgSensorWidth), minimum(kFgSensorHeight), minimum(kFgWidth), minimum(kFgHeight),
             width ? static_cast<std::uint32_t>(width->check.step) : 1u,
             width ? static_cast<std::uint32_t>(width->check.maximum) : 0u,
-            height ? static_cast<std::uint32_t>(height->check.maximum) : 0u};
+            height ? static_cast<std::uint32_t>(height->check.maximum) : 0u,
+            m.constants().dramWidthStep};
 }
 
 // Built once per member (the members of a group are fixed for the process).
@@ -122,10 +121,15 @@ int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& ca
 }
 
 // Reprograms the port's tap-geometry sorter, DRAM window and line interleaver from the port's
-// stored geometry, sensor size, vantage point and region. Throws -6000 for a geometry or
+// stored geometry, sensor size, vantage point and region; a member whose design takes one line at
+// a time runs its one-line sorter instead (LineSorterForm.h). Throws -6000 for a geometry or
 // vantage point outside their tables, or the SDK's code of the first failed write.
 template <class G>
 void configureTapGeometrySorter(Port<G>& p) {
+    if (const calc::LineSorterConstants* lineSorter = p.constants().lineSorter) {
+        line_sorter::configureLineTapSorter(p, *lineSorter);
+        return;
+    }
     const RegionValues& v = *p.values;
     const calc::TapGeometryInput in{
         static_cast<std::uint32_t>(v.tapGeometry),  static_cast<std::uint32_t>(v.sensorWidth),
@@ -189,6 +193,10 @@ int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
 // updaters of the id.
 template <class G, RegionField Field, std::int32_t Id>
 void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
+    // The vantage points are the member's list (a camera read from one end has two of them).
+    if constexpr (Field == RegionField::VantagePoint) {
+        if (!passes(checkAgainstRow(p, Id, value), throwOnError)) return;
+    }
     if (!passes(checkChange(p, Field, static_cast<std::uint32_t>(value)), throwOnError)) return;
     const bool done = commitShadow(fieldOf(*p.values, Field), value, throwOnError, [&] {
         configureTapGeometrySorter(p);
@@ -220,10 +228,11 @@ void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, Regi
 template <class G>
 void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, kFgYOffset>(p, v, t); }
 
+// The geometries are the member's list: the two-dimensional ones, or those its one-line sorter
+// takes.
 template <class G>
 void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
-    const int code = calc::findTapGeometry(static_cast<std::uint32_t>(value)) ? calc::kOk : calc::kErrOutOfRange;
-    if (!passes(code, throwOnError)) return;
+    if (!passes(checkAgainstRow(p, kFgTapGeometry, value), throwOnError)) return;
     commitShadow(p.values->tapGeometry, value, throwOnError, [&] { configureTapGeometrySorter(p); });
 }
 

@@ -7,8 +7,9 @@
 // DMA index: the port's own part (AreaTriggerSlot tagged with its port) and the shared part,
 // where the last set on either port wins.
 //
-// The group's Values derive from AreaTriggerValues; its Shared record has
-// `std::array<std::int32_t, kSharedOutputSlots> outputSources`.
+// The group's Values derive from AreaTriggerValues and its Shared record from AreaTriggerShared.
+// The sources an output or camera-control select takes are its row's list (the two-camera
+// designs offer camera B's generators, the single-camera ones do not).
 
 #include <algorithm>
 #include <array>
@@ -38,6 +39,12 @@ inline constexpr std::size_t kTriggerOutGpos = 8;
 inline constexpr std::size_t kTriggerOutFrontGpos = 2;
 // Output-source slots shared by the ports.
 inline constexpr std::size_t kSharedOutputSlots = kTriggerOutGpos + kTriggerOutFrontGpos;
+
+// The source of each output the ports share (general-purpose outputs 0 to 7, then front outputs
+// 0 and 1), as the absolute code of the last set on any port: what every port's getter answers.
+struct AreaTriggerShared {
+    std::array<std::int32_t, kSharedOutputSlots> outputSources{};
+};
 
 struct AreaTriggerValues {
     std::int32_t areaTriggerMode = 0;
@@ -79,6 +86,8 @@ inline constexpr std::int32_t kFgTriggerInDownscale = 300205;
 inline constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
 inline constexpr std::int32_t kFgTriggerQueueMode = 300214;
 inline constexpr std::int32_t kFgPulseFormGenFirst = 300216;
+inline constexpr std::int32_t kFgTriggerOutSelectGpo0 = 200384;      // GPO 0-7, then front GPO 0-1
+inline constexpr std::int32_t kFgTriggerCcSelect0 = 300250;          // CC 0-3
 constexpr std::int32_t pulseFormGenId(std::int32_t generator, std::int32_t value) {
     return kFgPulseFormGenFirst + 4 * generator + value;
 }
@@ -264,7 +273,8 @@ std::int32_t& outputShadow(Port<G>& p, std::size_t output) {
 // source the design was not given.
 template <class G, std::size_t Output>
 void setTriggerOutputSource(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kTriggerOutputSourceRows, value), throwOnError)) return;
+    constexpr std::int32_t id = kFgTriggerOutSelectGpo0 + static_cast<std::int32_t>(Output);
+    if (!passes(checkAgainstRow(p, id, value), throwOnError)) return;
     std::int32_t& shadow = outputShadow(p, Output);
     std::int32_t& shared = p.shared().outputSources[Output];
     const std::int32_t oldShadow = shadow;
@@ -293,7 +303,8 @@ void getTriggerOutputSource(Port<G>& p, void* value, std::int32_t) {
 // design values are the same as for an output.
 template <class G, std::size_t Line>
 void setTriggerCcSelect(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(kTriggerOutputSourceRows, value), throwOnError)) return;
+    constexpr std::int32_t id = kFgTriggerCcSelect0 + static_cast<std::int32_t>(Line);
+    if (!passes(checkAgainstRow(p, id, value), throwOnError)) return;
     commitShadow(p.values->triggerCcSelect[Line], value, throwOnError, [&] {
         write(p, ccSelectSlot(Line), mapTriggerSourceToSelect(p.port(), value));
         write(p, ccSelectSlot(Line, 1), mapTriggerSourceToInvert(value));
@@ -443,6 +454,14 @@ void writePulseFormGeneratorsClear(Port<G>& p, bool run) {
 template <class G>
 void writeSynchronizeSlaveMode(Port<G>& p, bool on) {
     write(p, AreaTriggerSlot::SlaveMode, on ? 1 : 0);
+}
+
+// The pulse-form generators as start-up leaves them: cleared around switching the generators off.
+template <class G>
+void clearPulseFormGenerators(Port<G>& p) {
+    writePulseFormGeneratorsClear(p, false);   // clear = 1
+    switchTriggerGenerators(p, false);
+    writePulseFormGeneratorsClear(p, true);    // clear = 0
 }
 
 // ---- The write sequences of mode and state changes ----------------------------------------------

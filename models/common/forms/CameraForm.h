@@ -14,7 +14,9 @@
 
 namespace orvo::models {
 
-enum class CameraSlot : std::uint16_t { Mode, CoreReset, Dval, PixelClock };
+// The camera's measured pixel clock: one for a Base camera, one per Camera Link chip (X, Y and on
+// a Full camera Z) for the wider ones, PixelClock being the first.
+enum class CameraSlot : std::uint16_t { Mode, CoreReset, Dval, PixelClock, PixelClockY, PixelClockZ };
 constexpr SlotForm slotFormOf(CameraSlot) { return SlotForm::Camera; }
 enum class FormatSlot : std::uint16_t { DynamicShift, SelectSource };
 constexpr SlotForm slotFormOf(FormatSlot) { return SlotForm::OutputFormat; }

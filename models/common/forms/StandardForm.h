@@ -3,12 +3,16 @@
 // ids passed through, the applet constants, the design file's name, the applet properties and
 // board status read from the design, the buffer's fill level and the camera status word.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <span>
 
 #include "models/common/GetterForm.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/CalcErrors.h"
+#include "models/common/calc/DramCapacity.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"
 #include "models/common/forms/StandardSlots.h"
@@ -79,15 +83,20 @@ std::uint32_t readStatus(const Port<G>& p, StatusSlot s) {
     return v;
 }
 
-// The buffer's fill level in percent: 100 after an overflow, else the fuller of its banks (a
-// design with one bank has no second fill level).
+// The buffer's fill level in percent: 100 after an overflow, else the fullest of the banks the
+// design has (one, two or four), read in bank order.
 template <class G>
 std::uint32_t fillLevel(const Port<G>& p) {
-    if (readStatus(p, StatusSlot::Overflow) == 1) return 100;
-    const std::uint32_t a = readStatus(p, StatusSlot::FillLevelA);
-    if (p.context.slotIndex(slot(StatusSlot::FillLevelB)) < 0) return a;
-    const std::uint32_t b = readStatus(p, StatusSlot::FillLevelB);
-    return b > a ? b : a;
+    if (readStatus(p, StatusSlot::Overflow) == 1) return calc::kFillLevelAfterOverflow;
+    constexpr StatusSlot kBanks[] = {StatusSlot::FillLevelA, StatusSlot::FillLevelB, StatusSlot::FillLevelC,
+                                     StatusSlot::FillLevelD};
+    std::array<std::uint32_t, std::size(kBanks)> levels{};
+    std::size_t count = 0;
+    for (StatusSlot bank : kBanks) {
+        if (count > 0 && p.context.slotIndex(slot(bank)) < 0) break;
+        levels[count++] = readStatus(p, bank);
+    }
+    return calc::frameBufferFillLevel(false, std::span<const std::uint32_t>(levels.data(), count));
 }
 
 template <class G>

@@ -15,7 +15,8 @@ enum class BoardSlot : std::uint16_t {
 };
 constexpr SlotForm slotFormOf(BoardSlot) { return SlotForm::Board; }
 
-enum class StatusSlot : std::uint16_t { Overflow, FillLevelA, FillLevelB };
+// The buffer's overflow flag and the fill levels of its banks (a design binds as many as it has).
+enum class StatusSlot : std::uint16_t { Overflow, FillLevelA, FillLevelB, FillLevelC, FillLevelD };
 constexpr SlotForm slotFormOf(StatusSlot) { return SlotForm::Status; }
 
 }  // namespace orvo::models
