@@ -93,6 +93,8 @@ struct GroupDefinition {
     std::span<const CategoryRow> categories;               // indexed by the group's category enum
     std::span<const std::span<const Dependent<G>>> dependents;   // lists of updaters, merged
     std::span<const std::span<const SdkEventRow>> eventBlocks;
+    // The FG constants Info answers by name; empty: each member's are the entries of its rows'
+    // value lists (the symbolic name and value of every entry, once per name).
     std::span<const FgConstantRow> infoConstants;
     std::span<const MemberDefinition<G>> members;          // members[0]: the reference applet
 };
@@ -110,7 +112,9 @@ public:
           treeOrder_(present(applyOrderEdits(group.treeOrder, definition.treeOrder))),
           configOrder_(present(applyOrderEdits(group.configOrder, definition.configOrder))),
           defaultOrder_(present(applyOrderEdits(group.defaultOrder, definition.defaultOrder))),
-          infoConstants_(applyTableEdits<FgConstantRow>(group.infoConstants, definition.infoConstants)),
+          infoConstants_(group.infoConstants.empty()
+                             ? constantsOfLists(rows_)
+                             : applyTableEdits<FgConstantRow>(group.infoConstants, definition.infoConstants)),
           gdxFileName_(std::string(definition.identity.name) + ".gdx") {
         byId_.reserve(rows_.size());
         for (const RowT& row : rows_) byId_.push_back(&row);
@@ -159,6 +163,26 @@ public:
     }
 
 private:
+    // The named entries of every value list of the rows (both ports' lists), in row order, each
+    // name once.
+    static std::vector<FgConstantRow> constantsOfLists(const std::vector<RowT>& rows) {
+        std::vector<FgConstantRow> constants;
+        const auto add = [&constants](std::span<const calc::EnumRow> entries) {
+            for (const calc::EnumRow& e : entries) {
+                if (e.fgName == nullptr) continue;
+                const bool known = std::any_of(constants.begin(), constants.end(),
+                                               [&](const FgConstantRow& c) { return c.key() == e.fgName; });
+                if (!known) constants.push_back({e.fgName, e.value});
+            }
+        };
+        for (const RowT& row : rows) {
+            if (row.check.kind != Check::Kind::List) continue;
+            add(row.check.entries);
+            add(row.check.port1Entries);
+        }
+        return constants;
+    }
+
     // An order list keeps only the ids this member has rows for.
     std::vector<std::int32_t> present(std::vector<std::int32_t> ids) const {
         std::erase_if(ids, [this](std::int32_t id) {
