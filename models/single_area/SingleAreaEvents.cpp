@@ -1,0 +1,55 @@
+// The SDK event names of the single-area applets and the design events they stand for: one
+// block of 32 rows, the same in all six members. The camera's overflow lies in its process, the
+// frame, input and monitoring events in the trigger and I/O block; the design's input events PinK
+// and NotPinK are trigger input K rising and falling, FrontPinK and FrontNotPinK front input K.
+
+#include "models/single_area/SingleAreaGroup.h"
+
+namespace orvo::models::single_area {
+namespace {
+
+constexpr SdkEventRow kEvents[] = {
+    {"Device1_Process0_Overflow_Overflow", "FG_OVERFLOW_CAM0"},
+    {"Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", "FG_START_OF_FRAME_CAM_PORT_0"},
+    {"Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd", "FG_END_OF_FRAME_CAM_PORT_0"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin0", "FG_TRIGGER_INPUT0_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin0", "FG_TRIGGER_INPUT0_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin1", "FG_TRIGGER_INPUT1_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin1", "FG_TRIGGER_INPUT1_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin2", "FG_TRIGGER_INPUT2_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin2", "FG_TRIGGER_INPUT2_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin3", "FG_TRIGGER_INPUT3_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin3", "FG_TRIGGER_INPUT3_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin4", "FG_TRIGGER_INPUT4_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin4", "FG_TRIGGER_INPUT4_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin5", "FG_TRIGGER_INPUT5_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin5", "FG_TRIGGER_INPUT5_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin6", "FG_TRIGGER_INPUT6_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin6", "FG_TRIGGER_INPUT6_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_Pin7", "FG_TRIGGER_INPUT7_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputEvents_NotPin7", "FG_TRIGGER_INPUT7_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin0", "FG_TRIGGER_FRONT_GPI0_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0", "FG_TRIGGER_FRONT_GPI0_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin1", "FG_TRIGGER_FRONT_GPI1_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin1", "FG_TRIGGER_FRONT_GPI1_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin2", "FG_TRIGGER_FRONT_GPI2_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin2", "FG_TRIGGER_FRONT_GPI2_FALLING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin3", "FG_TRIGGER_FRONT_GPI3_RISING"},
+    {"Device1_Process1_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin3", "FG_TRIGGER_FRONT_GPI3_FALLING"},
+    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0Override", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0"},
+    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame", "FG_MISSING_CAM0_FRAME_RESPONSE"},
+    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOn", "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON"},
+    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff", "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF"},
+    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent", "FG_TRIGGER_OUTPUT_CAM0"},
+};
+static_assert(std::size(kEvents) == 32);
+
+const std::span<const SdkEventRow> kBlocks[] = {kEvents};
+
+}  // namespace
+
+std::span<const std::span<const SdkEventRow>> sdkEventBlocks() {
+    return kBlocks;
+}
+
+}  // namespace orvo::models::single_area

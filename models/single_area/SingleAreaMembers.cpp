@@ -1,0 +1,501 @@
+// The members of the single-area group: Cap_SoloMidFrameMosaic is the reference (its rows as they
+// stand); the other five are its rows plus their edits. Each member's identity (Info texts),
+// constants and edits stand here and nowhere else. The constants Info answers by name are the
+// entries of each member's value lists (Group.h), so they follow these edits by themselves.
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "models/common/calc/LookupTableCalc.h"
+#include "models/common/calc/OutputFormat.h"
+#include "models/common/calc/RegionOfInterest.h"
+#include "models/common/calc/SingleAreaOutputFormats.h"
+#include "models/common/calc/SingleCameraTypes.h"
+#include "models/common/calc/TapGeometrySorter.h"
+#include "models/common/engine/Adapters.h"
+#include "models/common/forms/AreaRegionForm.h"
+#include "models/common/forms/CameraForm.h"
+#include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineSorterForm.h"
+#include "models/common/forms/LutForm.h"
+#include "models/common/forms/SimulatorForm.h"
+#include "models/single_area/SingleAreaApplet.h"
+#include "models/single_area/SingleAreaGroup.h"
+
+namespace orvo::models::single_area {
+namespace {
+
+using G = SingleAreaGroup;
+using R = SingleAreaRow;
+using C = AreaCategory;
+
+constexpr DesignAccess kRead = DesignAccess::kRead;
+constexpr DesignAccess kWrite = DesignAccess::kWrite;
+constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
+constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
+constexpr DesignValueForm kLut = DesignValueForm::kLut;
+
+// A reference row as a member takes it over: found by id (the reference table is fixed).
+R referenceRow(std::int32_t id) {
+    for (const R& row : referenceRows()) {
+        if (row.id == id) return row;
+    }
+    return {};
+}
+R withDescription(std::int32_t id, const char* description) {
+    R row = referenceRow(id);
+    row.description = description;
+    return row;
+}
+
+// ---- Rows the members share ---------------------------------------------------------------------
+
+// The Full camera's third pixel clock.
+constexpr R kPixelClockZ[] = {
+    {.id = 11016, .name = "FG_CAMERA_LINK_PIXEL_CLOCK_Z", .description = "Returns the currently measured pixel clock for Camera Link chip Z.", .form = Form::Int32, .check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockZ)), .node = node(C::CameraLink, "Pixel Clock Z", kUnitMHz, 1, 1)},
+};
+// The gray members' one table in place of the three colour tables.
+constexpr R kGrayLutValue[] = {
+    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>, .get = &lut::getTable<G, lut::kGray>, .node = node(C::LookupTable, "LUT Values")},
+};
+// Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
+constexpr std::int32_t kGreen[] = {13030};
+constexpr IdInsertion kGreenAfterBlue[] = {{13010, kGreen}};
+constexpr OrderEdits kRgbWhiteBalanceOrder{kGreen, kGreenAfterBlue};
+
+// Limits a camera without the Bayer pattern's line pairs allows: frames of one line.
+void oneLineFrames(R& r) { r.check.minimum = 1; }
+void oneLineYOffset(R& r) { r.check.maximum = 65534; }   // 65535 less a frame of one line
+// The Full designs: a 10-bit table of 1024 entries, a gain up to its size.
+void fullGain(R& r) { r.check.realMaximum = 1024.0; }
+// A line read from the left or from the right.
+void lineVantagePoints(R& r) { r.check = list(calc::kLineVantagePointRows); }
+// The horizontal step of the Full designs with eight taps' worth of pixels.
+void eightPixelStep(R& r) { r.check.step = 8; }
+void fullColourFormats(R& r) { r.check = list(calc::kFullColourOutputFormatRows); }
+void fullCameraTypes(R& r) {
+    r.check = list(calc::kFullCameraTypeRows);
+    r.byDefault = byDefault(308);
+}
+void fullTapGeometries(R& r) {
+    r.check = list(calc::kFullTapGeometryRows);
+    r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultFullTapGeometry));
+}
+
+// ---- Cap_SoloMidFrameTri: an RGB Medium camera, its own white balance ----------------------------
+
+constexpr std::string_view kMidTriRemoved[] = {
+    "FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+};
+constexpr RowPatch<R> kMidTriPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+         r.check = list(calc::kMediumRgbCameraTypeRows);
+         r.byDefault = byDefault(216);
+     }},
+    {"FG_SENSORHEIGHT", oneLineFrames},
+    {"FG_HEIGHT", oneLineFrames},
+    {"FG_YOFFSET", oneLineYOffset},
+    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
+    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
+    {"FG_DEBUGOUTYPOS", oneLineFrames},
+};
+
+// ---- Cap_SoloMidFrameLuma: a monochrome Medium camera, one gray table ----------------------------
+
+constexpr std::string_view kLumaRemoved[] = {
+    "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_BAYERINIT",
+    "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+};
+constexpr RowInsertion<R> kLumaInserted[] = {{"FG_LUT_OUT_BITS", kGrayLutValue}};
+constexpr RowPatch<R> kMidLumaPatches[] = {
+    {"FG_FORMAT", [](R& r) {
+         r.check = list(calc::kGrayOutputFormatRows);
+         r.byDefault = byDefault(3);
+     }},
+    {"FG_SENSORHEIGHT", oneLineFrames},
+    {"FG_HEIGHT", oneLineFrames},
+    {"FG_YOFFSET", oneLineYOffset},
+    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
+    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
+    {"FG_DEBUGOUTYPOS", oneLineFrames},
+};
+
+// ---- Cap_SoloMaxFrameTri: an RGB Full camera, one-dimensional geometries -------------------------
+
+constexpr std::string_view kMaxTriRemoved[] = {
+    "FG_SENSORHEIGHT", "FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+};
+constexpr RowPatch<R> kMaxTriPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+         r.check = list(calc::kFullRgbCameraTypeRows);
+         r.byDefault = byDefault(320);
+     }},
+    {"FG_TAPGEOMETRY", [](R& r) {
+         r.check = list(calc::kOneDimensionalTapGeometryRows);
+         r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultOneDimensionalTapGeometry));
+     }},
+    {"FG_VANTAGEPOINT", lineVantagePoints},
+    {"FG_HEIGHT", oneLineFrames},
+    {"FG_YOFFSET", oneLineYOffset},
+    {"FG_FORMAT", fullColourFormats},
+    {"FG_PROCESSING_GAIN", fullGain},
+    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
+    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
+    {"FG_DEBUGOUTYPOS", oneLineFrames},
+};
+
+// ---- Cap_SoloMaxFrameMosaic: a Bayer Full camera, the Full tap geometries ------------------------
+
+constexpr std::string_view kMaxMosaicRemoved[] = {"FG_SENSORHEIGHT"};
+constexpr RowInsertion<R> kMaxMosaicInserted[] = {{"FG_CAMERA_LINK_PIXEL_CLOCK_Y", kPixelClockZ}};
+// Sixteen pixels the narrowest line, eight the horizontal step.
+void sixteenPixelMinimum(R& r) { r.check.minimum = 16; }
+constexpr RowPatch<R> kMaxMosaicPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
+    {"FG_TAPGEOMETRY", fullTapGeometries},
+    {"FG_SENSORWIDTH", sixteenPixelMinimum},
+    {"FG_VANTAGEPOINT", lineVantagePoints},
+    {"FG_WIDTH", [](R& r) {
+         r.check.minimum = 16;
+         r.check.step = 8;
+     }},
+    {"FG_XOFFSET", [](R& r) {
+         r.check.maximum = 16368;
+         r.check.step = 8;
+     }},
+    {"FG_FORMAT", fullColourFormats},
+    {"FG_PROCESSING_GAIN", fullGain},
+    {"FG_DEBUGOUTXPOS", sixteenPixelMinimum},
+};
+
+// ---- Cap_SoloMaxFrameLuma: a monochrome Full camera, one gray table -------------------------------
+
+constexpr std::string_view kMaxLumaRemoved[] = {
+    "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_BAYERINIT",
+    "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+};
+constexpr RowInsertion<R> kMaxLumaInserted[] = {
+    {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", kPixelClockZ},
+    {"FG_LUT_OUT_BITS", kGrayLutValue},
+};
+constexpr RowPatch<R> kMaxLumaPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
+    {"FG_TAPGEOMETRY", fullTapGeometries},
+    {"FG_VANTAGEPOINT", lineVantagePoints},
+    {"FG_WIDTH", eightPixelStep},
+    {"FG_HEIGHT", oneLineFrames},
+    {"FG_XOFFSET", eightPixelStep},
+    {"FG_YOFFSET", oneLineYOffset},
+    {"FG_FORMAT", [](R& r) {
+         r.check = list(calc::kFullGrayOutputFormatRows);
+         r.byDefault = byDefault(3);
+     }},
+    {"FG_PROCESSING_GAIN", fullGain},
+    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
+    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
+    {"FG_DEBUGOUTYPOS", oneLineFrames},
+};
+
+// ---- Design rows -------------------------------------------------------------------------------------
+
+// The single-word frame buffer names its widths one level higher.
+constexpr DesignParameterRow kSingleWordRam[] = {
+    {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0},
+};
+constexpr DesignParameterRow kRgbWhiteBalanceRows[] = {
+    {"Device1_Process0_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 0},
+    {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0},
+    {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0},
+};
+constexpr DesignParameterRow kGrayLutRows[] = {
+    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},
+};
+constexpr DesignParameterRow kFullModeRows[] = {
+    {"Device1_Process0_Camera_FullMode", kWrite, kUInt32, slot(CameraSlot::Mode), 0},
+};
+// The Full camera's third pixel clock, and the region window of the buffer after it.
+constexpr DesignParameterRow kFullRegionRows[] = {
+    {"Device1_Process0_Camera_PixelClockZ", kRead, kUInt32, slot(CameraSlot::PixelClockZ), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", kWrite, kUInt32, slot(RegionSlot::XLength), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, sorterSlot(calc::SorterParam::DramYLength), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", kWrite, kUInt32, slot(RegionSlot::XOffset), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", kWrite, kUInt32, sorterSlot(calc::SorterParam::DramYOffset), 0},
+};
+// The Full sorter's dummy-tap and 4X2E switches.
+constexpr DesignParameterRow kFullSorterRows[] = {
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::Enable4X2E), 0},
+};
+
+template <std::size_t... N>
+constexpr auto joined(const std::array<std::string_view, N>&... parts) {
+    std::array<std::string_view, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return all;
+}
+
+// The double-word buffer's widths and its banks beyond the first.
+constexpr std::array<std::string_view, 5> kMultiBankBuffer{
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel",
+};
+// The Bayer stage: its two phases and its white balance.
+constexpr std::array<std::string_view, 5> kBayerStage{
+    "Device1_Process0_Bayer_White_BayerInit",
+    "Device1_Process0_Bayer_Bayer_BayerInit",
+    "Device1_Process0_Bayer_White_GreenCoefficient",
+    "Device1_Process0_Bayer_White_RedCoefficient",
+    "Device1_Process0_Bayer_White_BlueCoefficient",
+};
+constexpr std::array<std::string_view, 3> kColourLuts{
+    "Device1_Process0_LookupTable_R_LUTcontent",
+    "Device1_Process0_LookupTable_G_LUTcontent",
+    "Device1_Process0_LookupTable_B_LUTcontent",
+};
+// What only the two-dimensional sorter and the Medium camera have, and the region window, which
+// the Full designs keep after their third pixel clock.
+constexpr std::array<std::string_view, 11> kMediumOnly{
+    "Device1_Process0_Buffer_0_LineAddrGen_Taps",
+    "Device1_Process0_Buffer_0_DRAM_A_0_OperationMode",
+    "Device1_Process0_Buffer_0_DRAM_A_0_InputFrameHeight",
+    "Device1_Process0_Buffer_0_InterleaveLines_LineLength",
+    "Device1_Process0_Buffer_0_LineAddrGen_StartLine",
+    "Device1_Process0_Buffer_0_LineAddrGen_StepLine",
+    "Device1_Process0_Camera_MediumMode",
+    "Device1_Process0_Buffer_0_DRAM_A_0_YLength",
+    "Device1_Process0_Buffer_0_DRAM_A_0_YOffset",
+    "Device1_Process0_Buffer_0_DRAM_A_0_XLength",
+    "Device1_Process0_Buffer_0_DRAM_A_0_XOffset",
+};
+constexpr std::array<std::string_view, 16> kResortSelects{
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
+};
+
+constexpr std::string_view kImagePhase = "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number";
+constexpr std::string_view kSequenceLength = "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth";
+constexpr std::string_view kFpgaDna = "Device1_Process0_BoardStatus_FpgaDNA";
+constexpr std::string_view kPixelClockY = "Device1_Process0_Camera_PixelClockY";
+constexpr std::string_view kTapCount = "Device1_Process0_Buffer_0_TapGeometrySorter_TapCount";
+
+constexpr auto kMidTriDesignRemoved = joined(kMultiBankBuffer, kBayerStage);
+constexpr RowInsertion<DesignParameterRow> kMidTriDesignInserted[] = {
+    {"", kSingleWordRam},
+    {kImagePhase, kRgbWhiteBalanceRows},
+};
+constexpr auto kMidLumaDesignRemoved = joined(kColourLuts, kBayerStage);
+constexpr RowInsertion<DesignParameterRow> kLumaDesignInserted[] = {{kSequenceLength, kGrayLutRows}};
+constexpr auto kMaxTriDesignRemoved = joined(kMultiBankBuffer, kBayerStage, kMediumOnly);
+constexpr RowInsertion<DesignParameterRow> kMaxTriDesignInserted[] = {
+    {"", kSingleWordRam},
+    {kFpgaDna, kFullModeRows},
+    {kPixelClockY, kFullRegionRows},
+    {kImagePhase, kRgbWhiteBalanceRows},
+};
+constexpr auto kMaxMosaicDesignRemoved = joined(kMultiBankBuffer, kMediumOnly, kResortSelects);
+constexpr RowInsertion<DesignParameterRow> kMaxMosaicDesignInserted[] = {
+    {"", kSingleWordRam},
+    {kTapCount, kFullSorterRows},
+    {kFpgaDna, kFullModeRows},
+    {kPixelClockY, kFullRegionRows},
+};
+constexpr auto kMaxLumaDesignRemoved = joined(kMaxMosaicDesignRemoved, kColourLuts, kBayerStage);
+constexpr RowInsertion<DesignParameterRow> kMaxLumaDesignInserted[] = {
+    {"", kSingleWordRam},
+    {kTapCount, kFullSorterRows},
+    {kSequenceLength, kGrayLutRows},
+    {kFpgaDna, kFullModeRows},
+    {kPixelClockY, kFullRegionRows},
+};
+
+// ---- Constants -----------------------------------------------------------------------------------
+
+constexpr AppletConstants kMidMosaicConstants{.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12,
+                                              .simulatorGranularity = 4, .bayerPhase = true, .dramFactor = 4,
+                                              .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::SixteenSelects),
+                                              .outputFormatInputs = true, .rightAlignedBits = 12,
+                                              .cameraModeCode = true};
+// Two pixels per simulator tick, a single-word buffer whose width bound steps by 2.
+constexpr AppletConstants kMidTriConstants = [] {
+    AppletConstants c = kMidMosaicConstants;
+    c.simulatorGranularity = 2;
+    c.bayerPhase = false;
+    c.dramFactor = 1;
+    c.dramWidthStep = 2;
+    return c;
+}();
+constexpr AppletConstants kMidLumaConstants = [] {
+    AppletConstants c = kMidMosaicConstants;
+    c.grayLut = true;
+    c.bayerPhase = false;
+    return c;
+}();
+// The Full designs: 10-bit processing with 1024-entry tables, one line at a time.
+constexpr AppletConstants kMaxTriConstants = [] {
+    AppletConstants c = kMidMosaicConstants;
+    c.pixelDepth = 10;
+    c.lutSize = 1024;
+    c.lutInBits = 10;
+    c.lutOutBits = 10;
+    c.bayerPhase = false;
+    c.dramFactor = 1;
+    c.lineSorter = &calc::kRgbParallelResortSorter;
+    return c;
+}();
+constexpr AppletConstants kMaxMosaicConstants = [] {
+    AppletConstants c = kMaxTriConstants;
+    c.simulatorGranularity = 8;
+    c.bayerPhase = true;
+    c.lineSorter = &calc::kFullLineSorter;
+    return c;
+}();
+constexpr AppletConstants kMaxLumaConstants = [] {
+    AppletConstants c = kMaxMosaicConstants;
+    c.grayLut = true;
+    c.bayerPhase = false;
+    return c;
+}();
+
+// ---- Identities and Info ---------------------------------------------------------------------------
+
+// numbers[0]: the answer of query 848; numbers[1]: that of query 4704 for port 0.
+MemberIdentity identityOf(MemberIdentity identity, SingleAreaApplet applet) {
+    identity.icon = appletIcon(applet);
+    return identity;
+}
+
+constexpr const char* kCategory = "Snapforms:Area";
+
+// The Info queries of the group and how each is answered.
+constexpr InfoQueryRow kInfoQueries[] = {
+    {848, InfoAnswer::MemberNumber, 0},  {1040, InfoAnswer::Number, 0},      {1041, InfoAnswer::Icon},
+    {1042, InfoAnswer::Image},           {1043, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::GdxId)},
+    {1044, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::MultiDataId)},
+    {1045, InfoAnswer::Number, 1},       {1792, InfoAnswer::Number, 1},      {1872, InfoAnswer::Number, 1},
+    {1888, InfoAnswer::Number, 1},       {2048, InfoAnswer::Number, 0x20001},
+    {2160, InfoAnswer::Number, 0},
+    // The same number the start-up hands to the runtime for a .gdx file.
+    {2176, InfoAnswer::Number, SingleAreaGroup::kGdxFileKey},
+    {2192, InfoAnswer::Number, 0},       {2304, InfoAnswer::ZeroCell},       {2560, InfoAnswer::Number, 0},
+    {2816, InfoAnswer::Number, 1},       {3072, InfoAnswer::Number, 0},      {3328, InfoAnswer::Number, 0},
+    {4096, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Description)},
+    {4112, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Category)},
+    {4128, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::ClassString)},
+    {4144, InfoAnswer::SdkHandle},       {4160, InfoAnswer::AppletHandle},
+    {4176, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Name)},
+    {4192, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Version)},
+    {4208, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::BuildVersion)},
+    // One camera process.
+    {4352, InfoAnswer::ConstantValue},   {4608, InfoAnswer::Number, 1},
+    {4624, InfoAnswer::PortNumber, 1},   {4640, InfoAnswer::PortNumber, 1},  {4688, InfoAnswer::PortNumber, 1},
+    {4656, InfoAnswer::PortIndex},       {4672, InfoAnswer::PortIndex},      {4704, InfoAnswer::PortMemberNumber, 1},
+};
+
+}  // namespace
+
+std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
+    // The RGB members' white balance: red, blue, green, named after the RGB balancing. Built here,
+    // on first use, from the reference rows.
+    static const R rgbWhiteBalance[] = {
+        withDescription(13000, "Red gain of the Rgb white balancing."),
+        withDescription(13010, "Blue gain of the Rgb white balancing."),
+        withDescription(13030, "Green gain of the Rgb white balancing."),
+    };
+    static const RowInsertion<R> midTriInserted[] = {{"FG_PROCESSING_INVERT", rgbWhiteBalance}};
+    static const RowInsertion<R> maxTriInserted[] = {
+        {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", kPixelClockZ},
+        {"FG_PROCESSING_INVERT", rgbWhiteBalance},
+    };
+    static const MemberDefinition<G> members[] = {
+        {.identity = identityOf({"Cap_SoloMidFrameMosaic", "2.1.1.7", "2.1.1.7.20180718.094710", "1.7",
+     "Advanced Snapforms with 12Bit image processing, high quality extended Bayer (HQe) demosaicing, white "
+     "balancing and lookup table for one Camera Link MEDIUM configuration monochrome area scan camera with "
+     "Bayer CFA and high resolution sensor.",
+     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
+     "5b8e2c1d-3f47-4a96-b0d2-7e19c4a6f803", "c94f06a2-18b3-4d7e-9a5c-2f60e8b1d437",
+     6851390, {}, {0, 10}}, SingleAreaApplet::kMidMosaic),
+         .constants = kMidMosaicConstants},
+        {.identity = identityOf({"Cap_SoloMidFrameTri", "2.1.1.7", "2.1.1.7.20180718.095232", "1.7",
+     "Advanced Snapforms with 12Bit image processing per component, white balancing and lookup table for one "
+     "Camera Link MEDIUM configuration RGB area scan camera with high resolution sensor.",
+     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl",
+     "0e7a93f4-6c21-4b58-8d3e-a41f27c905b6", "71d2b8e0-94fa-4c63-b217-5ea08c3d6f19",
+     6013457, {}, {1, 10}}, SingleAreaApplet::kMidTri),
+         .constants = kMidTriConstants,
+         .rows = {kMidTriRemoved, midTriInserted, kMidTriPatches},
+         .designRows = {kMidTriDesignRemoved, kMidTriDesignInserted},
+         .treeOrder = kRgbWhiteBalanceOrder,
+         .configOrder = kRgbWhiteBalanceOrder,
+         .defaultOrder = kRgbWhiteBalanceOrder},
+        {.identity = identityOf({"Cap_SoloMidFrameLuma", "2.1.1.7", "2.1.1.7.20180718.094952", "1.7",
+     "Advanced Snapforms with 12Bit image processing and lookup table for one Camera Link MEDIUM configuration "
+     "monochrome area scan camera with high resolution sensor.",
+     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
+     "a3c5e716-2b9d-4f80-9e14-6d7b0f3a58c2", "3f18d9a7-c506-4e2b-81f4-b97a2e60d5c3",
+     6275829, {}, {0, 9}}, SingleAreaApplet::kMidLuma),
+         .constants = kMidLumaConstants,
+         .rows = {kLumaRemoved, kLumaInserted, kMidLumaPatches},
+         .designRows = {kMidLumaDesignRemoved, kLumaDesignInserted}},
+        {.identity = identityOf({"Cap_SoloMaxFrameTri", "2.1.1.7", "2.1.1.7.20180718.093551", "1.7",
+     "Advanced Snapforms with 8Bit image processing per component, white balancing and lookup table for one "
+     "Camera Link FULL configuration RGB area scan camera with high resolution sensor.",
+     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl",
+     "d640b2e9-7f13-48c5-a0b6-19e8c57f2d34", "8b27f5c0-e3d9-4a16-b58f-0c4d91a7e26b",
+     6532118, {}, {1, 10}}, SingleAreaApplet::kMaxTri),
+         .constants = kMaxTriConstants,
+         .rows = {kMaxTriRemoved, maxTriInserted, kMaxTriPatches},
+         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted},
+         .treeOrder = kRgbWhiteBalanceOrder,
+         .configOrder = kRgbWhiteBalanceOrder,
+         .defaultOrder = kRgbWhiteBalanceOrder},
+        {.identity = identityOf({"Cap_SoloMaxFrameMosaic", "2.1.1.7", "2.1.1.7.20180718.093040", "1.7",
+     "Advanced Snapforms with 10Bit image processing, high quality extended Bayer (HQe) demosaicing, white "
+     "balancing and lookup table for one Camera Link FULL configuration monochrome area scan camera with "
+     "Bayer CFA and high resolution sensor.",
+     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
+     "2c9f41d8-b065-4e73-9f2a-e5183d7c60b9", "e45a0c96-8d27-41bf-a3e0-6f92b1c84d57",
+     7209344, {}, {0, 10}}, SingleAreaApplet::kMaxMosaic),
+         .constants = kMaxMosaicConstants,
+         .rows = {kMaxMosaicRemoved, kMaxMosaicInserted, kMaxMosaicPatches},
+         .designRows = {kMaxMosaicDesignRemoved, kMaxMosaicDesignInserted}},
+        {.identity = identityOf({"Cap_SoloMaxFrameLuma", "2.1.1.8", "2.1.1.8.20180718.093317", "1.8",
+     "Advanced Snapforms with 10Bit image processing and lookup table for one Camera Link FULL configuration "
+     "monochrome area scan camera with high resolution sensor.",
+     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
+     "7f03e8b5-41c6-4d9a-8e27-b3a05f6c19d8", "19c6a4f2-0b7e-4853-9d61-c8e2f53a07b4",
+     6691053, {}, {0, 9}}, SingleAreaApplet::kMaxLuma),
+         .constants = kMaxLumaConstants,
+         .rows = {kMaxLumaRemoved, kMaxLumaInserted, kMaxLumaPatches},
+         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted}},
+    };
+    return members;
+}
+
+std::span<const InfoQueryRow> SingleAreaGroup::infoQueries() { return kInfoQueries; }
+
+const Member<SingleAreaGroup>& memberOf(SingleAreaApplet applet) {
+    return GroupMembers<SingleAreaGroup>::get()[indexOf(applet)];
+}
+
+}  // namespace orvo::models::single_area

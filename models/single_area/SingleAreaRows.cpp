@@ -1,0 +1,49 @@
+// The reference rows of the single-area group (Cap_SoloMidFrameMosaic): the area rows with the
+// Medium camera's two pixel clocks in place of the Base camera's one and the Medium camera types,
+// and the group's definition.
+
+#include <string_view>
+#include <vector>
+
+#include "models/common/calc/SingleCameraTypes.h"
+#include "models/common/forms/AreaRows.h"
+#include "models/single_area/SingleAreaGroup.h"
+
+namespace orvo::models::single_area {
+namespace {
+
+using G = SingleAreaGroup;
+using R = SingleAreaRow;
+using C = AreaCategory;
+
+// One measured pixel clock per Camera Link chip.
+constexpr R kPixelClocks[] = {
+    {.id = 11014, .name = "FG_CAMERA_LINK_PIXEL_CLOCK_X", .description = "Returns the currently measured pixel clock for Camera Link chip X.", .form = Form::Int32, .check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClock)), .node = node(C::CameraLink, "Pixel Clock X", kUnitMHz, 1, 1)},
+    {.id = 11015, .name = "FG_CAMERA_LINK_PIXEL_CLOCK_Y", .description = "Returns the currently measured pixel clock for Camera Link chip Y.", .form = Form::Int32, .check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockY)), .node = node(C::CameraLink, "Pixel Clock Y", kUnitMHz, 1, 1)},
+};
+
+constexpr std::string_view kRemoved[] = {"FG_CAMERA_LINK_PIXEL_CLOCK"};
+constexpr RowInsertion<R> kInserted[] = {{"FG_CAMERA_LINK_CORE_RESET", kPixelClocks}};
+constexpr RowPatch<R> kPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+         r.check = list(calc::kMediumCameraTypeRows);
+         r.byDefault = byDefault(208);
+     }},
+};
+
+}  // namespace
+
+std::span<const SingleAreaRow> referenceRows() {
+    static const std::vector<R> rows = applyTableEdits<R>(area::referenceRows<G>(), {kRemoved, kInserted, kPatches});
+    return rows;
+}
+
+const GroupDefinition<SingleAreaGroup>& SingleAreaGroup::definition() {
+    // One camera port; the constants Info answers are the entries of the members' value lists.
+    static const GroupDefinition<SingleAreaGroup> group{
+        1, referenceRows(), referenceDesignRows(), area::kTreeOrder, area::kConfigOrder, area::kDefaultOrder,
+        area::kAreaCategories, area::kDependents<SingleAreaGroup>, sdkEventBlocks(), {}, memberDefinitions()};
+    return group;
+}
+
+}  // namespace orvo::models::single_area
