@@ -2,6 +2,7 @@
 
 #include "tests/models/conformance/RowConformance.h"
 #include "tests/support/DualAreaTables.h"
+#include "tests/support/SingleAreaTables.h"
 
 namespace conformance {
 namespace {
@@ -21,6 +22,24 @@ TEST_P(DualAreaRows, ChecksHoldThroughTheExports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DualAreaRows, dual_area_values::kAllApplets, dual_area_values::appletTestName);
+
+using orvo::models::single_area::SingleAreaApplet;
+
+class SingleAreaRows : public ::testing::TestWithParam<SingleAreaApplet> {};
+
+TEST_P(SingleAreaRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::single_area::memberOf(GetParam())); }
+
+TEST_P(SingleAreaRows, DefaultsLieInsideTheirChecks) {
+    checkDefaultsInsideChecks(orvo::models::single_area::memberOf(GetParam()));
+}
+
+TEST_P(SingleAreaRows, ChecksHoldThroughTheExports) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsThroughTheExports(GetParam(), orvo::models::single_area::memberOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SingleAreaRows, orvo::models::single_area::kAllSingleAreaApplets,
+                         orvo::models::single_area::appletTestName);
 
 }  // namespace
 }  // namespace conformance
