@@ -54,6 +54,31 @@ function(orvo_test_path out path)
   set(${out} "${path}" PARENT_SCOPE)
 endfunction()
 
+# The tests of the Windows build run under Wine, all of them under one Wine server that lives
+# from the first test to the last (the fixture wine_server): a server per program, ending a few
+# seconds after it, kills programs that start while it shuts down. The fixture's first step makes
+# the prefix and starts the server, its last step stops the server and empties the prefix's Temp
+# folder; CTest runs that step also when tests fail. Called once, at the top of the build.
+function(orvo_add_wine_server_fixture)
+  if(NOT (WIN32 AND CMAKE_CROSSCOMPILING))
+    return()
+  endif()
+  add_test(NAME wine_server_start COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh --start-server)
+  add_test(NAME wine_server_stop COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-run.sh --stop-server)
+  set_tests_properties(wine_server_start PROPERTIES FIXTURES_SETUP wine_server TIMEOUT 300
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+  set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine_server TIMEOUT 120
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+endfunction()
+
+# A test that starts Windows programs: it runs in the build's Wine prefix, under the fixture's
+# server.
+function(orvo_runs_under_wine test)
+  set_tests_properties(${test} PROPERTIES
+    ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix"
+    FIXTURES_REQUIRED wine_server)
+endfunction()
+
 # orvo_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
 # One GoogleTest executable; CTest sees each test case. The executable runs in the build
 # folder and knows ORVO_SOURCE_DIR and ORVO_BUILD_DIR as macros. In the Windows build CTest
@@ -93,8 +118,8 @@ function(orvo_add_test name)
   if(WIN32 AND CMAKE_CROSSCOMPILING)
     # The emulator (cmake/wine-run.sh) is put in front of the program by CTest.
     add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ${props}
-      ENVIRONMENT "WINEPREFIX=${CMAKE_BINARY_DIR}/wineprefix")
+    set_tests_properties(${name} PROPERTIES ${props})
+    orvo_runs_under_wine(${name})
     return()
   endif()
   gtest_discover_tests(${name}
