@@ -1,5 +1,21 @@
 # Helpers shared by every folder of the build.
 
+# Compiles go through ccache when it is installed (./run installs it): the four builds of
+# ./run test start from empty folders in a fresh clone, and the cache outside the checkout
+# (~/.cache/ccache) serves every object whose source and flags it has seen before. Paths below
+# the source folder are hashed relative to the build folder (base_dir), so that a clone in
+# another folder finds the objects of this one.
+option(ORVO_CCACHE "Compile through ccache when it is installed" ON)
+if(ORVO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  find_program(ORVO_CCACHE_PROGRAM ccache)
+  if(ORVO_CCACHE_PROGRAM)
+    set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      ${ORVO_CCACHE_PROGRAM})
+    set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+  endif()
+endif()
+
 # Folders (relative to the source root) that the Windows build does not build: Google Benchmark
 # and libFuzzer exist only in the Linux build.
 set(ORVO_WINDOWS_PENDING bench fuzz)
