@@ -81,7 +81,7 @@ stop_server() {
 # program, and would hold that program's output open for as long as the server lives.
 start_server() {
   local boot=$1 status=0
-  "$(wine_tool wineserver)" -p >/dev/null 2>&1 || status=$?
+  "$(wine_tool wineserver)" -p </dev/null >/dev/null 2>&1 9>&- || status=$?
   # 2: the prefix's server is up already (another start won the race, or it was never stopped).
   if [ "$status" -eq 2 ]; then
     return 0
@@ -91,16 +91,17 @@ start_server() {
     return 1
   fi
   if [ "$boot" = yes ]; then
-    "$(wine_tool wineboot)" </dev/null >/dev/null 2>&1 || {
+    "$(wine_tool wineboot)" </dev/null >/dev/null 2>&1 9>&- || {
       echo "wine-run.sh: wineboot failed for $WINEPREFIX" >&2
       return 1
     }
   fi
 }
 
-# Creation and the server's start are done under one lock, so that programs, tests and runs
-# that start at the same moment wait for one creation instead of racing into a half-made prefix.
-# A prefix whose creation did not finish (no ready mark) is made anew.
+# Creation and the server's start are done under one lock, so that programs, tests and runs that
+# start at the same moment wait for one creation instead of racing into a half-made prefix. The
+# lock is descriptor 9, which the server and Wine's system processes must not inherit: they live
+# on after this script. A prefix whose creation did not finish (no ready mark) is made anew.
 ensure_prefix() {
   local want_server=$1 ready="$WINEPREFIX/.orvo-ready"
   if [ -f "$ready" ] && [ "$want_server" = no ]; then
@@ -120,7 +121,7 @@ ensure_prefix() {
     # The prefix is made under the server that the run keeps, so that no short-lived server of
     # wineboot's is still shutting down when the first program starts.
     start_server no || return 1
-    "$(wine_tool wineboot)" -i </dev/null >/dev/null 2>&1 || {
+    "$(wine_tool wineboot)" -i </dev/null >/dev/null 2>&1 9>&- || {
       echo "wine-run.sh: wineboot failed for $WINEPREFIX" >&2
       stop_server
       return 1
