@@ -121,9 +121,6 @@ function(orvo_add_test name)
   add_executable(${name} ${T_SOURCES})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  # The code under test is in the libraries, built as the build type says; the test programs'
-  # own code (mostly GoogleTest's expanded macros) gains nothing from -O2 or -O3 but build time.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
   # Tests find golden files and built libraries through ORVO_SOURCE_DIR and ORVO_BUILD_DIR.
   orvo_add_test_paths()
   target_link_libraries(${name} PRIVATE orvo_test_paths)
