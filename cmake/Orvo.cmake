@@ -125,6 +125,13 @@ function(orvo_add_test name)
   orvo_add_test_paths()
   target_link_libraries(${name} PRIVATE orvo_test_paths)
   target_compile_options(${name} PRIVATE "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/TestPaths.h")
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The folders are texts of a length the compiler does not see, and g++ 12 then reports a
+    # bogus overlap (-Wrestrict) inside libstdc++ when a literal is put in front of one
+    # ("'" + std::string(ORVO_BUILD_DIR)); as in the Windows build, the warning stays visible
+    # but does not stop the build.
+    target_compile_options(${name} PRIVATE -Wno-error=restrict)
+  endif()
   if(WIN32)
     # The tests set and clear environment variables with setenv and unsetenv on both systems.
     target_compile_options(${name} PRIVATE
