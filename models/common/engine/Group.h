@@ -113,7 +113,7 @@ public:
           configOrder_(present(applyOrderEdits(group.configOrder, definition.configOrder))),
           defaultOrder_(present(applyOrderEdits(group.defaultOrder, definition.defaultOrder))),
           infoConstants_(group.infoConstants.empty()
-                             ? constantsOfLists(rows_)
+                             ? constantsOfLists(rows_, group.portCount > 1)
                              : applyTableEdits<FgConstantRow>(group.infoConstants, definition.infoConstants)),
           gdxFileName_(std::string(definition.identity.name) + ".gdx") {
         byId_.reserve(rows_.size());
@@ -163,9 +163,10 @@ public:
     }
 
 private:
-    // The named entries of every value list of the rows (both ports' lists), in row order, each
-    // name once.
-    static std::vector<FgConstantRow> constantsOfLists(const std::vector<RowT>& rows) {
+    // The named entries of every value list of the rows, in row order, each name once; the second
+    // port's lists only where the group has a second port (a one-port applet knows no constant
+    // that only port 1 offers).
+    static std::vector<FgConstantRow> constantsOfLists(const std::vector<RowT>& rows, bool secondPort) {
         std::vector<FgConstantRow> constants;
         const auto add = [&constants](std::span<const calc::EnumRow> entries) {
             for (const calc::EnumRow& e : entries) {
@@ -178,7 +179,7 @@ private:
         for (const RowT& row : rows) {
             if (row.check.kind != Check::Kind::List) continue;
             add(row.check.entries);
-            add(row.check.port1Entries);
+            if (secondPort) add(row.check.port1Entries);
         }
         return constants;
     }

@@ -62,7 +62,7 @@ void configureLineTapSorter(Port<G>& p, const calc::LineSorterConstants& sorter)
         const DesignSlot s = lineSorterSlot(w.param);
         if (w.typeCode == calc::kTypeFieldRecord) {
             std::array<std::uint32_t, 10> data = w.data;
-            FieldAccessRecord record{calc::kElementUint32, 0, w.count, data.data()};
+            FieldAccessRecord record{calc::kElementUint32, 0, w.count, 0, data.data()};
             p.context.write(s, &record, kDesignFieldRecord);
         } else {
             p.context.write(s, &w.value, kDesignUInt32);
