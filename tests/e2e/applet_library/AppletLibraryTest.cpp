@@ -30,19 +30,28 @@ const std::set<std::string> kExports = {
     "Shad_FreeAccess", "Shad_GetAccess", "Shad_GetMaxLine", "Shad_SetFixedPatternNoiseLine",
     "Shad_SetMultValueLine", "Shad_SetSubValueLine", "Shad_WriteActLine", "Std_entry"};
 
+// Every applet library of the build, whichever group it belongs to.
 TEST(AppletLibrary, ExportsExactlyTheThirtyTwoEntryPoints) {
-    const std::string command = std::string(ORVO_NM) + " -D --defined-only " + ORVO_APPLET_FILE;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::set<std::string> names;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe)) {
-        std::istringstream fields(line);
-        std::string address, type, name;
-        if (fields >> address >> type >> name) names.insert(name);
+    std::istringstream files(ORVO_APPLET_FILES);
+    std::string file;
+    std::size_t checked = 0;
+    while (std::getline(files, file, '|')) {
+        SCOPED_TRACE(file);
+        const std::string command = std::string(ORVO_NM) + " -D --defined-only " + file;
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::set<std::string> names;
+        char line[1024];
+        while (std::fgets(line, sizeof line, pipe)) {
+            std::istringstream fields(line);
+            std::string address, type, name;
+            if (fields >> address >> type >> name) names.insert(name);
+        }
+        ASSERT_EQ(pclose(pipe), 0);
+        EXPECT_EQ(names, kExports);
+        ++checked;
     }
-    ASSERT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(names, kExports);
+    EXPECT_GE(checked, 1u);
 }
 #endif
 
