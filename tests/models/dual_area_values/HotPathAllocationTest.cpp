@@ -1,33 +1,7 @@
 // The set and get of a region parameter allocate nothing: counted with a replaced global
 // operator new (its own binary, so the count sees only this test).
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "tests/models/dual_area_values/ValuesFixture.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingAllocator.h"
 
 namespace dual_area_values {
 namespace {
@@ -42,16 +16,16 @@ TEST_P(HotPath, WidthSetAndGetDoNotAllocate) {
     // Once first, so that what is built once per process is not counted.
     ASSERT_EQ(b.set(100, 1024, 1), 0);
     ASSERT_EQ(b.get(100, &value, 1), 0);
-    g_allocations = 0;
-    g_counting = true;
+    testsupport::allocations = 0;
+    testsupport::counting = true;
     for (std::int32_t i = 0; i < 50; ++i) {
         EXPECT_EQ(b.set(100, 512 + 4 * i, i % 2), 0);
         EXPECT_EQ(b.get(100, &value, i % 2), 0);
         EXPECT_EQ(b.set(100, 10, 0), applet() == DualAreaApplet::kTri ? 0 : -7080);
     }
-    g_counting = false;
+    testsupport::counting = false;
     orvo::sim::board::setJournalEnabled(true);
-    EXPECT_EQ(g_allocations.load(), 0);
+    EXPECT_EQ(testsupport::allocations.load(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, HotPath, kAllApplets, appletTestName);
