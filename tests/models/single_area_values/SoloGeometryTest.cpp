@@ -153,6 +153,38 @@ TEST(SoloFullRegion, BoundsStepsAndMinima) {
     }
 }
 
+// Read from the bottom, a Medium design keeps whole frames in its buffer: the sensor size is
+// bounded by what the buffer holds for the other dimension, the width bound rounded down to the
+// member's buffer step (4, 2 in the RGB member whose buffer takes one word per pixel).
+TEST(SoloFrameBuffer, SensorBoundsFromTheBufferCapacity) {
+    constexpr std::int32_t kSensorHeight = 200221;
+    struct Case {
+        A applet;
+        std::int32_t sensorHeight;
+        std::int32_t widthAccepted;   // the rounded bound
+        std::int32_t widthRefused;    // within the bound before rounding
+    };
+    // 2^25 words of 4 bytes: 8-bit pixels four to a word, 30-bit pixels one to a word.
+    const Case cases[] = {
+        {A::kMidMosaic, 4126, 16252, 16253},   // 67108864 / 4129 = 16253
+        {A::kMidLuma, 4126, 16252, 16253},
+        {A::kMidTri, 1027, 4342, 4343},        // 4473924 / 1030 = 4343, even: 4342 (4340 at a step of 4)
+    };
+    for (const Case& c : cases) {
+        if (!libraryBuilt(c.applet)) GTEST_SKIP();
+        SCOPED_TRACE(appletName(c.applet));
+        auto b = boardWith(c.applet, {{kVantagePoint, 2}, {kSensorHeight, c.sensorHeight}});
+        EXPECT_EQ(b->set(kSensorWidth, c.widthRefused, 0), -6000);
+        EXPECT_EQ(b->set(kSensorWidth, c.widthAccepted, 0), 0);
+        EXPECT_EQ(b->getInt(kSensorWidth, 0), c.widthAccepted);
+    }
+    // (26, 4, 8 bits, 1024 lines) holds 65344 lines of 1024 pixels.
+    if (!libraryBuilt(A::kMidMosaic)) GTEST_SKIP();
+    auto b = boardWith(A::kMidMosaic, {{kVantagePoint, 2}});
+    EXPECT_EQ(b->set(kSensorHeight, 65345, 0), -6000);
+    EXPECT_EQ(b->set(kSensorHeight, 65344, 0), 0);
+}
+
 // Entries and ranges of the tables at the member's width, and the processing curve over all of
 // them.
 TEST(SoloLookupTables, EntriesRangesAndCurveAtTheMembersWidth) {

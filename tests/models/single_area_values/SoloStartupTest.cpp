@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/models/single_area_values/SoloValuesFixture.h"
 
@@ -69,6 +73,48 @@ TEST_P(SoloStartup, NoDesignNoObject) {
     EXPECT_EQ(b.record(), nullptr);
     EXPECT_EQ(b.openError(), -100);
     EXPECT_EQ(gdxrt::loadedDesignCount(), 0);
+}
+
+// The design ids are looked up once, in the binding's order: the names the design description
+// lists first. A name the design lacks costs one line, and start-up goes on.
+TEST_P(SoloStartup, DesignIdsInTheirOrderAndAMissingName) {
+    constexpr std::size_t kBound[] = {171, 166, 164, 161, 149, 142};
+    const std::size_t bound = kBound[static_cast<std::size_t>(GetParam())];
+    std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(GetParam()) + "/design.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    orvo::sim::DesignContent content = orvo::sim::parseDescription(text.str());
+    ASSERT_GE(content.parameters.size(), bound);
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < bound; ++i) expected.push_back(content.parameters[i].name);
+    {
+        SoloBoard b(GetParam());
+        ASSERT_NE(b.record(), nullptr);
+        // The metadata step looks up names of its own after them.
+        std::vector<std::string> names = orvo::sim::board::lookedUpNames();
+        ASSERT_GE(names.size(), bound);
+        names.resize(bound);
+        EXPECT_EQ(names, expected);
+    }
+
+    // Slot 44 of every member's trigger block: the generators' clear, which start-up writes.
+    const std::string missing = "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode";
+    ASSERT_NE(std::find(expected.begin(), expected.end(), missing), expected.end());
+    std::erase_if(content.parameters, [&](const orvo::sim::ParameterSpec& p) { return p.name == missing; });
+    orvo::sim::board::resetSimulation();
+    log_relay_reset();
+    const std::size_t from = log_relay_line_count();
+    gdxrt::substituteNextLoad(orvo::sim::Design::create(content));
+    SoloBoard b(GetParam());
+    ASSERT_NE(b.record(), nullptr) << b.openError();
+    EXPECT_EQ(b.openError(), 0);
+    std::vector<std::string> idLines;
+    for (const std::string& line : warningLinesSince(from)) {
+        if (messageOf(line).rfind("cannot retrieve ZT id", 0) == 0) idLines.push_back(messageOf(line));
+    }
+    EXPECT_EQ(idLines, (std::vector<std::string>{"cannot retrieve ZT id for ZT parameter: '" + missing + "'"}));
+    EXPECT_GE(orvo::sim::board::lookedUpNames().size(), bound);
+    EXPECT_EQ(b.getInt(300200, 0), 1) << "the applet answers as usual";
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, SoloStartup, kAllSoloApplets, soloTestName);
