@@ -1,7 +1,8 @@
 // The session `./run demo` runs for a new user (sim/fgsim/demo.sh on this build): it opens a
 // board on Cap_PairLiteFrameMosaic with fgsim, lists the parameters, changes values on both
 // ports, saves a configuration and reads it back, and writes the XML of port 0 to a file. The
-// test runs the script as it stands and checks each of these results, not only that it ended.
+// same session on a one-port applet (Cap_SoloMidFrameMosaic) keeps to its one port. The test runs
+// the script as it stands and checks each of these results, not only that it ended.
 
 #include <gtest/gtest.h>
 
@@ -33,15 +34,18 @@ std::string section(const std::string& config, const std::string& header) {
 
 class DemoSession : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { run(applet()); }
+    virtual std::string applet() const { return "Cap_PairLiteFrameMosaic"; }
+    // Runs the session on `applet`; skips the test when fgsim or the applet is not built.
+    void run(const std::string& applet) {
         const fs::path build(ORVO_BUILD_DIR);
-        if (!fs::exists(build / "bin" / "fgsim") || !fs::exists(build / "lib" / "libCap_PairLiteFrameMosaic.so")) {
-            GTEST_SKIP() << "fgsim or the Mosaic applet is not built";
+        if (!fs::exists(build / "bin" / "fgsim") || !fs::exists(build / "lib" / ("lib" + applet + ".so"))) {
+            GTEST_SKIP() << "fgsim or " << applet << " is not built";
         }
         work_ = fs::temp_directory_path() / ("demo_session_" + std::to_string(std::random_device{}()));
         fs::create_directories(work_);
         const std::string command = "TMPDIR='" + work_.string() + "' bash '" + ORVO_SOURCE_DIR +
-                                    "/sim/fgsim/demo.sh' '" + build.string() + "' >'" +
+                                    "/sim/fgsim/demo.sh' '" + build.string() + "' '" + applet + "' >'" +
                                     (work_ / "out.txt").string() + "' 2>&1 </dev/null";
         status_ = std::system(command.c_str());
         output_ = readFile(work_ / "out.txt");
@@ -54,6 +58,7 @@ protected:
     void TearDown() override {
         if (!work_.empty()) fs::remove_all(work_);
     }
+
 
     // The output after the step line that starts with `title`.
     std::string after(const std::string& title) const {
@@ -100,6 +105,31 @@ TEST_F(DemoSession, RunsTheMainJobOfTheMosaicApplet) {
     EXPECT_EQ(xml.rfind("<?xml", 0), 0u) << xml.substr(0, 80);
     EXPECT_NE(xml.find("FG_WIDTH"), std::string::npos);
     EXPECT_NE(after("The XML description of port 0").find("written to"), std::string::npos) << output_;
+}
+
+class SingleCameraDemoSession : public DemoSession {
+protected:
+    std::string applet() const override { return "Cap_SoloMidFrameMosaic"; }
+};
+
+TEST_F(SingleCameraDemoSession, KeepsToTheOnePortOfASingleCameraApplet) {
+    ASSERT_EQ(status_, 0) << output_;
+    ASSERT_FALSE(session_.empty()) << "no session folder\n" << output_;
+    EXPECT_NE(after("A few values of its camera port").find("FG_NR_OF_PROCESSES = 1"), std::string::npos) << output_;
+    EXPECT_EQ(output_.find("--port 1"), std::string::npos) << output_;
+
+    const std::string config = readFile(session_ / "session.mcf");
+    const std::string portA = section(config, "[Port A]");
+    EXPECT_EQ(config.find("[Port B]"), std::string::npos) << config;
+    EXPECT_NE(portA.find("\nFG_HEIGHT=768;"), std::string::npos) << config;
+    EXPECT_NE(portA.find("\nFG_TRIGGER_FRAMESPERSECOND=20;"), std::string::npos) << config;
+    EXPECT_NE(portA.find("\nFG_WIDTH=512;"), std::string::npos) << config;
+
+    const std::string loaded = after("Loading it back");
+    EXPECT_NE(loaded.find("FG_HEIGHT = 768"), std::string::npos) << loaded;
+    EXPECT_NE(loaded.find("FG_WIDTH = 512"), std::string::npos) << loaded;
+    const std::string xml = readFile(session_ / "Cap_SoloMidFrameMosaic-port0.xml");
+    EXPECT_EQ(xml.rfind("<?xml", 0), 0u) << xml.substr(0, 80);
 }
 
 }  // namespace
