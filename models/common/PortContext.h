@@ -58,6 +58,10 @@ struct AppletConstants {
     // The step the frame buffer's sensor-width bound is rounded down to, where it is not the step
     // of the width (0: the width's step).
     std::uint32_t dramWidthStep = 0;
+    // The Bayer converter of a design that takes one line at a time (forms/LineRegionForm.h:
+    // LineBayer), and whether its buffer keeps both camera lines of an image line.
+    std::uint8_t lineBayer = 0;
+    bool doubleBufferLines = false;
 };
 
 class PortContext {

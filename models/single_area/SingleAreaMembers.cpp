@@ -18,6 +18,7 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
@@ -79,6 +80,10 @@ void fullCameraTypes(R& r) {
     r.check = list(calc::kFullCameraTypeRows);
     r.byDefault = byDefault(308);
 }
+// The Full designs' line width and sensor width take the setters of the designs read one line at a
+// time: the same bounds across the line, the sorter the member's constants name.
+void lineWidthSetter(R& r) { r.set = named<&line_region::set_FG_WIDTH<G>>; }
+void lineSensorWidthSetter(R& r) { r.set = named<&line_region::set_FG_SENSORWIDTH<G>>; }
 void fullTapGeometries(R& r) {
     r.check = list(calc::kFullTapGeometryRows);
     r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultFullTapGeometry));
@@ -155,11 +160,15 @@ void sixteenPixelMinimum(R& r) { r.check.minimum = 16; }
 constexpr RowPatch<R> kMaxMosaicPatches[] = {
     {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
     {"FG_TAPGEOMETRY", fullTapGeometries},
-    {"FG_SENSORWIDTH", sixteenPixelMinimum},
+    {"FG_SENSORWIDTH", [](R& r) {
+         sixteenPixelMinimum(r);
+         lineSensorWidthSetter(r);
+     }},
     {"FG_VANTAGEPOINT", lineVantagePoints},
     {"FG_WIDTH", [](R& r) {
          r.check.minimum = 16;
          r.check.step = 8;
+         lineWidthSetter(r);
      }},
     {"FG_XOFFSET", [](R& r) {
          r.check.maximum = 16368;
@@ -184,7 +193,10 @@ constexpr RowPatch<R> kMaxLumaPatches[] = {
     {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
     {"FG_TAPGEOMETRY", fullTapGeometries},
     {"FG_VANTAGEPOINT", lineVantagePoints},
-    {"FG_WIDTH", eightPixelStep},
+    {"FG_WIDTH", [](R& r) {
+         eightPixelStep(r);
+         lineWidthSetter(r);
+     }},
     {"FG_HEIGHT", oneLineFrames},
     {"FG_XOFFSET", eightPixelStep},
     {"FG_YOFFSET", oneLineYOffset},
