@@ -42,7 +42,8 @@ int freeLibrary(ModuleHandle module);
 // library is pinned: it stays loaded until the process ends. False when it cannot be found.
 bool modulePathOfAddress(const void* address, bool addReference, std::string* path);
 
-// Id of the calling thread, as the system numbers threads.
+// Id of the calling thread, as the system numbers threads. Cheap enough for every lock of the
+// set/get path: no system call after a thread's first ask.
 uint64_t currentThreadId();
 
 // High-resolution counter: frequency in ticks per second (false when the system has none),

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -12,6 +13,20 @@
 #include <cstdlib>
 
 namespace orvo::templates::platform {
+
+namespace {
+
+// The system's number of the calling thread, asked once per thread: gettid is a system call, and
+// the object lock around every parameter set and get needs the caller's identity twice.
+thread_local uint64_t t_threadId = 0;
+
+// After fork the child's only thread has a number of its own, not the one its parent's thread
+// left in the copied cache.
+void forgetThreadIdInChild() { t_threadId = 0; }
+
+[[maybe_unused]] const int g_forkHandler = pthread_atfork(nullptr, nullptr, &forgetThreadIdInChild);
+
+}  // namespace
 
 std::string nativeLibraryName(std::string_view windowsName) {
     std::string name(windowsName);
@@ -100,7 +115,12 @@ bool modulePathOfAddress(const void* address, bool addReference, std::string* pa
 }
 
 uint64_t currentThreadId() {
-    return static_cast<uint64_t>(syscall(SYS_gettid));
+    uint64_t id = t_threadId;
+    if (id == 0) {
+        id = static_cast<uint64_t>(syscall(SYS_gettid));
+        t_threadId = id;
+    }
+    return id;
 }
 
 bool performanceFrequency(int64_t* ticksPerSecond) {

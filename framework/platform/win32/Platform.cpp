@@ -114,6 +114,8 @@ bool modulePathOfAddress(const void* address, bool addReference, std::string* pa
     }
 }
 
+// No system call: the id is read from the thread's own environment block in user mode, which is
+// cheaper than a thread_local of our own would be in a DLL (emulated TLS with this toolchain).
 uint64_t currentThreadId() {
     return static_cast<uint64_t>(GetCurrentThreadId());
 }

@@ -5,6 +5,12 @@
 #include <string>
 #include <thread>
 
+#ifndef _WIN32
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace platform = orvo::templates::platform;
 
 namespace {
@@ -111,6 +117,30 @@ TEST(Platform, ThreadIdsDifferBetweenThreads) {
     EXPECT_NE(mine, 0u);
     EXPECT_NE(mine, other);
 }
+
+#ifndef _WIN32
+// The id is asked of the system once per thread and kept: it must stay the system's own number,
+// in a new thread and in the only thread of a forked child, whose parent had its id cached.
+TEST(Platform, ThreadIdIsTheSystemsNumberAlsoAfterFork) {
+    const auto systemId = [] { return static_cast<uint64_t>(syscall(SYS_gettid)); };
+    EXPECT_EQ(platform::currentThreadId(), systemId());
+    EXPECT_EQ(platform::currentThreadId(), systemId());
+    bool sameInThread = false;
+    std::thread([&] { sameInThread = platform::currentThreadId() == systemId(); }).join();
+    EXPECT_TRUE(sameInThread);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child's only thread is numbered as the process.
+        _exit(platform::currentThreadId() == static_cast<uint64_t>(getpid()) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 TEST(Platform, MonotonicCounterAdvancesAcrossASleep) {
     int64_t f = 0;
