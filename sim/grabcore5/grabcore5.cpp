@@ -142,7 +142,14 @@ struct HandleMemo {
     unsigned next = 0;  // the entry the next miss replaces
 };
 
+// Initial-exec where the system has it: each access is one load relative to the thread pointer,
+// where the default model for a library would call into the dynamic loader every time. The memo's
+// few bytes fit the static TLS the loader keeps for libraries loaded at run time.
+#if defined(__ELF__)
+thread_local HandleMemo t_handleMemo __attribute__((tls_model("initial-exec")));
+#else
 thread_local HandleMemo t_handleMemo;
+#endif
 
 Kind kindOf(const void* handle) {
     if (!handle) return Kind::None;

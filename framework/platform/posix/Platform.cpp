@@ -16,8 +16,7 @@ namespace orvo::templates::platform {
 
 namespace {
 
-// The system's number of the calling thread, asked once per thread: gettid is a system call, and
-// the object lock around every parameter set and get needs the caller's identity twice.
+// The system's number of the calling thread, asked once per thread: gettid is a system call.
 thread_local uint64_t t_threadId = 0;
 
 // After fork the child's only thread has a number of its own, not the one its parent's thread
@@ -121,6 +120,12 @@ uint64_t currentThreadId() {
         t_threadId = id;
     }
     return id;
+}
+
+// The thread's own control block, which the thread pointer register holds: one load, where a
+// thread_local of a library loaded at run time would cost a call into the dynamic loader.
+uintptr_t currentThreadToken() {
+    return (uintptr_t)pthread_self();
 }
 
 bool performanceFrequency(int64_t* ticksPerSecond) {

@@ -120,6 +120,12 @@ uint64_t currentThreadId() {
     return static_cast<uint64_t>(GetCurrentThreadId());
 }
 
+// The system's thread id serves as the token: never 0, unique while the thread lives, and read
+// in user mode (see above).
+uintptr_t currentThreadToken() {
+    return static_cast<uintptr_t>(GetCurrentThreadId());
+}
+
 bool performanceFrequency(int64_t* ticksPerSecond) {
     LARGE_INTEGER frequency;
     if (!QueryPerformanceFrequency(&frequency) || frequency.QuadPart <= 0) return false;

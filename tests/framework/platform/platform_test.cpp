@@ -118,6 +118,16 @@ TEST(Platform, ThreadIdsDifferBetweenThreads) {
     EXPECT_NE(mine, other);
 }
 
+TEST(Platform, ThreadTokensTellLiveThreadsApart) {
+    const uintptr_t mine = platform::currentThreadToken();
+    EXPECT_NE(mine, 0u) << "0 marks a lock without holder";
+    EXPECT_EQ(platform::currentThreadToken(), mine);
+    uintptr_t other = 0;
+    std::thread([&] { other = platform::currentThreadToken(); }).join();
+    EXPECT_NE(other, 0u);
+    EXPECT_NE(other, mine);
+}
+
 #ifndef _WIN32
 // The id is asked of the system once per thread and kept: it must stay the system's own number,
 // in a new thread and in the only thread of a forked child, whose parent had its id cached.
