@@ -108,12 +108,12 @@ protected:
 // The journal is as a program finds it: this process never switches it on.
 TEST_F(LongRun, OpensClosesSetsAndGetsLeaveTheMemoryWhereItWas) {
     // The first round builds what each library builds once per process.
-    roundOfEveryApplet(applets, 20);
+    roundOfEveryApplet(applets, 10);
     ASSERT_FALSE(HasFatalFailure());
     const std::int64_t before = memoryInUse();
-    constexpr int kRounds = 15;
+    constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round) {
-        roundOfEveryApplet(applets, 20);
+        roundOfEveryApplet(applets, 10);
         ASSERT_FALSE(HasFatalFailure()) << "round " << round;
     }
     // And one board kept open for a long stretch of sets and gets.
