@@ -25,11 +25,7 @@
 #if defined(ORVO_LONG_RUN_ASAN)
 #include <sanitizer/allocator_interface.h>
 #elif defined(_WIN32)
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#include <psapi.h>
+#include <malloc.h>
 #else
 #include <malloc.h>
 #endif
@@ -40,16 +36,18 @@ namespace board = orvo::sim::board;
 
 const std::string kLibraryDirectory = std::string(ORVO_BUILD_DIR) + "/lib";
 
-// Bytes the process holds: the heap in use where the allocator tells it (glibc, the sanitizer's
-// allocator), else the process's private memory.
+// Bytes of heap in use, as the allocator tells them: the sanitizer's allocator, the C runtime's
+// heap that every module of the Windows build allocates from (walked block by block), glibc's.
 std::int64_t memoryInUse() {
 #if defined(ORVO_LONG_RUN_ASAN)
     return static_cast<std::int64_t>(__sanitizer_get_current_allocated_bytes());
 #elif defined(_WIN32)
-    PROCESS_MEMORY_COUNTERS_EX counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                         sizeof counters);
-    return static_cast<std::int64_t>(counters.PrivateUsage);
+    _HEAPINFO block{};
+    std::int64_t used = 0;
+    while (_heapwalk(&block) == _HEAPOK) {
+        if (block._useflag == _USEDENTRY) used += static_cast<std::int64_t>(block._size);
+    }
+    return used;
 #else
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<std::int64_t>(heap.uordblks + heap.hblkhd);
