@@ -8,21 +8,19 @@
 //                names, id, access, limits).
 // Each job is sampled in turn with the reference of bench_setget, the bare get on the inner handle
 // (bench/BenchBoard.h), so that both see the same machine. Each figure is the median over the
-// samples, in processor time of this thread (time spent waiting for the processor while other
+// samples, in processor time of the program (time spent waiting for the processor while other
 // programs run does not count), with the wall-clock median beside it; the ratio is job median /
 // bare get median, the job's cost in bare design reads, which stays put from one machine to the
 // next while the code does. A job an applet does not offer (no parameter-info tree yet, no
 // configuration files) shows the error it answered.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -46,11 +44,8 @@ constexpr std::int32_t kPort = 0;
 
 // ---- timing ----
 
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+// The program runs one thread: the process's processor time is the measuring thread's.
+double processorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -64,9 +59,9 @@ struct Spent {
 // Runs fn `batch` times; the time of one run.
 Spent timeOf(const std::function<void()>& fn, int batch) {
     const double wall = wallSeconds();
-    const double cpu = threadSeconds();
+    const double cpu = processorSeconds();
     for (int i = 0; i < batch; ++i) fn();
-    return {(threadSeconds() - cpu) / batch, (wallSeconds() - wall) / batch};
+    return {(processorSeconds() - cpu) / batch, (wallSeconds() - wall) / batch};
 }
 
 double median(std::vector<double> values) {
@@ -87,9 +82,9 @@ struct Figures {
 bench::ReferenceBoard g_reference;
 
 // `samples` times: the job (`batch` runs of it, for a job too short for the clock), then a batch of
-// bare gets.
+// bare gets long enough for the clock's microseconds.
 Figures sample(int samples, const std::function<void()>& job, int batch) {
-    constexpr int kReferenceBatch = 2000;
+    constexpr int kReferenceBatch = 10000;
     std::uint32_t value = 0;
     const auto reference = [&value] { benchmark::DoNotOptimize(g_reference.bareGet(&value)); };
     std::vector<double> cpu, wall, ref;
@@ -142,7 +137,7 @@ OrvoBoardRecord* openBoard(const std::string& applet, std::int32_t* error) {
 std::string tempFile(const std::string& tag) {
     std::string dir;
     if (!platform::tempDirectory(&dir)) dir = "/tmp/";
-    return dir + "orvo-bench-" + std::to_string(getpid()) + "-" + tag;
+    return dir + "orvo-bench-" + std::to_string(platform::currentThreadId()) + "-" + tag;
 }
 
 std::string readFile(const std::string& path) {

@@ -11,7 +11,8 @@
 //                export -> object lock -> straight to the inner handle. Ids above 2000000 are
 //                routed to the design whether or not ORVO_ENABLE_DZTA or inspect.conf lists them.
 // Every call path is SDK board face -> applet export -> object lock -> routing -> (dispatcher,
-// setter or getter) -> inner handle; "design calls" counts what one call asks of the inner handle.
+// setter or getter) -> inner handle; "inner calls" counts what one call asks of the inner handle
+// (design parameters, or the SDK's own value of FG_TIMEOUT).
 //
 // Each benchmark runs in repetitions, interleaved in random order with the others so that a busy
 // machine slows all of them alike; the ratios use the processor time per call of the fastest
@@ -104,7 +105,7 @@ void timeSet(benchmark::State& state, const Path& path) {
 
 // How many requests one call makes of the inner handle, from the stand-in's journal (switched on
 // for that call only).
-std::size_t designCalls(const Path& path, bool set) {
+std::size_t innerCalls(const Path& path, bool set) {
     const Setup& s = setup();
     if (!s.ready()) return 0;
     namespace board = orvo::sim::board;
@@ -156,15 +157,15 @@ private:
 void printRatios(const RatioReporter& r) {
     std::printf("\nprocessor time per call, fastest repetition, against the bare inner-handle call of the same kind\n");
     std::printf("(%s, port %u; design parameter %s):\n", kApplet, kPort, kDesignParameter);
-    std::printf("  %-4s %-12s %10s %8s %14s\n", "", "path", "ns", "ratio", "design calls");
+    std::printf("  %-4s %-12s %10s %8s %12s\n", "", "path", "ns", "ratio", "inner calls");
     for (const char* op : {"get", "set"}) {
         const std::string bare = std::string(op) + "/Bare";
         if (!r.has(bare)) continue;
         for (const Path& path : kPaths) {
             const std::string name = std::string(op) + "/" + path.label;
             if (!r.has(name)) continue;
-            std::printf("  %-4s %-12s %10.1f %8.2f %14zu\n", op, path.label, r.best(name), r.best(name) / r.best(bare),
-                        designCalls(path, std::strcmp(op, "set") == 0));
+            std::printf("  %-4s %-12s %10.1f %8.2f %12zu\n", op, path.label, r.best(name), r.best(name) / r.best(bare),
+                        innerCalls(path, std::strcmp(op, "set") == 0));
         }
     }
     if (r.has("get/FG_WIDTH") && r.has("get/DZTA_")) {
