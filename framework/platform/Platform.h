@@ -42,8 +42,8 @@ int freeLibrary(ModuleHandle module);
 // library is pinned: it stays loaded until the process ends. False when it cannot be found.
 bool modulePathOfAddress(const void* address, bool addReference, std::string* path);
 
-// Id of the calling thread, as the system numbers threads (what logs show). The system is asked
-// once per thread.
+// Id of the calling thread, as the system numbers threads (what logs show). A system call on
+// POSIX: keep it off hot paths (currentThreadToken is for owner checks).
 uint64_t currentThreadId();
 
 // A token of the calling thread for owner checks: never 0, and unique among the threads alive in

@@ -14,19 +14,6 @@
 
 namespace orvo::templates::platform {
 
-namespace {
-
-// The system's number of the calling thread, asked once per thread: gettid is a system call.
-thread_local uint64_t t_threadId = 0;
-
-// After fork the child's only thread has a number of its own, not the one its parent's thread
-// left in the copied cache.
-void forgetThreadIdInChild() { t_threadId = 0; }
-
-[[maybe_unused]] const int g_forkHandler = pthread_atfork(nullptr, nullptr, &forgetThreadIdInChild);
-
-}  // namespace
-
 std::string nativeLibraryName(std::string_view windowsName) {
     std::string name(windowsName);
     for (char& c : name) {
@@ -113,13 +100,12 @@ bool modulePathOfAddress(const void* address, bool addReference, std::string* pa
     return true;
 }
 
+// A system call each time: only logs and tests ask for it. A cache of it in a thread_local of
+// the applet library (loaded at run time) would cost a call into the dynamic loader per access
+// and trips LeakSanitizer's bookkeeping of such TLS blocks; the set/get path uses
+// currentThreadToken instead.
 uint64_t currentThreadId() {
-    uint64_t id = t_threadId;
-    if (id == 0) {
-        id = static_cast<uint64_t>(syscall(SYS_gettid));
-        t_threadId = id;
-    }
-    return id;
+    return static_cast<uint64_t>(syscall(SYS_gettid));
 }
 
 // The thread's own control block, which the thread pointer register holds: one load, where a

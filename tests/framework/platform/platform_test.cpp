@@ -129,8 +129,8 @@ TEST(Platform, ThreadTokensTellLiveThreadsApart) {
 }
 
 #ifndef _WIN32
-// The id is asked of the system once per thread and kept: it must stay the system's own number,
-// in a new thread and in the only thread of a forked child, whose parent had its id cached.
+// The id is the system's own number of the thread: in a new thread, and in the only thread of a
+// forked child after its parent has asked for its own (a cache of it would go stale there).
 TEST(Platform, ThreadIdIsTheSystemsNumberAlsoAfterFork) {
     const auto systemId = [] { return static_cast<uint64_t>(syscall(SYS_gettid)); };
     EXPECT_EQ(platform::currentThreadId(), systemId());
