@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -250,6 +253,51 @@ TEST(SoloLookupTables, EntriesRangesAndCurveAtTheMembersWidth) {
             for (std::uint32_t i = 0; i < c.size; ++i) ASSERT_EQ(t.elements[i], i) << i;
         }
     }
+}
+
+// A custom table file is taken at the member's width: values up to its largest entry, a value
+// beyond refused with -5001 and no table written.
+TEST(SoloLookupTables, CustomFileAtTheMembersWidth) {
+    constexpr std::int32_t kCustomFile = 300000;
+    struct Case {
+        A applet;
+        std::uint32_t top;
+        bool gray;
+    };
+    const Case cases[] = {{A::kMaxTri, 1023, false}, {A::kMaxLuma, 1023, true}, {A::kMidMosaic, 4095, false}};
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("solo_lut_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    const auto file = [&](const std::string& name, bool gray, std::uint32_t last) {
+        const std::string path = (dir / name).string();
+        std::ofstream out(path);
+        out << "# Lut data file v1.1\n\n";
+        const std::vector<std::string> sections = gray ? std::vector<std::string>{"[gray]"}
+                                                       : std::vector<std::string>{"[red]", "[green]", "[blue]"};
+        for (std::size_t k = 0; k < sections.size(); ++k) {
+            out << sections[k] << "\n\nid=" << (gray ? 3 : k) << ";\nnrOfElements=4;\nformat=0;\nnumber=0;\n";
+            for (std::uint32_t i = 0; i < 4; ++i) out << i << "," << (i == 3 ? last : i) << ";\n";
+            out << "\n\n";
+        }
+        return path;
+    };
+    for (const Case& c : cases) {
+        if (!libraryBuilt(c.applet)) continue;
+        SCOPED_TRACE(appletName(c.applet));
+        auto b = boardWith(c.applet, {{kLutType, 0}});
+        const std::string beyond = file("beyond.lut", c.gray, c.top + 1);
+        EXPECT_EQ(b->setRaw(kCustomFile, beyond.c_str(), 0, 6), -5001);
+        EXPECT_TRUE(b->writesTo("LUTcontent").empty());
+        const std::string top = file("top.lut", c.gray, c.top);
+        EXPECT_EQ(b->setRaw(kCustomFile, top.c_str(), 0, 6), 0);
+        const auto tables = b->writesTo("LUTcontent");
+        ASSERT_EQ(tables.size(), c.gray ? 1u : 3u);
+        for (const Write& t : tables) {
+            ASSERT_EQ(t.elements.size(), c.top + 1);
+            EXPECT_EQ(t.elements[3], c.top);
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
