@@ -75,12 +75,14 @@ TEST(SoloFullSorter, WorkedExamples) {
             EXPECT_EQ(widths[0].word, 1032u);
         }
         {
-            // Ten taps of 102 pixels make a design line of 1040: each tap rounded up to eight.
+            // Ten taps of 102 pixels make a design line of 1040: each tap rounded up to eight (not
+            // the line of 1020 rounded to 1024); the tap width goes to the design as it is.
             auto b = boardWith(applet, {});
             EXPECT_EQ(b->set(kTapGeometry, 0x0A100000, 0), 0);
             const auto widths = b->writesTo("TapGeometrySorter_SensorWidth");
             ASSERT_EQ(widths.size(), 1u);
             EXPECT_EQ(widths[0].word, 1040u);
+            EXPECT_EQ(b->writesTo("TapGeometrySorter_TapWidth")[0].word, 102u);
         }
         {
             auto b = boardWith(applet, {{kTapGeometry, 0x04210000}});   // 4X2E
