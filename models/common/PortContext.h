@@ -14,10 +14,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/DesignAccessor.h"
+#include "models/common/calc/EnumRow.h"
+#include "models/common/calc/RegionOfInterest.h"
 #include "models/common/engine/DesignSlots.h"
 
 namespace orvo::models {
@@ -25,6 +28,7 @@ namespace orvo::models {
 // Type codes of design accesses.
 inline constexpr std::int32_t kDesignInt32 = 1;
 inline constexpr std::int32_t kDesignUInt32 = 2;
+inline constexpr std::int32_t kDesignInt64 = 3;
 inline constexpr std::int32_t kDesignUInt64 = 4;
 inline constexpr std::int32_t kDesignDouble = 5;
 inline constexpr std::int32_t kDesignText = 6;
@@ -47,6 +51,15 @@ struct AppletConstants {
     bool outputFormatInputs = false;      // the design describes its output multiplexer
     std::uint32_t rightAlignedBits = 0;   // the widest sample the design aligns to the right
     bool cameraModeCode = false;          // the camera type goes to the design as a mode code
+    // Line-scan designs.
+    calc::LineRegionLimits lineRegion{};  // what the region setters accept across and along the line
+    bool lineTapSorter = false;           // the design puts the taps of a line back in order
+    bool cameraFval = false;              // the design passes the camera's FVAL on (image trigger)
+    std::uint32_t longestGate = 0;        // the longest image gate of the multi-image modes
+    bool gateLinePairs = false;           // the image gate counts line pairs (offset and height halved)
+    std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
+    // FG_DIGIO_OUTPUT reads -1 while GPO 3 or GPO 7 carries a signal (else a set bit means VCC).
+    bool digitalOutputUnknownAsMinusOne = false;
 };
 
 class PortContext {
