@@ -21,6 +21,7 @@
 #include "models/common/DesignAccessor.h"
 #include "models/common/calc/EnumRow.h"
 #include "models/common/calc/RegionOfInterest.h"
+#include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/DesignSlots.h"
 
 namespace orvo::models {
@@ -53,13 +54,16 @@ struct AppletConstants {
     bool cameraModeCode = false;          // the camera type goes to the design as a mode code
     // Line-scan designs.
     calc::LineRegionLimits lineRegion{};  // what the region setters accept across and along the line
-    bool lineTapSorter = false;           // the design puts the taps of a line back in order
+    const calc::LineSorterConstants* lineSorter = nullptr;   // the line design's tap sorter, if it has one
     bool cameraFval = false;              // the design passes the camera's FVAL on (image trigger)
     std::uint32_t longestGate = 0;        // the longest image gate of the multi-image modes
     bool gateLinePairs = false;           // the image gate counts line pairs (offset and height halved)
     std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
     // FG_DIGIO_OUTPUT reads -1 while GPO 3 or GPO 7 carries a signal (else a set bit means VCC).
     bool digitalOutputUnknownAsMinusOne = false;
+    // A debug enable writes the operation mode with the other enable's stored value (else with
+    // what the design holds, the output bit of an Inject entry taken as 0).
+    bool debugEnablesFromStore = false;
 };
 
 class PortContext {

@@ -487,7 +487,7 @@ std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions() {
 std::span<const FgConstantRow> infoConstantRows() { return kConstants; }
 
 std::span<const InfoQueryRow> DualAreaGroup::infoQueries() {
-    return kTwoPortInfoQueries<InfoAnswer::Icon, DualAreaGroup::kGdxFileKey>;
+    return kTwoPortInfoQueries<TwoPortInfoAnswers{InfoAnswer::Icon, 1, DualAreaGroup::kGdxFileKey}>;
 }
 
 const Member<DualAreaGroup>& memberOf(DualAreaApplet applet) {

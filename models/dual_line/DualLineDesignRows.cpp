@@ -8,6 +8,7 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LineTriggerSlots.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
@@ -37,29 +38,29 @@ constexpr DesignValueForm kLut = DesignValueForm::kLut;
 const DesignParameterRow kRows[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kLookUpOnly, kUInt32}, // 0
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kLookUpOnly, kUInt32}, // 1
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, sorterSlot(calc::SorterParam::SensorWidth), 0}, // 2
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::TranslateVantagePoint), 0}, // 3
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", kWrite, kUInt32, sorterSlot(calc::SorterParam::TapWidth), 0}, // 4
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", kWrite, kUInt32, sorterSlot(calc::SorterParam::TapCount), 0}, // 5
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, sorterSlot(calc::SorterParam::DummyTaps), 0}, // 6
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", kWrite, kField, sorterSlot(calc::SorterParam::TapOrder), 0}, // 7
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", kWrite, kField, sorterSlot(calc::SorterParam::ReferenceTapMirror), 0}, // 8
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 0), 0}, // 9
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 1), 0}, // 10
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 2), 0}, // 11
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 3), 0}, // 12
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 4), 0}, // 13
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 5), 0}, // 14
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 6), 0}, // 15
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 7), 0}, // 16
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 8), 0}, // 17
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 9), 0}, // 18
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 10), 0}, // 19
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 11), 0}, // 20
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 12), 0}, // 21
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 13), 0}, // 22
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 14), 0}, // 23
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 15), 0}, // 24
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::SensorWidth), 0}, // 2
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TranslateVantagePoint), 0}, // 3
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TapWidth), 0}, // 4
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TapCount), 0}, // 5
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 0}, // 6
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", kWrite, kField, lineSorterSlot(calc::LineSorterParam::TapOrder), 0}, // 7
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", kWrite, kField, lineSorterSlot(calc::LineSorterParam::ReferenceTapMirror), 0}, // 8
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 0), 0}, // 9
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 1), 0}, // 10
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 2), 0}, // 11
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 3), 0}, // 12
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 4), 0}, // 13
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 5), 0}, // 14
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 6), 0}, // 15
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 7), 0}, // 16
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 8), 0}, // 17
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 9), 0}, // 18
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 10), 0}, // 19
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 11), 0}, // 20
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 12), 0}, // 21
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 13), 0}, // 22
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 14), 0}, // 23
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 15), 0}, // 24
     {"Device1_Process0_OutputFormat_DynamicShift_Shift_Value", kWrite, kUInt32, slot(FormatSlot::DynamicShift), 0}, // 25
     {"Device1_Process0_CameraSimulator_Size_ImageWidth", kWrite, kUInt32, slot(SimulatorSlot::ImageWidth), 0}, // 26
     {"Device1_Process0_CameraSimulator_LineGap_Number", kWrite, kUInt32, slot(SimulatorSlot::LineGapNumber), 0}, // 27
@@ -73,29 +74,29 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_ImageHeight_ImageHeight", kWrite, kUInt32, slot(LineTriggerSlot::ImageHeight), 0}, // 35
     {"Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth", kLookUpOnly, kUInt32}, // 36
     {"Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth", kLookUpOnly, kUInt32}, // 37
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, sorterSlot(calc::SorterParam::SensorWidth), 1}, // 38
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::TranslateVantagePoint), 1}, // 39
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_TapWidth", kWrite, kUInt32, sorterSlot(calc::SorterParam::TapWidth), 1}, // 40
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_TapCount", kWrite, kUInt32, sorterSlot(calc::SorterParam::TapCount), 1}, // 41
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, sorterSlot(calc::SorterParam::DummyTaps), 1}, // 42
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_TapOrder", kWrite, kField, sorterSlot(calc::SorterParam::TapOrder), 1}, // 43
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", kWrite, kField, sorterSlot(calc::SorterParam::ReferenceTapMirror), 1}, // 44
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 0), 1}, // 45
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 1), 1}, // 46
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 2), 1}, // 47
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 3), 1}, // 48
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 4), 1}, // 49
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 5), 1}, // 50
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 6), 1}, // 51
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 7), 1}, // 52
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 8), 1}, // 53
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 9), 1}, // 54
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 10), 1}, // 55
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 11), 1}, // 56
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 12), 1}, // 57
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 13), 1}, // 58
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 14), 1}, // 59
-    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 15), 1}, // 60
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::SensorWidth), 1}, // 38
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TranslateVantagePoint), 1}, // 39
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_TapWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TapWidth), 1}, // 40
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_TapCount", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TapCount), 1}, // 41
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 1}, // 42
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_TapOrder", kWrite, kField, lineSorterSlot(calc::LineSorterParam::TapOrder), 1}, // 43
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", kWrite, kField, lineSorterSlot(calc::LineSorterParam::ReferenceTapMirror), 1}, // 44
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 0), 1}, // 45
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 1), 1}, // 46
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 2), 1}, // 47
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 3), 1}, // 48
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 4), 1}, // 49
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 5), 1}, // 50
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 6), 1}, // 51
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 7), 1}, // 52
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 8), 1}, // 53
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 9), 1}, // 54
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 10), 1}, // 55
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 11), 1}, // 56
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 12), 1}, // 57
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 13), 1}, // 58
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 14), 1}, // 59
+    {"Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 15), 1}, // 60
     {"Device1_Process1_OutputFormat_DynamicShift_Shift_Value", kWrite, kUInt32, slot(FormatSlot::DynamicShift), 1}, // 61
     {"Device1_Process1_CameraSimulator_Size_ImageWidth", kWrite, kUInt32, slot(SimulatorSlot::ImageWidth), 1}, // 62
     {"Device1_Process1_CameraSimulator_LineGap_Number", kWrite, kUInt32, slot(SimulatorSlot::LineGapNumber), 1}, // 63

@@ -1,10 +1,9 @@
-// The dual-line group's start state, design metadata and its one setter of its own, and the one
-// instantiation of the common applet object for it.
+// The dual-line group's start state and design metadata, and the one instantiation of the common
+// applet object for it.
 
 #include "models/common/engine/DesignMetadata.h"
 #include "models/common/engine/GroupApplet.inl"
 #include "models/common/engine/StartValues.h"
-#include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/dual_line/DualLineApplet.h"
 #include "models/dual_line/DualLineGroup.h"
@@ -49,16 +48,6 @@ void DualLineGroup::readDesignMetadata(GroupApplet<DualLineGroup>& object) {
         }
         simulator::startPort(object.port(p));
     }
-}
-
-// The Bayer pattern is written unchanged to the converter, then to the white balance.
-void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 13020, value), throwOnError)) return;
-    commitShadow(p.values->bayerInit, value, throwOnError, [&] {
-        const auto design = static_cast<std::uint32_t>(value);
-        p.context.write(slot(BayerSlot::ConverterPhase), &design, kDesignUInt32);
-        p.context.write(slot(BayerSlot::WhitePhase), &design, kDesignUInt32);
-    });
 }
 
 applet::AppletDefinition makeAppletDefinition(DualLineApplet applet, applet::EmbeddedImage image) {

@@ -61,8 +61,6 @@ const RowInsertion<R> kTriInserted[] = {
     {"FG_IMG_SELECT", kWhiteBalance},
     {"FG_LUT_OUT_BITS", kColourTables},
 };
-constexpr bool isNot3X(std::int32_t value) { return static_cast<std::uint32_t>(value) != calc::kLineTapGeometry3X; }
-inline constexpr auto kTriTapGeometryRows = calc::selectEnumRows<calc::kLineTapGeometryRows, isNot3X>();
 
 // What both colour members change of the gray rows: one format, a 256-gain processing.
 void colourFormat(R& r) {
@@ -76,7 +74,7 @@ const RowPatch<R> kTriPatches[] = {
          r.check = list(calc::kRgbCameraTypeRows);
          r.byDefault = byDefault(500);
      }},
-    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(kTriTapGeometryRows); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kDualLineRgbSorter.geometries); }},
     {"FG_SENSORWIDTH", [](R& r) { r.check = range(8, 32768, 1); }},
     {"FG_WIDTH", [](R& r) { r.check = range(8, 32768, 1); }},
     {"FG_XOFFSET", [](R& r) { r.check = range(0, 32760, 1); }},
@@ -468,27 +466,25 @@ constexpr calc::LineRegionLimits kBayerLine{16, 16, 4, 16384, 4, 65535, 65535, 2
 
 constexpr AppletConstants kLumaConstants{.pixelDepth = 16, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 16,
                                          .grayLut = true, .simulatorGranularity = 3, .simulatorClockHz = 375e6,
-                                         .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::SixteenSelects),
                                          .outputFormatInputs = true, .rightAlignedBits = 16, .cameraModeCode = true,
-                                         .lineRegion = kGrayLine, .lineTapSorter = true, .cameraFval = true,
+                                         .lineRegion = kGrayLine, .lineSorter = &calc::kDualLineGraySorter, .cameraFval = true,
                                          .longestGate = 0xFFFFFF, .gateLinePairs = false,
                                          .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                         .digitalOutputUnknownAsMinusOne = true};
+                                         .digitalOutputUnknownAsMinusOne = true, .debugEnablesFromStore = true};
 constexpr AppletConstants kTriConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
                                         .grayLut = false, .simulatorGranularity = 1,
-                                        .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::FourSelectsRgb),
                                         .outputFormatInputs = false, .rightAlignedBits = 8, .cameraModeCode = false,
-                                        .lineRegion = kRgbLine, .lineTapSorter = true, .cameraFval = true,
+                                        .lineRegion = kRgbLine, .lineSorter = &calc::kDualLineRgbSorter, .cameraFval = true,
                                         .longestGate = 0xFFFFFF, .gateLinePairs = false,
                                         .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                        .digitalOutputUnknownAsMinusOne = true};
+                                        .digitalOutputUnknownAsMinusOne = true, .debugEnablesFromStore = true};
 constexpr AppletConstants kMosaicConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
                                            .grayLut = false, .simulatorGranularity = 4,
                                            .outputFormatInputs = false, .rightAlignedBits = 8, .cameraModeCode = true,
-                                           .lineRegion = kBayerLine, .lineTapSorter = false, .cameraFval = false,
+                                           .lineRegion = kBayerLine, .lineSorter = nullptr, .cameraFval = false,
                                            .longestGate = 0xFFFF, .gateLinePairs = true,
                                            .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                           .digitalOutputUnknownAsMinusOne = true};
+                                           .digitalOutputUnknownAsMinusOne = true, .debugEnablesFromStore = true};
 
 // numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
 MemberIdentity identityOf(MemberIdentity identity, DualLineApplet applet) {
@@ -497,6 +493,16 @@ MemberIdentity identityOf(MemberIdentity identity, DualLineApplet applet) {
 }
 
 }  // namespace
+
+// The Bayer pattern is written unchanged to the converter, then to the white balance.
+void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, 13020, value), throwOnError)) return;
+    commitShadow(p.values->bayerInit, value, throwOnError, [&] {
+        const auto design = static_cast<std::uint32_t>(value);
+        p.context.write(slot(BayerSlot::ConverterPhase), &design, kDesignUInt32);
+        p.context.write(slot(BayerSlot::WhitePhase), &design, kDesignUInt32);
+    });
+}
 
 std::span<const MemberDefinition<DualLineGroup>> memberDefinitions() {
     static const MemberDefinition<G> members[] = {
@@ -536,7 +542,7 @@ std::span<const MemberDefinition<DualLineGroup>> memberDefinitions() {
 std::span<const FgConstantRow> infoConstantRows() { return kConstants; }
 
 std::span<const InfoQueryRow> DualLineGroup::infoQueries() {
-    return kTwoPortInfoQueries<InfoAnswer::IconFirstOnly, DualLineGroup::kGdxFileKey>;
+    return kTwoPortInfoQueries<TwoPortInfoAnswers{InfoAnswer::IconFirstOnly, 0, DualLineGroup::kGdxFileKey}>;
 }
 
 const Member<DualLineGroup>& memberOf(DualLineApplet applet) {

@@ -20,6 +20,16 @@
 #include "models/common/forms/FormValues.h"
 #include "models/common/forms/ImageTriggerForm.h"
 
+namespace orvo::models {
+
+// The slots of a line design's tap sorter. A member has one sorter, of areas or of lines: both
+// take the sorter's slots.
+constexpr DesignSlot lineSorterSlot(calc::LineSorterParam param, std::size_t k = 0) {
+    return {SlotForm::Sorter, static_cast<std::uint16_t>(static_cast<std::size_t>(param) + k)};
+}
+
+}  // namespace orvo::models
+
 namespace orvo::models::line_region {
 
 inline constexpr std::int32_t kFgWidth = 100;
@@ -46,24 +56,22 @@ calc::RegionOfInterest storedRegion(const Port<G>& p) {
 // sorter cannot take, or the SDK's code of the first failed write.
 template <class G>
 void configureLineTapSorter(Port<G>& p) {
-    if (!p.constants().lineTapSorter) return;
+    const calc::LineSorterConstants* sorter = p.constants().lineSorter;
+    if (sorter == nullptr) return;
     const RegionValues& v = *p.values;
-    const calc::LineTapGeometryInput in{static_cast<std::uint32_t>(v.tapGeometry), static_cast<std::uint32_t>(v.sensorWidth),
-                                        static_cast<std::uint32_t>(v.vantagePoint), static_cast<std::uint32_t>(v.xOffset),
-                                        static_cast<std::uint32_t>(v.width)};
-    calc::TapGeometrySorterPlan plan;
-    if (const int code = calc::computeLineTapGeometrySorter(static_cast<calc::SorterForm>(p.constants().sorterForm),
-                                                            in, plan)) {
-        throw static_cast<std::int32_t>(code);
-    }
+    const calc::LineSorterInput in{static_cast<std::uint32_t>(v.tapGeometry), static_cast<std::uint32_t>(v.sensorWidth),
+                                   static_cast<std::uint32_t>(v.vantagePoint), static_cast<std::uint32_t>(v.xOffset),
+                                   static_cast<std::uint32_t>(v.width)};
+    calc::LineSorterPlan plan;
+    if (const int code = calc::computeLineTapSorter(*sorter, in, plan)) throw static_cast<std::int32_t>(code);
     for (std::uint32_t i = 0; i < plan.writeCount && i < plan.writes.size(); ++i) {
-        const calc::SorterWrite& w = plan.writes[i];
+        const calc::LineSorterWrite& w = plan.writes[i];
         if (w.typeCode == calc::kTypeFieldRecord) {
-            std::array<std::uint32_t, 4> data = w.data;
-            FieldAccessRecord record{w.elementType, 0, w.count, data.data()};
-            p.context.write(sorterSlot(w.param), &record, kDesignFieldRecord);
+            std::array<std::uint32_t, 10> data = w.data;
+            FieldAccessRecord record{2, 0, w.count, data.data()};
+            p.context.write(lineSorterSlot(w.param), &record, kDesignFieldRecord);
         } else {
-            p.context.write(sorterSlot(w.param), &w.value, kDesignUInt32);
+            p.context.write(lineSorterSlot(w.param), &w.value, kDesignUInt32);
         }
     }
 }
