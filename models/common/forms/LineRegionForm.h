@@ -68,7 +68,7 @@ void configureLineTapSorter(Port<G>& p) {
         const calc::LineSorterWrite& w = plan.writes[i];
         if (w.typeCode == calc::kTypeFieldRecord) {
             std::array<std::uint32_t, 10> data = w.data;
-            FieldAccessRecord record{2, 0, w.count, data.data()};
+            FieldAccessRecord record{2, 0, w.count, 0, data.data()};
             p.context.write(lineSorterSlot(w.param), &record, kDesignFieldRecord);
         } else {
             p.context.write(lineSorterSlot(w.param), &w.value, kDesignUInt32);
