@@ -14,22 +14,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "framework/core/ValueRecords.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/DesignAccessor.h"
+#include "models/common/calc/EnumRow.h"
+#include "models/common/calc/RegionOfInterest.h"
+#include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/DesignSlots.h"
-
-namespace orvo::calc {
-struct LineSorterConstants;
-}
 
 namespace orvo::models {
 
 // Type codes of design accesses.
 inline constexpr std::int32_t kDesignInt32 = values::TypeCode::Int32;
 inline constexpr std::int32_t kDesignUInt32 = values::TypeCode::Uint32;
+inline constexpr std::int32_t kDesignInt64 = values::TypeCode::Int64;
 inline constexpr std::int32_t kDesignUInt64 = values::TypeCode::Uint64;
 inline constexpr std::int32_t kDesignDouble = values::TypeCode::Double;
 inline constexpr std::int32_t kDesignText = values::TypeCode::String;
@@ -52,16 +53,21 @@ struct AppletConstants {
     bool outputFormatInputs = false;      // the design describes its output multiplexer
     std::uint32_t rightAlignedBits = 0;   // the widest sample the design aligns to the right
     bool cameraModeCode = false;          // the camera type goes to the design as a mode code
-    // The sorter of a design that takes one line at a time (up to ten taps across it) in place of
-    // the two-dimensional tap-geometry sorter; null for the two-dimensional one.
-    const calc::LineSorterConstants* lineSorter = nullptr;
+    // Line-scan designs.
+    calc::LineRegionLimits lineRegion{};  // what the region setters accept across and along the line
+    const calc::LineSorterConstants* lineSorter = nullptr;   // the line design's tap sorter, if it has one
+    bool cameraFval = false;              // the design passes the camera's FVAL on (image trigger)
+    std::uint32_t longestGate = 0;        // the longest image gate of the multi-image modes
+    bool gateLinePairs = false;           // the image gate counts line pairs (offset and height halved)
+    std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
+    // FG_DIGIO_OUTPUT reads -1 while GPO 3 or GPO 7 carries a signal (else a set bit means VCC).
+    bool digitalOutputUnknownAsMinusOne = false;
+    // A debug enable writes the operation mode with the other enable's stored value (else with
+    // what the design holds, the output bit of an Inject entry taken as 0).
+    bool debugEnablesFromStore = false;
     // The step the frame buffer's sensor-width bound is rounded down to, where it is not the step
     // of the width (0: the width's step).
     std::uint32_t dramWidthStep = 0;
-    // The Bayer converter of a design that takes one line at a time (forms/LineRegionForm.h:
-    // LineBayer), and whether its buffer keeps both camera lines of an image line.
-    std::uint8_t lineBayer = 0;
-    bool doubleBufferLines = false;
 };
 
 class PortContext {

@@ -44,7 +44,7 @@ void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
             DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
             readDebugEntries(texts, values.debugEntries);
             if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
-            simulator::startSimulator(object.port(p));
+            simulator::startPort(object.port(p));
             values.bayerStartPattern = kStartBayerPattern;
             area_trigger::clearPulseFormGenerators(object.port(p));
             if (p == 0) object.shared() = initialShared(object.member());

@@ -49,7 +49,7 @@ void SingleAreaGroup::readDesignMetadata(GroupApplet<SingleAreaGroup>& object) {
     } catch (...) {
         // Start-up goes on with what was read.
     }
-    simulator::startSimulator(port);
+    simulator::startPort(port);
     if (object.constants().bayerPhase) values.bayerStartPattern = kStartBayerPattern;
     object.shared() = SingleAreaShared{{kStartOutputSources}};
 }

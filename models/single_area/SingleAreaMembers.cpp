@@ -18,7 +18,6 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
-#include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
@@ -80,10 +79,6 @@ void fullCameraTypes(R& r) {
     r.check = list(calc::kFullCameraTypeRows);
     r.byDefault = byDefault(308);
 }
-// The Full designs' line width and sensor width take the setters of the designs read one line at a
-// time: the same bounds across the line, the sorter the member's constants name.
-void lineWidthSetter(R& r) { r.set = named<&line_region::set_FG_WIDTH<G>>; }
-void lineSensorWidthSetter(R& r) { r.set = named<&line_region::set_FG_SENSORWIDTH<G>>; }
 void fullTapGeometries(R& r) {
     r.check = list(calc::kFullTapGeometryRows);
     r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultFullTapGeometry));
@@ -160,15 +155,11 @@ void sixteenPixelMinimum(R& r) { r.check.minimum = 16; }
 constexpr RowPatch<R> kMaxMosaicPatches[] = {
     {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
     {"FG_TAPGEOMETRY", fullTapGeometries},
-    {"FG_SENSORWIDTH", [](R& r) {
-         sixteenPixelMinimum(r);
-         lineSensorWidthSetter(r);
-     }},
+    {"FG_SENSORWIDTH", sixteenPixelMinimum},
     {"FG_VANTAGEPOINT", lineVantagePoints},
     {"FG_WIDTH", [](R& r) {
          r.check.minimum = 16;
          r.check.step = 8;
-         lineWidthSetter(r);
      }},
     {"FG_XOFFSET", [](R& r) {
          r.check.maximum = 16368;
@@ -193,10 +184,7 @@ constexpr RowPatch<R> kMaxLumaPatches[] = {
     {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
     {"FG_TAPGEOMETRY", fullTapGeometries},
     {"FG_VANTAGEPOINT", lineVantagePoints},
-    {"FG_WIDTH", [](R& r) {
-         eightPixelStep(r);
-         lineWidthSetter(r);
-     }},
+    {"FG_WIDTH", eightPixelStep},
     {"FG_HEIGHT", oneLineFrames},
     {"FG_XOFFSET", eightPixelStep},
     {"FG_YOFFSET", oneLineYOffset},
@@ -238,8 +226,8 @@ constexpr DesignParameterRow kFullRegionRows[] = {
 };
 // The Full sorter's dummy-tap and 4X2E switches.
 constexpr DesignParameterRow kFullSorterRows[] = {
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::Enable4X2E), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, areaLineSorterSlot(calc::LineSorterParam::DummyTaps), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, areaLineSorterSlot(calc::LineSorterParam::Enable4X2E), 0},
 };
 
 template <std::size_t... N>

@@ -1,11 +1,10 @@
 #pragma once
-// An applet's GenApi description read back with an independent GenApi parser (libaravis, where
-// the build found it: ORVO_HAVE_ARAVIS): its features must be exactly the visible described
-// parameters of the port's tree, with the tree's current limits and entries. Any group's tests
-// use it with the board record and the port's tree root.
+// The GenApi description of a port as an applet hands it out, and (with libaravis) the check that
+// an independent GenApi reader finds in it exactly the visible described parameters of the port's
+// tree, with the tree's current limits and entries. For the info boards of every group
+// (tests/support/InfoBoard.h).
 //
-//   const std::string xml = genapi::describe(record, 0);
-//   genapi::expectReaderSeesTree(record, root, 0);
+//   expectReaderSeesPort(board, 0);   // fails the test where the reader and the tree differ
 
 #include <gtest/gtest.h>
 
@@ -16,22 +15,21 @@
 #include <string>
 
 #include "framework/info/ParameterInfoNode.h"
-#include "sim/grabcore5/grabcore5.h"
 
 #if ORVO_HAVE_ARAVIS
 #include <arv.h>
 #endif
 
-namespace genapi {
+namespace info_board {
 
 using orvo::info::ParameterInfoNode;
 
-// The port's description as Fg_getParameterInfoXML writes it.
-inline std::string describe(OrvoBoardRecord* record, std::int32_t port) {
+template <class Board>
+std::string describe(Board& b, std::int32_t port) {
     std::size_t size = 0;
-    EXPECT_EQ(Fg_getParameterInfoXML(record, port, nullptr, &size), 0);
+    EXPECT_EQ(Fg_getParameterInfoXML(b.record(), port, nullptr, &size), 0);
     std::string xml(size, '\0');
-    EXPECT_EQ(Fg_getParameterInfoXML(record, port, xml.data(), &size), 0);
+    EXPECT_EQ(Fg_getParameterInfoXML(b.record(), port, xml.data(), &size), 0);
     xml.resize(xml.find('\0') == std::string::npos ? xml.size() : xml.find('\0'));
     return xml;
 }
@@ -75,13 +73,14 @@ inline void featuresBelow(ArvGc* gc, const std::string& name, std::set<std::stri
     }
 }
 
-inline void expectReaderSeesTree(OrvoBoardRecord* record, const ParameterInfoNode* root, std::int32_t port) {
-    const std::string xml = describe(record, port);
+template <class Board>
+void expectReaderSeesPort(Board& b, std::int32_t port) {
+    const std::string xml = describe(b, port);
     ArvGc* gc = arv_gc_new(nullptr, xml.data(), xml.size());
     ASSERT_NE(gc, nullptr);
 
     std::map<std::string, const ParameterInfoNode*> expected;
-    for (const ParameterInfoNode* top = root; top != nullptr; top = top->next) describedLeaves(top, expected);
+    for (const ParameterInfoNode* top = b.root(port); top != nullptr; top = top->next) describedLeaves(top, expected);
     ASSERT_FALSE(expected.empty());
 
     std::set<std::string> seen;
@@ -144,4 +143,4 @@ inline void expectReaderSeesTree(OrvoBoardRecord* record, const ParameterInfoNod
 
 #endif  // ORVO_HAVE_ARAVIS
 
-}  // namespace genapi
+}  // namespace info_board

@@ -41,7 +41,6 @@ enum class SlotForm : std::uint8_t {
     TriggerShared,   // the part of that block every port reaches under one name
     Status,          // status values a group reads back
     Group,           // whatever else a group names
-    LineScan,        // what only the designs that take one line at a time have
     Count,
 };
 

@@ -25,8 +25,11 @@ constexpr DesignSlot sorterSlot(calc::SorterParam param, std::size_t k = 0) {
     return {SlotForm::Sorter, static_cast<std::uint16_t>(static_cast<std::size_t>(param) + k)};
 }
 
-// The slot of a parameter of the one-line sorter.
-constexpr DesignSlot lineSorterSlot(calc::LineSorterParam param) {
+// The slot of a parameter of the one-line sorter in a design whose area sorter rows it shares: the
+// parameters both sorters have under the area sorter's slots, the dummy-tap and 4X2E switches
+// after them. (A line design numbers its sorter's slots after the line sorter alone:
+// lineSorterSlot, LineRegionForm.h.)
+constexpr DesignSlot areaLineSorterSlot(calc::LineSorterParam param) {
     using P = calc::LineSorterParam;
     switch (param) {
     case P::SensorWidth: return sorterSlot(calc::SorterParam::SensorWidth);
@@ -59,7 +62,7 @@ void configureLineTapSorter(Port<G>& p, const calc::LineSorterConstants& sorter)
     if (const int code = calc::computeLineTapSorter(sorter, in, plan)) throw static_cast<std::int32_t>(code);
     for (std::uint32_t i = 0; i < plan.writeCount && i < plan.writes.size(); ++i) {
         const calc::LineSorterWrite& w = plan.writes[i];
-        const DesignSlot s = lineSorterSlot(w.param);
+        const DesignSlot s = areaLineSorterSlot(w.param);
         if (w.typeCode == calc::kTypeFieldRecord) {
             std::array<std::uint32_t, 10> data = w.data;
             FieldAccessRecord record{calc::kElementUint32, 0, w.count, 0, data.data()};

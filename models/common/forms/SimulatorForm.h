@@ -145,10 +145,10 @@ double pixelClockMHz(Port<G>& p, std::int32_t flag) {
     return calc::simulatorPixelClockMHz(state(p, true, false), false);
 }
 
-// The simulator as start-up leaves a port's: its start timing, and the pixel frequency's node
-// maximum at the member's clock (one unit in the last place below it).
+// The port's simulator as start-up leaves it: the start timing, and the pixel-frequency node's
+// maximum at the member's clock in MHz.
 template <class G>
-void startSimulator(Port<G>& p) {
+void startPort(Port<G>& p) {
     p.values->cameraSimulatorTiming = startTiming(p.constants());
     if (info::ParameterInfoNode* node = p.node(kFgPixelFrequency); node && node->kind == info::kKindDouble) {
         node->value.doubleRange.maximum = pixelClockMHz(p, 1);

@@ -1,7 +1,9 @@
 // The rows of every group, checked against what the built libraries do with them.
 
 #include "tests/models/conformance/RowConformance.h"
+#include "tests/models/dual_line_values/LineValuesFixture.h"
 #include "tests/support/DualAreaTables.h"
+#include "tests/support/DualLineTables.h"
 #include "tests/support/SingleAreaTables.h"
 
 namespace conformance {
@@ -21,7 +23,49 @@ TEST_P(DualAreaRows, ChecksHoldThroughTheExports) {
     checkRowsThroughTheExports(GetParam(), memberOf(GetParam()));
 }
 
+TEST_P(DualAreaRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), memberOf(GetParam()));
+}
+
+TEST_P(DualAreaRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), memberOf(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DualAreaRows, dual_area_values::kAllApplets, dual_area_values::appletTestName);
+
+using orvo::models::dual_line::DualLineApplet;
+
+class DualLineRows : public ::testing::TestWithParam<DualLineApplet> {};
+
+TEST_P(DualLineRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::dual_line::memberOf(GetParam())); }
+
+TEST_P(DualLineRows, DefaultsLieInsideTheirChecks) {
+    checkDefaultsInsideChecks(orvo::models::dual_line::memberOf(GetParam()));
+}
+
+// The Y offset's tree starts one line (Bayer: four) below what its setter takes; the region
+// updaters widen it (DualLineInfoTreeTest).
+constexpr std::int32_t kLineTighterTree[] = {400};
+
+TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
+    if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsThroughTheExports(GetParam(), orvo::models::dual_line::memberOf(GetParam()), kLineTighterTree);
+}
+
+TEST_P(DualLineRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::dual_line::memberOf(GetParam()));
+}
+
+TEST_P(DualLineRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), orvo::models::dual_line::memberOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DualLineRows, dual_line_values::kAllLineApplets,
+                         dual_line_values::lineAppletTestName);
 
 using orvo::models::single_area::SingleAreaApplet;
 
@@ -36,6 +80,16 @@ TEST_P(SingleAreaRows, DefaultsLieInsideTheirChecks) {
 TEST_P(SingleAreaRows, ChecksHoldThroughTheExports) {
     if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
     checkRowsThroughTheExports(GetParam(), orvo::models::single_area::memberOf(GetParam()));
+}
+
+TEST_P(SingleAreaRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::single_area::memberOf(GetParam()));
+}
+
+TEST_P(SingleAreaRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), orvo::models::single_area::memberOf(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, SingleAreaRows, orvo::models::single_area::kAllSingleAreaApplets,

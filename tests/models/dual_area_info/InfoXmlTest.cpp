@@ -4,24 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "tests/models/dual_area_info/InfoBoard.h"
 #include "tests/support/GenApiReader.h"
 
+#if ORVO_HAVE_ARAVIS
+#include <arv.h>
+#endif
+
 namespace dual_area_info {
 namespace {
 
-std::string describe(InfoBoard& b, std::int32_t port) { return genapi::describe(b.record(), port); }
+using info_board::describe;
 
 #if ORVO_HAVE_ARAVIS
 
-void expectReaderSeesPort(InfoBoard& b, std::int32_t port) { genapi::expectReaderSeesTree(b.record(), b.root(port), port); }
+using info_board::expectReaderSeesPort;
 
 class InfoXml : public InfoBoardTest {};
 

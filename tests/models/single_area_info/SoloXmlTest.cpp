@@ -14,20 +14,28 @@ namespace {
 
 using single_area_values::SoloBoard;
 
+// The board as the GenApi read-back asks for it: its record and the port's tree.
+struct TreeView {
+    OrvoBoardRecord* board;
+    OrvoBoardRecord* record() const { return board; }
+    const ParameterInfoNode* root(std::int32_t port) const { return rootOf(board, port); }
+};
+
 class SoloXml : public single_area_values::SoloValuesTest {};
 
 TEST_P(SoloXml, AGenApiReaderSeesEveryDescribedParameter) {
     SoloBoard& b = board();
-    const std::string xml = genapi::describe(b.record(), 0);
+    TreeView view{b.record()};
+    const std::string xml = info_board::describe(view, 0);
     EXPECT_NE(xml.find("FG_WIDTH"), std::string::npos);
     EXPECT_NE(xml.find("FG_TRIGGERCC_SELECT3"), std::string::npos);
     std::size_t size = 0;
     EXPECT_NE(Fg_getParameterInfoXML(b.record(), 1, nullptr, &size), 0) << "no second port";
 #if ORVO_HAVE_ARAVIS
-    genapi::expectReaderSeesTree(b.record(), rootOf(b.record()), 0);
+    info_board::expectReaderSeesPort(view, 0);
     // After a change of the region the description follows the limits.
     ASSERT_EQ(b.set(300, 64, 0), 0);
-    genapi::expectReaderSeesTree(b.record(), rootOf(b.record()), 0);
+    info_board::expectReaderSeesPort(view, 0);
 #endif
 }
 
