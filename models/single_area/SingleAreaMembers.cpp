@@ -15,6 +15,7 @@
 #include "models/common/calc/SingleCameraTypes.h"
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/Adapters.h"
+#include "models/common/engine/TwoPortInfoQueries.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
@@ -387,30 +388,6 @@ MemberIdentity identityOf(MemberIdentity identity, SingleAreaApplet applet) {
 
 constexpr const char* kCategory = "Snapforms:Area";
 
-// The Info queries of the group and how each is answered.
-constexpr InfoQueryRow kInfoQueries[] = {
-    {848, InfoAnswer::MemberNumber, 0},  {1040, InfoAnswer::Number, 0},      {1041, InfoAnswer::Icon},
-    {1042, InfoAnswer::Image},           {1043, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::GdxId)},
-    {1044, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::MultiDataId)},
-    {1045, InfoAnswer::Number, 1},       {1792, InfoAnswer::Number, 1},      {1872, InfoAnswer::Number, 1},
-    {1888, InfoAnswer::Number, 1},       {2048, InfoAnswer::Number, 0x20001},
-    {2160, InfoAnswer::Number, 0},
-    // The same number the start-up hands to the runtime for a .gdx file.
-    {2176, InfoAnswer::Number, SingleAreaGroup::kGdxFileKey},
-    {2192, InfoAnswer::Number, 0},       {2304, InfoAnswer::ZeroCell},       {2560, InfoAnswer::Number, 0},
-    {2816, InfoAnswer::Number, 1},       {3072, InfoAnswer::Number, 0},      {3328, InfoAnswer::Number, 0},
-    {4096, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Description)},
-    {4112, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Category)},
-    {4128, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::ClassString)},
-    {4144, InfoAnswer::SdkHandle},       {4160, InfoAnswer::AppletHandle},
-    {4176, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Name)},
-    {4192, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Version)},
-    {4208, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::BuildVersion)},
-    // One camera process.
-    {4352, InfoAnswer::ConstantValue},   {4608, InfoAnswer::Number, 1},
-    {4624, InfoAnswer::PortNumber, 1},   {4640, InfoAnswer::PortNumber, 1},  {4688, InfoAnswer::PortNumber, 1},
-    {4656, InfoAnswer::PortIndex},       {4672, InfoAnswer::PortIndex},      {4704, InfoAnswer::PortMemberNumber, 1},
-};
 
 }  // namespace
 
@@ -492,7 +469,10 @@ std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
     return members;
 }
 
-std::span<const InfoQueryRow> SingleAreaGroup::infoQueries() { return kInfoQueries; }
+// The one camera port's answers; the icon and the .gdx number as the dual groups give them.
+std::span<const InfoQueryRow> SingleAreaGroup::infoQueries() {
+    return kTwoPortInfoQueries<TwoPortInfoAnswers{InfoAnswer::Icon, 1, SingleAreaGroup::kGdxFileKey, 1}>;
+}
 
 const Member<SingleAreaGroup>& memberOf(SingleAreaApplet applet) {
     return GroupMembers<SingleAreaGroup>::get()[indexOf(applet)];
