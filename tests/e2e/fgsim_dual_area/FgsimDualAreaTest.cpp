@@ -6,32 +6,19 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/DualAreaTables.h"
+#include "tests/support/FgsimRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using orvo::models::dual_area::DualAreaApplet;
-
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 struct Applet {
     DualAreaApplet applet;
@@ -52,33 +39,16 @@ protected:
         if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + GetParam().name + ".so")) {
             GTEST_SKIP() << "no library built for " << GetParam().name;
         }
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("fgsim-dual-area-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir_);
+        run_ = std::make_unique<testsupport::FgsimRun>("fgsim-dual-area-");
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    testsupport::FgsimOutcome fgsim(const std::string& args) { return (*run_)(args); }
 
-    Outcome fgsim(const std::string& args) {
-        const fs::path out = dir_ / "out", err = dir_ / "err", rc = dir_ / "rc";
-        const std::string command = std::string(ORVO_BUILD_DIR) + "/bin/fgsim " + args + " >" + out.string() +
-                                    " 2>" + err.string() + "; echo $? >" + rc.string();
-        Outcome run;
-        if (std::system(command.c_str()) != 0) return run;
-        run.out = readFile(out);
-        run.err = readFile(err);
-        run.status = std::stoi(readFile(rc));
-        return run;
-    }
-
-    fs::path dir_;
+    std::unique_ptr<testsupport::FgsimRun> run_;
 };
 
 TEST_P(FgsimDualArea, InfoShowsTheAppletsOwnAnswers) {
     const Applet& a = GetParam();
-    const Outcome run = fgsim(std::string("info ") + a.name);
+    const testsupport::FgsimOutcome run = fgsim(std::string("info ") + a.name);
     ASSERT_EQ(run.status, 0) << run.err;
     const auto& facts = orvo::models::dual_area::appletInfo(a.applet);
     const std::vector<std::string> expected = {
@@ -105,7 +75,7 @@ TEST_P(FgsimDualArea, ParamsListTheWholeTableOnBothPorts) {
     const std::regex row(R"(^ *(\d+)  (\S+) +(-?\d+)  (\S+) +(.*)$)");
     for (const char* port : {"0", "1"}) {
         SCOPED_TRACE(std::string("port ") + port);
-        const Outcome run = fgsim(std::string("params ") + a.name + " --port " + port);
+        const testsupport::FgsimOutcome run = fgsim(std::string("params ") + a.name + " --port " + port);
         ASSERT_EQ(run.status, 0) << run.err;
         std::istringstream lines(run.out);
         std::string line;

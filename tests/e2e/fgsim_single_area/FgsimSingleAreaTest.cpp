@@ -7,13 +7,13 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <random>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/FgsimRun.h"
 #include "tests/support/SingleAreaTables.h"
 
 namespace {
@@ -21,18 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using orvo::models::single_area::SingleAreaApplet;
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::readFile;
 
 struct Applet {
     SingleAreaApplet applet;
@@ -50,38 +39,23 @@ protected:
         if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + name() + ".so")) {
             GTEST_SKIP() << "no library built for " << name();
         }
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("fgsim-single-area-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
+        run_ = std::make_unique<testsupport::FgsimRun>("fgsim-single-area-");
+        dir_ = run_->folder();
     }
     std::string name() const { return appletName(GetParam().applet); }
+    testsupport::FgsimOutcome fgsim(const std::string& args) { return (*run_)(args); }
 
-    Outcome fgsim(const std::string& args) {
-        const fs::path out = dir_ / "out", err = dir_ / "err", rc = dir_ / "rc";
-        const std::string command = std::string(ORVO_BUILD_DIR) + "/bin/fgsim " + args + " >" + out.string() +
-                                    " 2>" + err.string() + "; echo $? >" + rc.string();
-        Outcome run;
-        if (std::system(command.c_str()) != 0) return run;
-        run.out = readFile(out);
-        run.err = readFile(err);
-        run.status = std::stoi(readFile(rc));
-        return run;
-    }
-
+    std::unique_ptr<testsupport::FgsimRun> run_;
     fs::path dir_;
 };
 
 TEST_P(FgsimSingleArea, ListedWithItsInfoAnswers) {
-    const Outcome list = fgsim("applets");
+    const testsupport::FgsimOutcome list = fgsim("applets");
     ASSERT_EQ(list.status, 0) << list.err;
     EXPECT_TRUE(std::regex_search(list.out, std::regex("(^|\n)" + name() + " +2\\.1\\.1\\.[78] +Snapforms:Area\n")))
         << list.out;
 
-    const Outcome run = fgsim("info " + name());
+    const testsupport::FgsimOutcome run = fgsim("info " + name());
     ASSERT_EQ(run.status, 0) << run.err;
     const auto& facts = orvo::models::single_area::appletInfo(GetParam().applet);
     for (const std::string& line : {
@@ -98,7 +72,7 @@ TEST_P(FgsimSingleArea, ListedWithItsInfoAnswers) {
 TEST_P(FgsimSingleArea, ParamsListTheWholeTableOnTheOnePort) {
     const auto table = orvo::models::single_area::fgParameterRows(GetParam().applet);
     ASSERT_EQ(table.size(), GetParam().parameters);
-    const Outcome run = fgsim("params " + name());
+    const testsupport::FgsimOutcome run = fgsim("params " + name());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::regex row(R"(^ *(\d+)  (\S+) +(-?\d+)  (\S+) +(.*)$)");
     std::istringstream lines(run.out);
@@ -116,19 +90,19 @@ TEST_P(FgsimSingleArea, ParamsListTheWholeTableOnTheOnePort) {
     EXPECT_EQ(index, GetParam().parameters) << run.out;
 
     // Port 1 is no camera port: every value is refused.
-    const Outcome other = fgsim("get " + name() + " --port 1 FG_WIDTH");
+    const testsupport::FgsimOutcome other = fgsim("get " + name() + " --port 1 FG_WIDTH");
     EXPECT_NE(other.status, 0);
     EXPECT_NE((other.out + other.err).find("-2070"), std::string::npos) << other.out << other.err;
 }
 
 TEST_P(FgsimSingleArea, DescribesAndNamesItsEvents) {
-    const Outcome run = fgsim("describe " + name() + " FG_WIDTH " + GetParam().describedName);
+    const testsupport::FgsimOutcome run = fgsim("describe " + name() + " FG_WIDTH " + GetParam().describedName);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("FG_WIDTH: Image width of the acquisition ROI.\n"), std::string::npos) << run.out;
     const std::string unknown = std::string(GetParam().describedName) + ": -\n";
     EXPECT_EQ(run.out.find(unknown) == std::string::npos, GetParam().hasIt) << run.out;
 
-    const Outcome events = fgsim("events " + name());
+    const testsupport::FgsimOutcome events = fgsim("events " + name());
     ASSERT_EQ(events.status, 0) << events.err;
     std::istringstream lines(events.out);
     std::string line;
@@ -141,10 +115,10 @@ TEST_P(FgsimSingleArea, DescribesAndNamesItsEvents) {
 
 TEST_P(FgsimSingleArea, ConfigurationSavesLoadsAndSavesTheSame) {
     const fs::path first = dir_ / "first.mcf", second = dir_ / "second.mcf";
-    const Outcome save = fgsim("set " + name() + " FG_WIDTH=512 FG_XOFFSET=16 FG_PROCESSING_GAMMA=1.5 --save " +
+    const testsupport::FgsimOutcome save = fgsim("set " + name() + " FG_WIDTH=512 FG_XOFFSET=16 FG_PROCESSING_GAMMA=1.5 --save " +
                                first.string());
     ASSERT_EQ(save.status, 0) << save.out << save.err;
-    const Outcome again = fgsim("load " + name() + " " + first.string() + " --save " + second.string());
+    const testsupport::FgsimOutcome again = fgsim("load " + name() + " " + first.string() + " --save " + second.string());
     ASSERT_EQ(again.status, 0) << again.out << again.err;
     const std::string text = readFile(first);
     EXPECT_EQ(text, readFile(second));

@@ -14,68 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FgsimRun.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 const std::string kApplet = "Cap_PairLiteFrameMosaic";
 
-struct Outcome {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using Outcome = testsupport::FgsimOutcome;
+using testsupport::readFile;
 
 class Fgsim : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device random;
-        dir_ = fs::temp_directory_path() / ("fgsim-test-" + std::to_string(random()) + std::to_string(random()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-    }
+    Outcome fgsim(const std::string& args) { return run_(args); }
 
-    // Runs fgsim with the arguments (shell words); the exit status comes back through a file so
-    // that no system header is needed to decode it.
-    Outcome fgsim(const std::string& args) {
-#if defined(_WIN32)
-        const fs::path out = dir_ / "out", err = dir_ / "err";
-        // cmd.exe runs the line: it quotes words with '"', and its status is the program's. The
-        // program writes its lines with CR LF there; the outcome shows them as on Linux.
-        std::string words = args;
-        std::replace(words.begin(), words.end(), '\'', '"');
-        const std::string command = std::string(ORVO_BUILD_DIR) + "\\bin\\fgsim.exe " + words + " >" +
-                                    out.string() + " 2>" + err.string();
-        Outcome run;
-        run.status = std::system(command.c_str());
-        auto lines = [](std::string text) { return std::regex_replace(text, std::regex("\r\n"), "\n"); };
-        run.out = lines(readFile(out));
-        run.err = lines(readFile(err));
-        return run;
-#else
-        const fs::path out = dir_ / "out", err = dir_ / "err", rc = dir_ / "rc";
-        const std::string command = std::string(ORVO_BUILD_DIR) + "/bin/fgsim " + args + " >" + out.string() +
-                                    " 2>" + err.string() + "; echo $? >" + rc.string();
-        Outcome run;
-        if (std::system(command.c_str()) != 0) return run;
-        run.out = readFile(out);
-        run.err = readFile(err);
-        run.status = std::stoi(readFile(rc));
-        return run;
-#endif
-    }
-
-    fs::path dir_;
+    testsupport::FgsimRun run_{"fgsim-test-"};
+    const fs::path& dir_ = run_.folder();
 };
 
 // The identifiers the applet's design description gives its image.
