@@ -279,10 +279,6 @@ const FgConstantRow kRgbGeometries[] = {
     {"FG_GEOMETRY_2XM", 0x02120000},  {"FG_GEOMETRY_2X2", 0x02200000},  {"FG_GEOMETRY_2X2E", 0x02210000},
     {"FG_GEOMETRY_2X2M", 0x02220000}, {"FG_GEOMETRY_4X", 0x04100000},
 };
-const FgConstantRow kAlignments[] = {
-    {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
-};
-
 // Full RGB.
 constexpr std::string_view kMaxTriConstantsRemoved[] = {"FG_CL_FULL_8_TAP_8_BIT", "FG_CL_FULL_10_TAP_8_BIT", "FG_CL_FULL_8_TAP_10_BIT", "FG_GEOMETRY_1X8", "FG_GEOMETRY_1X10", "FG_GEOMETRY_4X2", "FG_GEOMETRY_4X2E", "FG_GEOMETRY_5X2", "FG_GEOMETRY_8X", "FG_GEOMETRY_10X",
                                                         "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
