@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 
+#include "framework/core/ValueRecords.h"
 #include "models/common/PortContext.h"
 
 namespace orvo::models {
@@ -29,22 +30,9 @@ inline constexpr std::int32_t kErrorNullValue = -2070;
 // own buffer must make room for the whole text.
 inline constexpr std::size_t kUnboundedText = std::numeric_limits<std::size_t>::max();
 
-// Value records of the lookup-table parameters (they cross the library boundary).
-struct IndexedValue {
-    std::uint32_t value;
-    std::uint32_t index;
-};
-static_assert(sizeof(IndexedValue) == 8 && offsetof(IndexedValue, index) == 4, "indexed value layout");
-
-struct FieldAccessRecord {
-    std::uint32_t elementType;  // 1, 2: 32-bit entries; 3, 4: 64-bit; 5: doubles
-    std::uint32_t index;
-    std::uint32_t count;
-    void* data;
-};
-static_assert(offsetof(FieldAccessRecord, index) == 4 && offsetof(FieldAccessRecord, count) == 8 &&
-                  offsetof(FieldAccessRecord, data) == 16 && sizeof(FieldAccessRecord) == 24,
-              "field-access record layout");
+// The value records of the lookup-table parameters, as they cross the library boundary.
+using FieldAccessRecord = values::FieldAccessRecord;
+using IndexedValue = values::IndexedValue;
 
 inline void requireValue(const void* value) {
     if (value == nullptr) throw kErrorNullValue;

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "framework/core/ValueRecords.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/DesignAccessor.h"
@@ -23,13 +24,13 @@
 namespace orvo::models {
 
 // Type codes of design accesses.
-inline constexpr std::int32_t kDesignInt32 = 1;
-inline constexpr std::int32_t kDesignUInt32 = 2;
-inline constexpr std::int32_t kDesignUInt64 = 4;
-inline constexpr std::int32_t kDesignDouble = 5;
-inline constexpr std::int32_t kDesignText = 6;
-inline constexpr std::int32_t kDesignFieldRecord = 0x1000;
-inline constexpr std::int32_t kDesignIndexedValue = 0x1002;
+inline constexpr std::int32_t kDesignInt32 = values::TypeCode::Int32;
+inline constexpr std::int32_t kDesignUInt32 = values::TypeCode::Uint32;
+inline constexpr std::int32_t kDesignUInt64 = values::TypeCode::Uint64;
+inline constexpr std::int32_t kDesignDouble = values::TypeCode::Double;
+inline constexpr std::int32_t kDesignText = values::TypeCode::String;
+inline constexpr std::int32_t kDesignFieldRecord = values::TypeCode::FieldAccess;
+inline constexpr std::int32_t kDesignIndexedValue = values::TypeCode::IndexedValue;
 
 // Constants of one applet that the shared forms read: what makes one member's form differ from
 // another's, as data. Fields a group does not use stay 0.

@@ -85,7 +85,7 @@ std::int32_t contentSlot(const DualLinePort& p, Table t) { return portSlots<kCon
 // The whole table to its content parameter: {element type 2, index 0, all entries}.
 void writeTable(DualLinePort& p, Table t) {
     const std::span<std::int32_t> table = tableOf(p, t);
-    const FieldAccessRecord record{calc::kLutElementUint32, 0, static_cast<std::uint32_t>(table.size()),
+    const FieldAccessRecord record{calc::kLutElementUint32, 0, static_cast<std::uint32_t>(table.size()), 0,
                                    table.data()};
     p.context.write(contentSlot(p, t), &record, kDesignFieldRecord);
 }

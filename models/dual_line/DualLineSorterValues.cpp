@@ -102,7 +102,7 @@ void writeWord(const DualLinePort& p, std::int32_t slot, std::uint32_t value) {
 }
 
 void writeFour(const DualLinePort& p, std::int32_t slot, std::array<std::uint32_t, 4> values) {
-    FieldAccessRecord record{2, 0, 4, values.data()};
+    FieldAccessRecord record{2, 0, 4, 0, values.data()};
     p.context.write(slot, &record, kDesignFieldRecord);
 }
 

@@ -36,4 +36,15 @@ int computeDramCapacity(DramGeometry dram, std::uint32_t otherDimension, std::ui
     return kOk;
 }
 
+int computeDramWidthBound(DramGeometry dram, std::uint32_t lines, std::uint32_t bitsPerPixel,
+                          std::uint32_t capacityFactor, std::uint32_t widthStep,
+                          std::uint32_t& bound) {
+    std::uint32_t capacity = 0;
+    if (const int code = computeDramCapacity(dram, lines, bitsPerPixel, capacityFactor, capacity)) {
+        return code;
+    }
+    bound = widthStep > 1 ? capacity - capacity % widthStep : capacity;
+    return kOk;
+}
+
 }  // namespace orvo::calc

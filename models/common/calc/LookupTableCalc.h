@@ -10,14 +10,33 @@
 
 namespace orvo::calc {
 
-// The applet's lookup-table constants.
+// The applet's lookup-table constants. One form serves every table width: the curve, the entry
+// and range checks and the file limits below all take them from here.
 struct LutGeometry {
-    std::uint32_t entries;     // table size: 4096 or 256
+    std::uint32_t entries;     // table size: 4096, 1024 or 256
     std::uint32_t maxValue;    // largest entry: 2^outBits - 1
     std::uint32_t inBits;      // processing input bits (FG_LUT_IN_BITS)
     std::uint32_t outBits;     // processing output bits (FG_LUT_OUT_BITS)
-    double maxGain;            // largest FG_PROCESSING_GAIN: 4096.0 or 256.0
+    double maxGain;            // largest FG_PROCESSING_GAIN: the entry count
 };
+
+// A table indexed by `inBits` bits holding `outBits`-bit values: 2^inBits entries of
+// 0 .. 2^outBits - 1, and a processing gain up to the entry count. Bit counts outside 1 .. 16
+// (input) and 1 .. 31 (output) are no table: the result then has no entries.
+constexpr LutGeometry lutGeometryOfBits(std::uint32_t inBits, std::uint32_t outBits) {
+    if (inBits < 1 || inBits > 16 || outBits < 1 || outBits > 31) {
+        return {0, 0, inBits, outBits, 0.0};
+    }
+    const std::uint32_t entries = 1u << inBits;
+    return {entries, (1u << outBits) - 1u, inBits, outBits, static_cast<double>(entries)};
+}
+
+// The widths in use: eight-bit colour tables, the ten-bit tables of the Full designs, the
+// twelve-bit tables of the Medium and dual designs, and the dual gray design's 16-bit values.
+inline constexpr LutGeometry kLut8Bit = lutGeometryOfBits(8, 8);
+inline constexpr LutGeometry kLut10Bit = lutGeometryOfBits(10, 10);
+inline constexpr LutGeometry kLut12Bit = lutGeometryOfBits(12, 12);
+inline constexpr LutGeometry kLut12BitIn16BitOut = lutGeometryOfBits(12, 16);
 
 inline constexpr std::int32_t kLutTypeCustom = 0;
 inline constexpr std::int32_t kLutTypeProcessing = 3;

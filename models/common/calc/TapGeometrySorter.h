@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "models/common/calc/EnumRow.h"
@@ -155,5 +156,171 @@ struct TapGeometryInput {
 // 0 to 3. The caller makes the writes in order and stops at the first that fails.
 [[nodiscard]] int computeTapGeometrySorter(SorterForm form, const TapGeometryInput& in,
                                            TapGeometrySorterPlan& plan);
+
+// ---- Sorters of one-dimensional geometries ------------------------------------------------------
+//
+// The single-camera designs without a frame-buffer line reorder take the taps of one line only
+// (up to ten across the line; the "2" of 4X2 and 5X2 counts adjacent pixels, not lines). The
+// sorter comes in three forms:
+//   Full            up to ten taps; a ten-position tap order and mirror field, dummy taps and the
+//                   4X2E switch of the design; tap width rounded up to 8 pixels.
+//   ParallelResort  up to four taps; a four-position tap order and mirror field and sixteen
+//                   resort selects; tap width rounded up to 4 pixels.
+//   FourSelectsRgb  the same geometries on the dual-camera RGB line design: four selects that
+//                   only swap the pixels of a pair (2X2, 2X2E, 2X2M), no rounding, no dummy taps.
+// The geometry code carries zones in bits 24 and up, taps per zone in bits 20-23 and the kind
+// (0 plain, 1 E, 2 M) in bits 16-19; the 4X2 and 4X2E codes have rows of their own in the full
+// and in the parallel-resort forms.
+
+inline constexpr std::array<EnumRow, 7> kFullTapGeometryRows{{
+    {"1X8", 0x01800000, "FG_GEOMETRY_1X8"},
+    {"1X10", 0x01A00000, "FG_GEOMETRY_1X10"},
+    {"4X2", 0x04200000, "FG_GEOMETRY_4X2"},
+    {"4X2E", 0x04210000, "FG_GEOMETRY_4X2E"},
+    {"5X2", 0x05200000, "FG_GEOMETRY_5X2"},
+    {"8X", 0x08100000, "FG_GEOMETRY_8X"},
+    {"10X", 0x0A100000, "FG_GEOMETRY_10X"},
+}};
+inline constexpr std::uint32_t kDefaultFullTapGeometry = 0x01800000;  // FG_GEOMETRY_1X8
+
+// The parallel-resort geometries: the eleven the RGB designs take, and the fifteen of the gray
+// Medium line design (3X after 2X2M, 4XE after 4X, then 4X2 and 4X2E).
+inline constexpr std::array<EnumRow, 15> kParallelResortTapGeometryRows{{
+    {"1X", 0x01100000, "FG_GEOMETRY_1X"},
+    {"1X2", 0x01200000, "FG_GEOMETRY_1X2"},
+    {"1X3", 0x01300000, "FG_GEOMETRY_1X3"},
+    {"1X4", 0x01400000, "FG_GEOMETRY_1X4"},
+    {"2X", 0x02100000, "FG_GEOMETRY_2X"},
+    {"2XE", 0x02110000, "FG_GEOMETRY_2XE"},
+    {"2XM", 0x02120000, "FG_GEOMETRY_2XM"},
+    {"2X2", 0x02200000, "FG_GEOMETRY_2X2"},
+    {"2X2E", 0x02210000, "FG_GEOMETRY_2X2E"},
+    {"2X2M", 0x02220000, "FG_GEOMETRY_2X2M"},
+    {"3X", 0x03100000, "FG_GEOMETRY_3X"},
+    {"4X", 0x04100000, "FG_GEOMETRY_4X"},
+    {"4XE", 0x04110000, "FG_GEOMETRY_4XE"},
+    {"4X2", 0x04200000, "FG_GEOMETRY_4X2"},
+    {"4X2E", 0x04210000, "FG_GEOMETRY_4X2E"},
+}};
+inline constexpr std::array<EnumRow, 11> kOneDimensionalTapGeometryRows{{
+    kParallelResortTapGeometryRows[0], kParallelResortTapGeometryRows[1],
+    kParallelResortTapGeometryRows[2], kParallelResortTapGeometryRows[3],
+    kParallelResortTapGeometryRows[4], kParallelResortTapGeometryRows[5],
+    kParallelResortTapGeometryRows[6], kParallelResortTapGeometryRows[7],
+    kParallelResortTapGeometryRows[8], kParallelResortTapGeometryRows[9],
+    kParallelResortTapGeometryRows[11],
+}};
+inline constexpr std::uint32_t kDefaultOneDimensionalTapGeometry = 0x01100000;  // FG_GEOMETRY_1X
+
+enum class LineSorterForm : std::uint8_t { Full, ParallelResort, FourSelectsRgb };
+
+// The design parameters of the one-dimensional sorters (names less `Device1_Process0_`).
+enum class LineSorterParam : std::uint8_t {
+    SensorWidth,
+    TranslateVantagePoint,
+    TapWidth,
+    TapCount,
+    DummyTaps,
+    Enable4X2E,
+    TapOrder,
+    ReferenceTapMirror,
+    ResortSelect0,  // ResortSelect0 + i is Select<i>
+    ResortSelect15 = ResortSelect0 + 15,
+};
+
+inline constexpr std::size_t kLineSorterParamCount =
+    static_cast<std::size_t>(LineSorterParam::ResortSelect15) + 1;
+
+// The names the two-dimensional sorter shares with these, taken from its table.
+inline constexpr std::array<std::string_view, kLineSorterParamCount> kLineSorterParamNames = [] {
+    std::array<std::string_view, kLineSorterParamCount> names{
+        sorterParamName(SorterParam::SensorWidth),
+        sorterParamName(SorterParam::TranslateVantagePoint),
+        sorterParamName(SorterParam::TapWidth),
+        sorterParamName(SorterParam::TapCount),
+        "Buffer_0_TapGeometrySorter_DummyTaps",
+        "Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value",
+        sorterParamName(SorterParam::TapOrder),
+        sorterParamName(SorterParam::ReferenceTapMirror),
+    };
+    for (std::size_t i = 0; i < 16; ++i) {
+        names[static_cast<std::size_t>(LineSorterParam::ResortSelect0) + i] =
+            kSorterParamNames[static_cast<std::size_t>(SorterParam::ResortSelect0) + i];
+    }
+    return names;
+}();
+
+constexpr std::string_view lineSorterParamName(LineSorterParam p) {
+    return kLineSorterParamNames[static_cast<std::size_t>(p)];
+}
+
+// What a member's sorter is: its form, the geometries its FG_TAPGEOMETRY offers (a geometry
+// outside them is refused even when the form knows it), whether its design has the dummy-tap
+// switch (always, in the full form), and whether the line is taken at twice its pixel count (a
+// design that carries two pixels per sensor pixel).
+struct LineSorterConstants {
+    LineSorterForm form;
+    std::span<const EnumRow> geometries;
+    bool writesDummyTaps;
+    bool doublesLine;
+};
+
+inline constexpr LineSorterConstants kFullLineSorter{LineSorterForm::Full, kFullTapGeometryRows,
+                                                     true, false};
+inline constexpr LineSorterConstants kFullLineSorterDoubled{LineSorterForm::Full,
+                                                            kFullTapGeometryRows, true, true};
+inline constexpr LineSorterConstants kRgbParallelResortSorter{
+    LineSorterForm::ParallelResort, kOneDimensionalTapGeometryRows, false, false};
+inline constexpr LineSorterConstants kGrayParallelResortSorter{
+    LineSorterForm::ParallelResort, kParallelResortTapGeometryRows, true, false};
+// The dual-camera line designs: twelve geometries (up to 4X, with 3X) on the gray design, the
+// eleven without 3X and four selects on the RGB design.
+inline constexpr LineSorterConstants kDualLineGraySorter{
+    LineSorterForm::ParallelResort, std::span<const EnumRow>(kParallelResortTapGeometryRows).first(12), true,
+    false};
+inline constexpr LineSorterConstants kDualLineRgbSorter{
+    LineSorterForm::FourSelectsRgb, kOneDimensionalTapGeometryRows, false, false};
+
+// The stored FG_TAPGEOMETRY, FG_SENSORWIDTH, FG_VANTAGEPOINT, FG_XOFFSET and FG_WIDTH.
+struct LineSorterInput {
+    std::uint32_t tapGeometry;
+    std::uint32_t sensorWidth;
+    std::uint32_t vantagePoint;
+    std::uint32_t xOffset;
+    std::uint32_t width;
+};
+
+// One design write: type code 2 writes `value`; type code 4096 a field-access record
+// {element type 2, index 0, count, data}.
+struct LineSorterWrite {
+    LineSorterParam param;
+    std::uint32_t typeCode;
+    std::uint32_t value;
+    std::uint32_t count;
+    std::array<std::uint32_t, 10> data;
+};
+
+// The writes in design order: 8 for the full form; 22 or 23 (with the dummy-tap switch) for the
+// parallel-resort form; 10 for the four-select form.
+struct LineSorterPlan {
+    std::uint32_t writeCount;
+    std::array<LineSorterWrite, kLineSorterParamCount> writes;
+};
+
+// The design writes of a one-dimensional sorter for the stored geometry, sensor width, vantage
+// point and region:
+//   line width   X offset + width for the single-tap geometries (1X8, 1X10; 1X to 1X4) read from
+//                the left, else the sensor width (all three doubled where the member says so)
+//   TapWidth     line width / taps across the line, rounded down
+//   SensorWidth  TapCount * (TapWidth rounded up to a multiple of 8 (full) or 4 (parallel
+//                resort); not rounded with four selects): every tap, dummy taps included,
+//                padded on its own, so that 10X at 1024 pixels gives 10 * 104 = 1040
+//   tap order    position i = i from the left, taps - 1 - i from the right, whose mirror flags
+//                are inverted; positions beyond the taps keep 0, 1, ..., 8, 8
+// kErrOutOfRange (and no plan) for a geometry that the member does not offer or the form does not
+// know, a vantage point other than 0 and 1, or a sensor width too large for the design's 32-bit
+// parameters. The caller makes the writes in order and stops at the first that fails.
+[[nodiscard]] int computeLineTapSorter(const LineSorterConstants& sorter, const LineSorterInput& in,
+                                       LineSorterPlan& plan);
 
 }  // namespace orvo::calc

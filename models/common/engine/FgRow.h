@@ -6,7 +6,7 @@
 // defaults (value per port).
 //
 //   {.id = 300204, .name = "FG_TRIGGERIN_DEBOUNCE", .description = "Set the debounce time ...",
-//    .form = Form::Double, .check = realRange(0.048, 1.512, 0.024),
+//    .form = Form::Double, .check = realRange(minimum, maximum, step),
 //    .shadow = field<&TriggerValues::debounce>, .write = write(slot(TriggerSlot::Debounce), ticksOf24ns),
 //    .node = node(C::External, "Input Debounce", kUnitMicroseconds), .mcf = kBothPasses,
 //    .byDefault = real(1.0)},

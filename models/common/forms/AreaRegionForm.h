@@ -142,7 +142,7 @@ void configureTapGeometrySorter(Port<G>& p) {
         const DesignSlot s = sorterSlot(w.param);
         if (w.typeCode == calc::kTypeFieldRecord) {
             std::array<std::uint32_t, 4> data = w.data;
-            FieldAccessRecord record{w.elementType, 0, w.count, data.data()};
+            FieldAccessRecord record{w.elementType, 0, w.count, 0, data.data()};
             p.context.write(s, &record, kDesignFieldRecord);
         } else {
             p.context.write(s, &w.value, kDesignUInt32);

@@ -22,6 +22,7 @@
 #include "models/common/calc/CalcErrors.h"
 #include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"
+#include "models/common/calc/SingleAreaTriggerIo.h"
 #include "models/common/calc/TriggerTiming.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"
@@ -107,12 +108,8 @@ inline constexpr std::array<calc::EnumRow, 3> kTriggerStateRows{{
     {"Sync Stop", kTsSyncStop, "TS_SYNC_STOP"},
 }};
 // Software-trigger pulses the design's queue takes in one call.
-inline constexpr std::uint32_t kTriggerQueueSize = 2040;
-// The most pulses one FG_SENDSOFTWARETRIGGER asks for: a queue's worth with the queue on (mode
-// 1), one without. The setter checks against it and the info node shows it as the maximum.
-constexpr std::uint32_t softwareTriggerMaximum(std::int32_t triggerQueueMode) {
-    return triggerQueueMode == 1 ? kTriggerQueueSize : 1;
-}
+inline constexpr std::uint32_t kTriggerQueueSize = calc::kSoftwareTriggerQueueSize;
+using calc::softwareTriggerMaximum;
 // ---- Value tables (stored order is search order and info-tree order) -------------------------
 
 inline constexpr std::array<calc::EnumRow, 12> kTriggerInputSourceRows{{
@@ -135,107 +132,22 @@ inline constexpr std::array<calc::EnumRow, 2> kTriggerPolarityRows{{
     {"High Active", 0, "HIGH_ACTIVE"},
 }};
 
-inline constexpr std::array<calc::EnumRow, 4> kPulseGeneratorRows{{
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-}};
-
-inline constexpr std::array<calc::EnumRow, 50> kTriggerOutputSourceRows{{
-    {"Vcc", 5, "VCC"},
-    {"Gnd", 4, "GND"},
-    {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
-    {"Cam A Pulse Generator 1", 51, "CAM_A_PULSEGEN1"},
-    {"Cam A Pulse Generator 2", 52, "CAM_A_PULSEGEN2"},
-    {"Cam A Pulse Generator 3", 53, "CAM_A_PULSEGEN3"},
-    {"Not Cam A Pulse Generator 0", 60, "CAM_A_NOT_PULSEGEN0"},
-    {"Not Cam A Pulse Generator 1", 61, "CAM_A_NOT_PULSEGEN1"},
-    {"Not Cam A Pulse Generator 2", 62, "CAM_A_NOT_PULSEGEN2"},
-    {"Not Cam A Pulse Generator 3", 63, "CAM_A_NOT_PULSEGEN3"},
-    {"Cam B Pulse Generator 0", 54, "CAM_B_PULSEGEN0"},
-    {"Cam B Pulse Generator 1", 55, "CAM_B_PULSEGEN1"},
-    {"Cam B Pulse Generator 2", 56, "CAM_B_PULSEGEN2"},
-    {"Cam B Pulse Generator 3", 57, "CAM_B_PULSEGEN3"},
-    {"Not Cam B Pulse Generator 0", 64, "CAM_B_NOT_PULSEGEN0"},
-    {"Not Cam B Pulse Generator 1", 65, "CAM_B_NOT_PULSEGEN1"},
-    {"Not Cam B Pulse Generator 2", 66, "CAM_B_NOT_PULSEGEN2"},
-    {"Not Cam B Pulse Generator 3", 67, "CAM_B_NOT_PULSEGEN3"},
-    {"Bypass GPI 0", 10, "BYPASS_GPI_0"},
-    {"Not Bypass GPI 0", 20, "NOT_BYPASS_GPI_0"},
-    {"Bypass GPI 1", 11, "BYPASS_GPI_1"},
-    {"Not Bypass GPI 1", 21, "NOT_BYPASS_GPI_1"},
-    {"Bypass GPI 2", 12, "BYPASS_GPI_2"},
-    {"Not Bypass GPI 2", 22, "NOT_BYPASS_GPI_2"},
-    {"Bypass GPI 3", 13, "BYPASS_GPI_3"},
-    {"Not Bypass GPI 3", 23, "NOT_BYPASS_GPI_3"},
-    {"Bypass GPI 4 (not available on Ferrolink)", 14, "BYPASS_GPI_4"},
-    {"Not Bypass GPI 4 (not available on Ferrolink)", 24, "NOT_BYPASS_GPI_4"},
-    {"Bypass GPI 5 (not available on Ferrolink)", 15, "BYPASS_GPI_5"},
-    {"Not Bypass GPI 5 (not available on Ferrolink)", 25, "NOT_BYPASS_GPI_5"},
-    {"Bypass GPI 6 (not available on Ferrolink)", 16, "BYPASS_GPI_6"},
-    {"Not Bypass GPI 6 (not available on Ferrolink)", 26, "NOT_BYPASS_GPI_6"},
-    {"Bypass GPI 7 (not available on Ferrolink)", 17, "BYPASS_GPI_7"},
-    {"Not Bypass GPI 7 (not available on Ferrolink)", 27, "NOT_BYPASS_GPI_7"},
-    {"Bypass Front-GPI 0", 30, "BYPASS_FRONT_GPI_0"},
-    {"Not Bypass Front-GPI 0", 40, "NOT_BYPASS_FRONT_GPI_0"},
-    {"Bypass Front-GPI 1", 31, "BYPASS_FRONT_GPI_1"},
-    {"Not Bypass Front-GPI 1", 41, "NOT_BYPASS_FRONT_GPI_1"},
-    {"Bypass Front-GPI 2", 32, "BYPASS_FRONT_GPI_2"},
-    {"Not Bypass Front-GPI 2", 42, "NOT_BYPASS_FRONT_GPI_2"},
-    {"Bypass Front-GPI 3", 33, "BYPASS_FRONT_GPI_3"},
-    {"Not Bypass Front-GPI 3", 43, "NOT_BYPASS_FRONT_GPI_3"},
-    {"Pulse Generator 0", 0, "PULSEGEN0"},
-    {"Pulse Generator 1", 1, "PULSEGEN1"},
-    {"Pulse Generator 2", 2, "PULSEGEN2"},
-    {"Pulse Generator 3", 3, "PULSEGEN3"},
-    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
-    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
-    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
-    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
-}};
+// The pulse generators of the port, and every source an output may take (relative generator
+// codes for the port's own, absolute ones for either camera's, inputs, levels).
+inline constexpr auto& kPulseGeneratorRows = calc::kPulseGeneratorRows;
+inline constexpr auto& kTriggerOutputSourceRows = calc::kTwoCameraTriggerSourceRows;
 
 // ---- Source codes ------------------------------------------------------------------------------
 
-constexpr bool inCodeRange(std::int32_t code, std::int32_t first, std::int32_t last) {
-    return code >= first && code <= last;
-}
-
-// The absolute code of an output source: the relative generator codes become camera A's (port 0)
-// or camera B's (port 1) generators; every other code is absolute already.
+// The absolute code of an output source (the port's relative generator codes become camera A's
+// or camera B's), the design's select value, and its invert flag.
 constexpr std::int32_t mapTriggerSourceToInternal(std::int32_t port, std::int32_t code) {
-    const std::int32_t cameraB = port == 1 ? 4 : 0;
-    if (inCodeRange(code, 0, 3)) return 50 + cameraB + code;
-    if (inCodeRange(code, 6, 9)) return 60 + cameraB + code - 6;
-    return code;
+    return calc::normaliseTriggerSource(code, port);
 }
-
-// The design's select value of a source: 0-3 camera A's generators, 4-7 camera B's, 8-15 the
-// inputs, 16-19 the front inputs, 20 the constant level. Unknown codes select 0.
 constexpr std::uint32_t mapTriggerSourceToSelect(std::int32_t port, std::int32_t code) {
-    const std::int32_t cameraB = port == 1 ? 4 : 0;
-    if (inCodeRange(code, 50, 53)) return static_cast<std::uint32_t>(code - 50);
-    if (inCodeRange(code, 60, 63)) return static_cast<std::uint32_t>(code - 60);
-    if (inCodeRange(code, 54, 57)) return static_cast<std::uint32_t>(code - 50);
-    if (inCodeRange(code, 64, 67)) return static_cast<std::uint32_t>(code - 60);
-    if (inCodeRange(code, 10, 17)) return static_cast<std::uint32_t>(code - 2);
-    if (inCodeRange(code, 20, 27)) return static_cast<std::uint32_t>(code - 12);
-    if (inCodeRange(code, 30, 33)) return static_cast<std::uint32_t>(code - 14);
-    if (inCodeRange(code, 40, 43)) return static_cast<std::uint32_t>(code - 24);
-    if (code == 4 || code == 5) return 20;
-    if (inCodeRange(code, 0, 3)) return static_cast<std::uint32_t>(code + cameraB);
-    if (inCodeRange(code, 6, 9)) return static_cast<std::uint32_t>(code - 6 + cameraB);
-    return 0;
+    return calc::triggerSourceSelect(code, port);
 }
-
-// The design's invert flag of a source: the "Not" sources and VCC (the constant low level
-// inverted).
-constexpr std::uint32_t mapTriggerSourceToInvert(std::int32_t code) {
-    return inCodeRange(code, 5, 9) || inCodeRange(code, 20, 27) || inCodeRange(code, 40, 43) ||
-                   inCodeRange(code, 60, 67)
-               ? 1
-               : 0;
-}
+constexpr std::uint32_t mapTriggerSourceToInvert(std::int32_t code) { return calc::triggerSourceInvert(code); }
 
 
 // The tap geometries and the PoCL states as the info tree shows them (read-only lists).
@@ -244,9 +156,9 @@ inline constexpr std::array<calc::EnumRow, 2> kSoftwareTriggerBusyRows{{
     {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
 }};
 
-inline constexpr std::int32_t kErrSoftwareTriggerWrongMode = -2140;
-inline constexpr std::int32_t kErrSoftwareTriggerNotActive = -2141;
-inline constexpr std::int32_t kErrSoftwareTriggerBusy = -60;
+inline constexpr std::int32_t kErrSoftwareTriggerWrongMode = calc::kErrSoftwareTriggerNotSoftwareMode;
+inline constexpr std::int32_t kErrSoftwareTriggerNotActive = calc::kErrSoftwareTriggerNotActive;
+inline constexpr std::int32_t kErrSoftwareTriggerBusy = calc::kErrSoftwareTriggerBusy;
 
 template <class G>
 void write(const Port<G>& p, DesignSlot s, std::uint32_t value) {
@@ -275,7 +187,7 @@ inline std::uint32_t inputSelectOf(std::int64_t source) {
     return static_cast<std::uint32_t>(source <= 7 ? source : source - 8);
 }
 
-// The shared debouncer counts in units of three 8 ns ticks: 0.048 us is 2 units, 1.512 us 63.
+// The shared debouncer counts in units of three 8 ns ticks (24 ns), to the nearest unit.
 inline std::uint32_t debounceUnitsOf(double microseconds) {
     return static_cast<std::uint32_t>(microseconds * 1000 / 24 + 0.5);
 }
@@ -286,7 +198,8 @@ template <class G>
 void set_FG_TRIGGERIN_DOWNSCALE(Port<G>& p, std::int32_t value, bool throwOnError) {
     const std::uint64_t downscale = static_cast<std::uint32_t>(value);
     const std::uint64_t phase = static_cast<std::uint32_t>(p.values->triggerInDownscalePhase);
-    const int code = downscale < phase + 1 || downscale > 2147483647u ? calc::kErrOutOfRange : calc::kOk;
+    int code = checkAgainstRow(p, kFgTriggerInDownscale, static_cast<std::int64_t>(downscale));
+    if (code == calc::kOk && downscale < phase + 1) code = calc::kErrOutOfRange;
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(p.values->triggerInDownscale, value, throwOnError, [&] {
         write(p, AreaTriggerSlot::Downscale, static_cast<std::uint32_t>(downscale));

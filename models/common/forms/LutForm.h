@@ -77,7 +77,7 @@ inline DesignSlot contentSlot(Table t) { return slot(static_cast<LutSlot>(t)); }
 template <class G>
 void writeTable(Port<G>& p, Table t) {
     const std::span<std::int32_t> table = tableOf(p, t);
-    const FieldAccessRecord record{calc::kLutElementUint32, 0, static_cast<std::uint32_t>(table.size()), table.data()};
+    const FieldAccessRecord record{calc::kLutElementUint32, 0, static_cast<std::uint32_t>(table.size()), 0, table.data()};
     p.context.write(contentSlot(t), &record, kDesignFieldRecord);
 }
 

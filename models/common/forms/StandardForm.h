@@ -19,10 +19,6 @@ inline constexpr std::int32_t kFgTimeout = 600;
 inline constexpr std::int32_t kFgCamStatusExtended = 2050;
 inline constexpr std::int32_t kFgDmaStatus = 24092;
 
-// The SDK's own parameters: the ids every applet passes through to the SDK with the caller's DMA
-// index and type code.
-inline constexpr std::int32_t kSdkOwnedIds[] = {601, 3050, 3060, 3080, 3090, 5210};
-
 // The SDK applies the timeout itself: the FG id goes to it, not a design id.
 template <class G>
 void set_FG_TIMEOUT(Port<G>& p, std::int32_t value, bool throwOnError) {

@@ -90,7 +90,7 @@ TEST(ParameterInfoBuilderXML, MatchesTheGoldenDocument) {
     ParameterInfoTree tree(1);
     test::buildGoldenTree(tree, 0);
     const std::string xml = build(tree);
-    std::ifstream file(ORVO_SOURCE_DIR "/tests/framework/info/golden/description.xml", std::ios::binary);
+    std::ifstream file(std::string(ORVO_SOURCE_DIR) + "/tests/framework/info/golden/description.xml", std::ios::binary);
     ASSERT_TRUE(file.is_open());
     const std::string golden{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     EXPECT_EQ(xml, golden);

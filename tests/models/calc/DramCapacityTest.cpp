@@ -73,5 +73,50 @@ TEST(DramCapacity, ZeroBitsPerPixelIsRefused) {
     EXPECT_EQ(capacity, 77u);
 }
 
+TEST(DramCapacity, SingleCameraBuffers) {
+    // The Medium designs: 2^25 steps of 4 bits, four words a step; 8-bit pixels, 1024 lines:
+    // (2^25 * 4 * 4 / 8) / 1027.
+    std::uint32_t capacity = 0;
+    ASSERT_EQ(computeDramCapacity({26, 4}, 1024, 8, 4, capacity), kOk);
+    EXPECT_EQ(capacity, 65344u);
+
+    struct BoundCase {
+        DramGeometry dram;
+        std::uint32_t lines, bits, factor, step, expected;
+    };
+    const BoundCase cases[] = {
+        {{26, 4}, 1024, 8, 4, 4, 65344},    // a multiple of 4 already
+        {{26, 4}, 1024, 12, 4, 4, 43560},   // 43562 rounded down to 4
+        {{26, 4}, 1024, 24, 1, 2, 5444},    // RGB on a single-word buffer: 5445 rounded down to 2
+        {{26, 4}, 1000, 24, 1, 2, 5574},    // 5575: the step of 2 keeps 5574...
+        {{26, 4}, 1000, 24, 1, 4, 5572},    // ...where a step of 4 would lose two more pixels
+        {{26, 4}, 999, 24, 1, 0, 5581},     // no step
+        {{26, 4}, 999, 24, 1, 1, 5581},
+    };
+    for (const BoundCase& c : cases) {
+        std::uint32_t bound = 1;
+        ASSERT_EQ(computeDramWidthBound(c.dram, c.lines, c.bits, c.factor, c.step, bound), kOk);
+        EXPECT_EQ(bound, c.expected) << c.lines << " lines, " << c.bits << " bits, step " << c.step;
+    }
+    std::uint32_t bound = 9;
+    EXPECT_EQ(computeDramWidthBound({26, 4}, 1024, 0, 4, 4, bound), kErrUnsupported);
+    EXPECT_EQ(bound, 9u);
+    // The saturated capacity rounds down, never up past 32 bits.
+    ASSERT_EQ(computeDramWidthBound({64, 4}, 1024, 8, 4, 4, bound), kOk);
+    EXPECT_EQ(bound, kMax32 - 3);
+}
+
+TEST(FrameBufferFillLevel, OverflowOrTheFullestBank) {
+    const std::uint32_t fourBanks[] = {10, 60, 0xFFFFFFF0u, 5};
+    const std::uint32_t rising[] = {12, 30, 40, 75};
+    const std::uint32_t first[] = {42};
+    EXPECT_EQ(frameBufferFillLevel(true, fourBanks), 100u);
+    EXPECT_EQ(frameBufferFillLevel(true, {}), 100u);
+    EXPECT_EQ(frameBufferFillLevel(false, fourBanks), 0xFFFFFFF0u);  // compared unsigned
+    EXPECT_EQ(frameBufferFillLevel(false, rising), 75u);
+    EXPECT_EQ(frameBufferFillLevel(false, first), 42u);
+    EXPECT_EQ(frameBufferFillLevel(false, {}), 0u);
+}
+
 }  // namespace
 }  // namespace orvo::calc

@@ -225,5 +225,88 @@ TEST(LutAccess, FlagsFollowTheSourceAndTheSwitch) {
     EXPECT_EQ(lutAccessFlags(kLutTypeProcessing, false).processing, kAccessReadOnly);
 }
 
+// ---- The same form at every width -------------------------------------------------------------
+
+TEST(LutGeometry, FollowsFromTheBitCounts) {
+    EXPECT_EQ(kLut8Bit.entries, 256u);
+    EXPECT_EQ(kLut8Bit.maxValue, 255u);
+    EXPECT_EQ(kLut8Bit.maxGain, 256.0);
+    EXPECT_EQ(kLut10Bit.entries, 1024u);
+    EXPECT_EQ(kLut10Bit.maxValue, 1023u);
+    EXPECT_EQ(kLut10Bit.maxGain, 1024.0);
+    EXPECT_EQ(kLut12Bit.entries, 4096u);
+    EXPECT_EQ(kLut12Bit.maxGain, 4096.0);
+    EXPECT_EQ(kLut12BitIn16BitOut.entries, 4096u);
+    EXPECT_EQ(kLut12BitIn16BitOut.maxValue, 65535u);
+    // No table for bit counts the curve refuses: every index and value is then out of range.
+    const LutGeometry none = lutGeometryOfBits(0, 8);
+    EXPECT_EQ(none.entries, 0u);
+    EXPECT_EQ(checkLutEntryWrite(none, 0, 0), kErrOutOfRange);
+    EXPECT_EQ(lutGeometryOfBits(8, 32).entries, 0u);
+    EXPECT_EQ(lutGeometryOfBits(17, 8).entries, 0u);
+}
+
+TEST(LutAtEveryWidth, ProcessingCurveEdges) {
+    for (const LutGeometry* g : {&kLut8Bit, &kLut10Bit}) {
+        const std::uint32_t m = g->maxValue;
+        const auto identity = curve(1.0, 1.0, 0.0, 0, g->inBits, g->outBits);
+        const auto inverted = curve(1.0, 1.0, 0.0, 1, g->inBits, g->outBits);
+        ASSERT_EQ(identity.size(), g->entries);
+        for (std::uint32_t i = 0; i < g->entries; ++i) {
+            ASSERT_EQ(identity[i], i) << g->entries;
+            ASSERT_EQ(inverted[i], m - i) << g->entries;
+        }
+        // Offset -1: every base up to the last is negative (0), the last is 0 itself.
+        const auto dark = curve(1.0, 1.0, -1.0, 0, g->inBits, g->outBits);
+        EXPECT_EQ(dark.front(), 0u);
+        EXPECT_EQ(dark.back(), 0u);
+        // Gain at its limit: everything above input 0 saturates, and inverted falls to 0.
+        const auto bright = curve(g->maxGain, 1.0, 0.0, 1, g->inBits, g->outBits);
+        EXPECT_EQ(bright[0], m);
+        EXPECT_EQ(bright[1], 0u);
+    }
+    // Gamma 2.2 on 8 bits: entry 128 is trunc((128/255)^(1/2.2) * 255 + 0.5) = 186.
+    EXPECT_EQ(curve(1.0, 2.2, 0.0, 0, 8, 8)[128], 186u);
+}
+
+TEST(LutAtEveryWidth, EntryAndRangeWritesStopAtTheTableEnd) {
+    std::array<std::uint32_t, 1024> values{};
+    std::array<std::uint32_t, 8> fifthTooLarge{1, 2, 3, 4, 300, 6, 7, 8};
+    struct Case {
+        const char* what;
+        const LutGeometry* lut;
+        std::uint32_t index, count;
+        const std::uint32_t* data;
+        int expected;
+    };
+    const Case cases[] = {
+        {"250 + 6 ends at entry 255", &kLut8Bit, 250, 6, values.data(), kOk},
+        {"250 + 7 passes it", &kLut8Bit, 250, 7, values.data(), kErrOutOfRange},
+        {"the fifth value above 255", &kLut8Bit, 0, 8, fifthTooLarge.data(), kErrOutOfRange},
+        {"300 fits ten bits", &kLut10Bit, 0, 8, fifthTooLarge.data(), kOk},
+        {"1000 + 24 ends at entry 1023", &kLut10Bit, 1000, 24, values.data(), kOk},
+        {"1000 + 25 passes it", &kLut10Bit, 1000, 25, values.data(), kErrOutOfRange},
+        {"a count that would wrap index + count", &kLut10Bit, 1000, 0xFFFFFFF0u, values.data(), kErrOutOfRange},
+        {"index 1024", &kLut10Bit, 1024, 0, values.data(), kErrOutOfRange},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkLutRangeWrite(*c.lut, kLutElementUint32, c.index, c.count, c.data), c.expected) << c.what;
+    }
+    EXPECT_EQ(checkLutEntryWrite(kLut8Bit, 255, 255), kOk);
+    EXPECT_EQ(checkLutEntryWrite(kLut8Bit, 0, 256), kErrOutOfRange);
+    EXPECT_EQ(checkLutEntryWrite(kLut10Bit, 1023, 1023), kOk);
+    EXPECT_EQ(checkLutEntryWrite(kLut10Bit, 1024, 0), kErrOutOfRange);
+    EXPECT_EQ(checkLutEntryWrite(kLut10Bit, 0, 1024), kErrOutOfRange);
+
+    EXPECT_EQ(checkLutRangeRead(kLut8Bit, kLutElementUint32, 200, 56), kOk);
+    EXPECT_EQ(checkLutRangeRead(kLut8Bit, kLutElementUint32, 200, 57), kErrUnknownParameter);
+    EXPECT_EQ(checkLutRangeRead(kLut10Bit, kLutElementInt32, 0, 1024), kOk);
+    EXPECT_EQ(checkLutEntryRead(kLut10Bit, 1024), kErrUnknownParameter);
+
+    // A file channel gives at most a table's worth.
+    EXPECT_EQ(customLutCopyCount(kLut8Bit, 100), 100u);
+    EXPECT_EQ(customLutCopyCount(kLut10Bit, 4096), 1024u);
+}
+
 }  // namespace
 }  // namespace orvo::calc

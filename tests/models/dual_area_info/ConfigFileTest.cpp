@@ -57,6 +57,21 @@ protected:
         if (at != std::string::npos) text.replace(at, from.size(), to);
         return text;
     }
+    // "\nKEY=value;" as a file holds it.
+    static std::string keyLine(const std::string& key, const std::string& value) {
+        std::string line(1, '\n');
+        line.append(key).append(1, '=').append(value).append(1, ';');
+        return line;
+    }
+    // The value text of a key in the first section that holds it.
+    static std::string valueIn(const std::string& text, const std::string& key) {
+        std::string head(1, '\n');
+        head.append(key).append(1, '=');
+        const auto at = text.find(head);
+        if (at == std::string::npos) return "";
+        const auto start = at + head.size();
+        return text.substr(start, text.find(';', start) - start);
+    }
     std::vector<std::string> tableKeys() const {
         std::vector<std::string> keys;
         for (const ConfigKeyRow& key : configKeyRows(applet())) keys.emplace_back(key.key());
@@ -226,6 +241,47 @@ TEST_P(ConfigFile, TextThatCannotBeReadBackFailsTheSave) {
     EXPECT_EQ(Fg_saveConfig(board().record(), path("fits.mcf").c_str()), 0);
     EXPECT_EQ(Fg_loadConfig(board().record(), path("fits.mcf").c_str()), 0);
     EXPECT_EQ(board().getText(900000, 1), std::string(200, 'd'));
+}
+
+// A value the file only stores (pass 1) is checked like one it applies: a value no setter would
+// take is refused, the parameter keeps what it had, and the load reports the refusal.
+TEST_P(ConfigFile, StoredValuesAreCheckedLikeAppliedOnes) {
+    struct Case {
+        const char* key;
+        const char* value;
+        std::int32_t id;
+    };
+    const Case cases[] = {
+        {"FG_PROCESSING_GAIN", "5000", 300002},
+        {"FG_PROCESSING_GAMMA", "2000", 300003},
+        {"FG_CAMERASIMULATOR_FRAMERATE", "-1", 200352},
+    };
+    const std::string good = save(board(), "good.mcf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const std::string file = path(std::string(c.key) + ".mcf");
+        writeFile(file, replaced(good, keyLine(c.key, valueIn(good, c.key)), keyLine(c.key, c.value)));
+        const double held = board().getDouble(c.id, 0);
+        EXPECT_EQ(Fg_loadConfig(board().record(), file.c_str()), -5000);
+        EXPECT_EQ(board().getDouble(c.id, 0), held);
+        // The rest of the file is still applied; the other port was not touched by the refusal.
+        EXPECT_EQ(board().getDouble(c.id, 1), held);
+    }
+}
+
+// What a file holds takes effect, the camera simulator's geometry in its speed modes included:
+// a width saved in the frame-rate mode comes back as that width.
+TEST_P(ConfigFile, SimulatorGeometryOfTheFileTakesEffect) {
+    constexpr std::int32_t kSimulatorWidth = 30102;
+    constexpr std::int32_t kSimulatorSelectMode = 200328;
+    ASSERT_EQ(board().set(kSimulatorSelectMode, 2, 0), 0);   // FG_FRAMERATE
+    ASSERT_EQ(board().set(kSimulatorWidth, 2000, 0), 0);
+    const std::string first = save(board(), "first.mcf");
+    auto other = open(applet());
+    ASSERT_NE(other->record(), nullptr);
+    ASSERT_EQ(Fg_loadConfig(other->record(), path("first.mcf").c_str()), 0);
+    EXPECT_EQ(other->getInt(kSimulatorWidth, 0), 2000);
+    EXPECT_EQ(save(*other, "second.mcf"), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, ConfigFile, dual_area_values::kAllApplets, dual_area_values::appletTestName);

@@ -138,7 +138,7 @@ TEST(GetterForm, LookupTableEntryAndRangeStayInsideTheTable) {
     } cases[] = {{200, 56, 0}, {200, 57, -2070}, {0, 256, 0}, {0, 257, -2070},
                  {256, 0, -2070}, {10, 0, 0}, {0xFFFFFFFFu, 2, -2070}, {2, 0xFFFFFFFFu, -2070}};
     for (const Case& c : cases) {
-        FieldAccessRecord record{2, c.index, c.count, out.data()};
+        FieldAccessRecord record{2, c.index, c.count, 0, out.data()};
         EXPECT_EQ(codeOf([&] { getLutRange(t, &record); }), c.code) << c.index << "+" << c.count;
     }
     // The last successful copy was {10, 0}: nothing; before it {0, 256}: the whole table, and
@@ -148,14 +148,14 @@ TEST(GetterForm, LookupTableEntryAndRangeStayInsideTheTable) {
 
     // 8-byte element types get each entry widened into its own element.
     std::array<std::uint64_t, 3> wide{};
-    FieldAccessRecord record{4, 1, 2, wide.data()};
+    FieldAccessRecord record{4, 1, 2, 0, wide.data()};
     EXPECT_EQ(codeOf([&] { getLutRange(t, &record); }), 0);
     EXPECT_EQ(wide[0], 3u);
     EXPECT_EQ(wide[1], 6u);
     EXPECT_EQ(wide[2], 0u);
     // Unknown element type: nothing copied.
     out.fill(7);
-    FieldAccessRecord odd{9, 0, 4, out.data()};
+    FieldAccessRecord odd{9, 0, 4, 0, out.data()};
     EXPECT_EQ(codeOf([&] { getLutRange(t, &odd); }), 0);
     EXPECT_EQ(out[0], 7u);
 }

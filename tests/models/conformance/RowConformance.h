@@ -1,0 +1,193 @@
+#pragma once
+// The conformance of a group's rows, over every row of every member and every port: what a row
+// says of a parameter is what the built library does with it.
+//
+//   - the info node the tree builds from a row has the row's limits (range, step, list, table size);
+//   - a default lies inside its row's check;
+//   - through the exports of the built library: a value below the minimum, above the maximum or off
+//     the step is refused with -6000 or -7080, a value outside a list with -6000, a double that is
+//     not a number with -6000; a row without a named setter takes its minimum, its maximum and
+//     every entry of its list, and answers a set value back.
+//
+// A group's test file instantiates it for its members (RowConformanceTest.cpp).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "framework/info/ParameterInfoTree.h"
+#include "models/common/engine/Group.h"
+#include "models/common/engine/InfoTreeEngine.h"
+#include "models/common/engine/ValueEngine.h"
+#include "tests/models/dual_area_values/ValuesFixture.h"
+
+namespace conformance {
+
+using orvo::models::Check;
+using orvo::models::Form;
+using orvo::models::Member;
+using orvo::models::Row;
+
+inline constexpr std::int32_t kOutOfRange = -6000;
+inline constexpr std::int32_t kNotMultiple = -7080;
+
+// The node of the row in a tree built from the member's rows alone (no start-up, no updater).
+template <class G>
+void checkNodesAgainstRows(const Member<G>& member) {
+    const std::int32_t ports = member.group().portCount;
+    orvo::info::ParameterInfoTree tree(ports);
+    orvo::models::buildMemberInfoTree(tree, member, ports, {});
+    for (std::int32_t port = 0; port < ports; ++port) {
+        for (const Row<G>& row : member.rows()) {
+            if (!row.node.isSet()) continue;
+            SCOPED_TRACE(std::string(member.name()) + " " + row.name + " port " + std::to_string(port));
+            const orvo::info::ParameterInfoNode* node = tree.findNode(port, row.id);
+            ASSERT_NE(node, nullptr);
+            EXPECT_STREQ(node->fgName, row.name);
+            EXPECT_EQ(node->access, row.node.access);
+            const Check& c = row.check;
+            if (row.form == Form::Lut) {
+                ASSERT_EQ(node->kind, orvo::info::kKindIntegerArray);
+                EXPECT_EQ(static_cast<std::uint32_t>(node->value.integerArray.elementCount), member.constants().lutSize);
+                continue;
+            }
+            switch (node->kind) {
+            case orvo::info::kKindEnumeration: {
+                ASSERT_EQ(c.kind, Check::Kind::List);
+                const auto entries = c.entriesOf(port);
+                ASSERT_EQ(node->value.enumeration.entryCount, static_cast<std::int32_t>(entries.size()));
+                for (std::size_t k = 0; k < entries.size(); ++k) {
+                    EXPECT_EQ(node->value.enumeration.values[k], entries[k].value);
+                    EXPECT_STREQ(node->value.enumeration.names[k], entries[k].displayText);
+                }
+                break;
+            }
+            case orvo::info::kKindInteger:
+                if (c.kind != Check::Kind::Range) break;   // a list shown by its bounds
+                EXPECT_EQ(node->value.int32Range.minimum, static_cast<std::int32_t>(c.minimum));
+                EXPECT_EQ(node->value.int32Range.maximum, static_cast<std::int32_t>(c.maximum));
+                EXPECT_EQ(node->value.int32Range.step, static_cast<std::int32_t>(c.step));
+                break;
+            case orvo::info::kKindUnsignedInteger64:
+                EXPECT_EQ(node->value.uint64Range.minimum, static_cast<std::uint64_t>(c.minimum));
+                EXPECT_EQ(node->value.uint64Range.maximum, static_cast<std::uint64_t>(c.maximum));
+                break;
+            case orvo::info::kKindDouble:
+                ASSERT_EQ(c.kind, Check::Kind::RealRange);
+                EXPECT_EQ(node->value.doubleRange.minimum, c.realMinimum);
+                EXPECT_EQ(node->value.doubleRange.maximum, c.realMaximum);
+                EXPECT_EQ(node->value.doubleRange.step, c.realStep);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+// Every default lies inside its row's check, on every port.
+template <class G>
+void checkDefaultsInsideChecks(const Member<G>& member) {
+    for (const Row<G>& row : member.rows()) {
+        if (!row.byDefault.present || row.check.kind == Check::Kind::None) continue;
+        for (std::int32_t port = 0; port < member.group().portCount; ++port) {
+            const orvo::models::Value v = row.byDefault.of(port);
+            orvo::models::ScalarValue s;
+            s.integer = v.integer;
+            s.real = v.real;
+            EXPECT_EQ(orvo::models::checkScalar(row.check, row.form, s, port), 0)
+                << member.name() << " " << row.name << " port " << port;
+        }
+    }
+}
+
+// The values of a row's check to try through the exports, with the answer each must get.
+struct Probe {
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::int32_t expected = 0;   // 0: accepted (then read back)
+    const char* what = "";
+};
+
+template <class G>
+std::vector<Probe> probesOf(const Row<G>& row, std::int32_t port) {
+    std::vector<Probe> probes;
+    const Check& c = row.check;
+    const bool generic = row.set == nullptr;
+    const std::int64_t formMin = row.form == Form::Int32 ? std::numeric_limits<std::int32_t>::min() : 0;
+    const std::int64_t formMax = row.form == Form::Int32 ? std::numeric_limits<std::int32_t>::max()
+                                                         : std::numeric_limits<std::uint32_t>::max();
+    switch (c.kind) {
+    case Check::Kind::Range:
+        if (c.minimum > formMin) probes.push_back({c.minimum - 1, 0, kOutOfRange, "below the minimum"});
+        if (c.maximum < formMax) probes.push_back({c.maximum + 1, 0, kOutOfRange, "above the maximum"});
+        if (c.step > 1 && c.minimum + 1 <= c.maximum) probes.push_back({c.minimum + 1, 0, kNotMultiple, "off the step"});
+        if (generic) {
+            probes.push_back({c.minimum, 0, 0, "the minimum"});
+            probes.push_back({c.maximum, 0, 0, "the maximum"});
+        }
+        break;
+    case Check::Kind::RealRange:
+        probes.push_back({0, std::nextafter(c.realMinimum, -INFINITY), kOutOfRange, "below the minimum"});
+        probes.push_back({0, std::nextafter(c.realMaximum, INFINITY), kOutOfRange, "above the maximum"});
+        probes.push_back({0, std::nan(""), kOutOfRange, "not a number"});
+        if (generic) {
+            probes.push_back({0, c.realMinimum, 0, "the minimum"});
+            probes.push_back({0, c.realMaximum, 0, "the maximum"});
+        }
+        break;
+    case Check::Kind::List: {
+        std::int64_t largest = std::numeric_limits<std::int32_t>::min();
+        for (const auto& e : c.entriesOf(port)) {
+            largest = std::max<std::int64_t>(largest, e.value);
+            if (generic) probes.push_back({e.value, 0, 0, e.fgName});
+        }
+        if (largest < formMax) probes.push_back({largest + 1000, 0, kOutOfRange, "a value outside the list"});
+        break;
+    }
+    case Check::Kind::None:
+        break;
+    }
+    return probes;
+}
+
+// Every writable scalar row through the exports of the built library, a fresh board per row.
+template <class G, class Applet>
+void checkRowsThroughTheExports(Applet applet, const Member<G>& member) {
+    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    for (const Row<G>& row : member.rows()) {
+        if (row.readOnly() || row.form == Form::Lut || row.form == Form::Text || row.form == Form::None) continue;
+        for (std::int32_t port = 0; port < member.group().portCount; ++port) {
+            const auto probes = probesOf(row, port);
+            if (probes.empty()) continue;
+            orvo::sim::board::resetSimulation();
+            Board board(applet, 0);   // started with its defaults, as a user finds it
+            ASSERT_NE(board.record(), nullptr) << board.openError();
+            const auto dma = static_cast<std::uint32_t>(port);
+            for (const Probe& probe : probes) {
+                SCOPED_TRACE(std::string(member.name()) + " " + row.name + " port " + std::to_string(port) + ": " +
+                             probe.what);
+                std::int32_t result = 0;
+                switch (row.form) {
+                case Form::Double: result = board.setDouble(row.id, probe.real, dma); break;
+                case Form::UInt64: result = board.setUInt64(row.id, static_cast<std::uint64_t>(probe.integer), dma); break;
+                default: result = board.set(row.id, static_cast<std::int32_t>(probe.integer), dma); break;
+                }
+                EXPECT_EQ(result, probe.expected);
+                if (result != 0 || probe.expected != 0) continue;
+                if (row.get != nullptr || row.read.isSet()) continue;   // answered by the design, not the shadow
+                if (row.form == Form::Double) {
+                    EXPECT_EQ(board.getDouble(row.id, dma), probe.real);
+                } else if (row.form == Form::Int32 || row.form == Form::UInt32) {
+                    EXPECT_EQ(board.getInt(row.id, dma), static_cast<std::int32_t>(probe.integer));
+                }
+            }
+        }
+    }
+}
+
+}  // namespace conformance
