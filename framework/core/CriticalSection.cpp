@@ -5,12 +5,13 @@
 namespace orvo::templates::platform {
 
 // The section is recursive for its holder, as a system critical section is; GenericLock::enter
-// turns a second entry by the holder into its logic_error instead of letting it nest.
+// turns a second entry by the holder into its logic_error instead of letting it nest. The holder
+// is known by its thread token, which costs no system call on any entry or exit.
 
 CriticalSection::~CriticalSection() {
     // Release a hold of the destroying thread so the mutex is not destroyed locked; the base
     // then reports the misuse.
-    if (owner_.load(std::memory_order_relaxed) == currentThreadId()) {
+    if (owner_.load(std::memory_order_relaxed) == currentThreadToken()) {
         depth_ = 0;
         owner_.store(0, std::memory_order_relaxed);
         mutex_.unlock();
@@ -18,7 +19,7 @@ CriticalSection::~CriticalSection() {
 }
 
 void CriticalSection::lock() {
-    const uint64_t self = currentThreadId();
+    const uintptr_t self = currentThreadToken();
     if (owner_.load(std::memory_order_relaxed) == self) {
         ++depth_;
         return;
@@ -29,7 +30,7 @@ void CriticalSection::lock() {
 }
 
 bool CriticalSection::tryLock() {
-    const uint64_t self = currentThreadId();
+    const uintptr_t self = currentThreadToken();
     if (owner_.load(std::memory_order_relaxed) == self) {
         ++depth_;
         return true;
@@ -43,7 +44,7 @@ bool CriticalSection::tryLock() {
 void CriticalSection::unlock() {
     // Like its system counterpart, unlocking a section the caller does not hold is undefined;
     // here it is ignored rather than corrupting the mutex.
-    if (owner_.load(std::memory_order_relaxed) != currentThreadId() || depth_ == 0) return;
+    if (owner_.load(std::memory_order_relaxed) != currentThreadToken() || depth_ == 0) return;
     if (--depth_ == 0) {
         owner_.store(0, std::memory_order_relaxed);
         mutex_.unlock();

@@ -34,7 +34,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::atomic<uint64_t> owner_{0};  // thread id of the holder, 0 when free
+    std::atomic<uintptr_t> owner_{0};  // thread token of the holder, 0 when free
     uint32_t depth_ = 0;              // nested raw lock() calls of the holder
 };
 

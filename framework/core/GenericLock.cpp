@@ -14,37 +14,19 @@ void GenericLock::reportDestroyedWhileHeld() const {
     std::fputs("orvo: GenericLock object destroyed with lock still held\n", stderr);
 }
 
-void GenericLock::enter() {
-    lock();
-    if (held_) {
-        // The holder itself came back in (the primitive let it through): undo this entry and
-        // leave the first hold as it was.
-        unlock();
-        throw std::logic_error("GenericLock object got lock but is already marked as locked");
-    }
-    held_ = true;
-}
-
-void GenericLock::leave() {
-    if (!held_) throw std::logic_error("GenericLock::leave() called with lock not held");
-    held_ = false;
+void GenericLock::refuseSecondEntry() {
+    // The holder itself came back in (the primitive let it through): undo this entry and leave
+    // the first hold as it was.
     unlock();
+    throw std::logic_error("GenericLock object got lock but is already marked as locked");
 }
 
-GenericLockGuard::GenericLockGuard(GenericLock* lock, bool deleteLock) : Guard(lock), deleteLock_(deleteLock) {
-    lock_->enter();
+void GenericLock::refuseLeaveWithoutHold() {
+    throw std::logic_error("GenericLock::leave() called with lock not held");
 }
 
-GenericLockGuard::~GenericLockGuard() {
-    if (owns_) {
-        try {
-            lock_->leave();
-        } catch (const std::logic_error& error) {
-            // Someone left the lock behind this guard's back; a destructor must not throw.
-            std::fprintf(stderr, "orvo: %s\n", error.what());
-        }
-    }
-    if (deleteLock_ && lock_) delete lock_;
+void GenericLockGuard::reportLeftBehind() {
+    std::fputs("orvo: GenericLock::leave() called with lock not held\n", stderr);
 }
 
 }  // namespace orvo::templates::patterns

@@ -35,10 +35,19 @@ public:
     virtual bool tryLock() = 0;
     virtual void unlock() = 0;
 
-    // Takes the lock and marks it held; see the usage note for the misuse it detects.
-    void enter();
+    // Takes the lock and marks it held; see the usage note for the misuse it detects. Both are
+    // inline: the object lock of every parameter set and get goes through them.
+    void enter() {
+        lock();
+        if (held_) refuseSecondEntry();
+        held_ = true;
+    }
     // Clears the held mark and releases the lock.
-    void leave();
+    void leave() {
+        if (!held_) refuseLeaveWithoutHold();
+        held_ = false;
+        unlock();
+    }
 
     // The held mark; meaningful only to the thread that holds the lock.
     bool isHeld() const { return held_; }
@@ -48,16 +57,33 @@ protected:
     void reportDestroyedWhileHeld() const;
 
 private:
+    // The misuses enter() and leave() detect; each throws its std::logic_error.
+    [[noreturn]] void refuseSecondEntry();
+    [[noreturn]] static void refuseLeaveWithoutHold();
+
     bool held_ = false;
 };
 
 class GenericLockGuard : public Guard<GenericLock*> {
 public:
     // Calls enter() on the lock; with deleteLock the lock is destroyed at the end of the scope.
-    GenericLockGuard(GenericLock* lock, bool deleteLock);
-    ~GenericLockGuard() override;
+    GenericLockGuard(GenericLock* lock, bool deleteLock) : Guard(lock), deleteLock_(deleteLock) { lock_->enter(); }
+    ~GenericLockGuard() override {
+        if (owns_) {
+            // Someone may have left the lock behind this guard's back: reported, not thrown, since
+            // a destructor must not throw.
+            if (lock_->isHeld()) {
+                lock_->leave();
+            } else {
+                reportLeftBehind();
+            }
+        }
+        if (deleteLock_ && lock_) delete lock_;
+    }
 
 private:
+    static void reportLeftBehind();
+
     bool deleteLock_;
 };
 

@@ -42,8 +42,14 @@ int freeLibrary(ModuleHandle module);
 // library is pinned: it stays loaded until the process ends. False when it cannot be found.
 bool modulePathOfAddress(const void* address, bool addReference, std::string* path);
 
-// Id of the calling thread, as the system numbers threads.
+// Id of the calling thread, as the system numbers threads (what logs show). A system call on
+// POSIX: keep it off hot paths (currentThreadToken is for owner checks).
 uint64_t currentThreadId();
+
+// A token of the calling thread for owner checks: never 0, and unique among the threads alive in
+// the process (a token may come back once its thread has ended). No system call and no lookup, so
+// the object lock of every parameter set and get can ask for it on each entry and exit.
+uintptr_t currentThreadToken();
 
 // High-resolution counter: frequency in ticks per second (false when the system has none),
 // and the current count.

@@ -14,8 +14,10 @@
 // SDK name at the lowest index whose design name matches. A row whose design event is missing is
 // reported at level 4 ("cannot retrieve event id for internal event: '<name>'") and skipped.
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -66,6 +68,18 @@ private:
     std::array<std::string, kMaxDesignEvents> nameByBit_;
     std::bitset<kMaxDesignEvents> names_;
 };
+
+// A port's block made of parts written once: its own rows and the rows every port's block holds
+// alike, in the order given.
+//
+//   constexpr auto kPort0Block = joinEventRows(kPort0Frame, kSharedInputs, kPort0Monitoring);
+template <std::size_t... N>
+constexpr std::array<SdkEventRow, (N + ...)> joinEventRows(const SdkEventRow (&... parts)[N]) {
+    std::array<SdkEventRow, (N + ...)> block{};
+    std::size_t at = 0;
+    ((std::copy(parts, parts + N, block.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
+    return block;
+}
 
 // Counts the design's events (up to the first missing index, at most 64) and fills the tables
 // from the SDK name blocks (one block per camera port). Fetches every record afresh.

@@ -14,11 +14,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "framework/core/ValueRecords.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/DesignAccessor.h"
+#include "models/common/calc/EnumRow.h"
+#include "models/common/calc/RegionOfInterest.h"
+#include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/DesignSlots.h"
 
 namespace orvo::models {
@@ -26,6 +30,7 @@ namespace orvo::models {
 // Type codes of design accesses.
 inline constexpr std::int32_t kDesignInt32 = values::TypeCode::Int32;
 inline constexpr std::int32_t kDesignUInt32 = values::TypeCode::Uint32;
+inline constexpr std::int32_t kDesignInt64 = values::TypeCode::Int64;
 inline constexpr std::int32_t kDesignUInt64 = values::TypeCode::Uint64;
 inline constexpr std::int32_t kDesignDouble = values::TypeCode::Double;
 inline constexpr std::int32_t kDesignText = values::TypeCode::String;
@@ -48,6 +53,18 @@ struct AppletConstants {
     bool outputFormatInputs = false;      // the design describes its output multiplexer
     std::uint32_t rightAlignedBits = 0;   // the widest sample the design aligns to the right
     bool cameraModeCode = false;          // the camera type goes to the design as a mode code
+    // Line-scan designs.
+    calc::LineRegionLimits lineRegion{};  // what the region setters accept across and along the line
+    const calc::LineSorterConstants* lineSorter = nullptr;   // the line design's tap sorter, if it has one
+    bool cameraFval = false;              // the design passes the camera's FVAL on (image trigger)
+    std::uint32_t longestGate = 0;        // the longest image gate of the multi-image modes
+    bool gateLinePairs = false;           // the image gate counts line pairs (offset and height halved)
+    std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
+    // FG_DIGIO_OUTPUT reads -1 while GPO 3 or GPO 7 carries a signal (else a set bit means VCC).
+    bool digitalOutputUnknownAsMinusOne = false;
+    // A debug enable writes the operation mode with the other enable's stored value (else with
+    // what the design holds, the output bit of an Inject entry taken as 0).
+    bool debugEnablesFromStore = false;
 };
 
 class PortContext {

@@ -66,20 +66,8 @@ constexpr SdkEventRow kPort1Monitoring[] = {
     {"Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1OutputEvent", "FG_TRIGGER_OUTPUT_CAM1"},
 };
 
-// A port's block: its frame rows, the shared input rows, its monitoring rows.
-template <std::size_t F, std::size_t I, std::size_t M>
-constexpr std::array<SdkEventRow, F + I + M> portBlock(const SdkEventRow (&frame)[F], const SdkEventRow (&inputs)[I],
-                                                       const SdkEventRow (&monitoring)[M]) {
-    std::array<SdkEventRow, F + I + M> block{};
-    std::size_t at = 0;
-    for (const SdkEventRow& row : frame) block[at++] = row;
-    for (const SdkEventRow& row : inputs) block[at++] = row;
-    for (const SdkEventRow& row : monitoring) block[at++] = row;
-    return block;
-}
-
-constexpr auto kPort0Events = portBlock(kPort0Frame, kTriggerInputEvents, kPort0Monitoring);
-constexpr auto kPort1Events = portBlock(kPort1Frame, kTriggerInputEvents, kPort1Monitoring);
+constexpr auto kPort0Events = joinEventRows(kPort0Frame, kTriggerInputEvents, kPort0Monitoring);
+constexpr auto kPort1Events = joinEventRows(kPort1Frame, kTriggerInputEvents, kPort1Monitoring);
 static_assert(kPort0Events.size() == 32 && kPort1Events.size() == 32);
 
 const std::span<const SdkEventRow> kBlocks[] = {kPort0Events, kPort1Events};

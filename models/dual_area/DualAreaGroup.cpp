@@ -21,14 +21,6 @@ constexpr std::array<std::int32_t, kSharedOutputSlots> kStartOutputSources{60, 6
 // The Bayer pattern the converter starts with: RedFollowedByGreen.
 constexpr std::uint32_t kStartBayerPattern = 2;
 
-void startSimulator(GroupApplet<DualAreaGroup>& object, std::int32_t port) {
-    const AppletConstants& c = object.constants();
-    object.portValues(port).cameraSimulatorTiming = simulator::startTiming(c);
-    if (info::ParameterInfoNode* node = object.port(port).node(simulator::kFgPixelFrequency)) {
-        if (node->kind == info::kKindDouble) node->value.doubleRange.maximum = simulator::pixelClockMHz(object.port(port), 1);
-    }
-}
-
 void clearPulseFormGenerators(DualAreaPort& port) {
     area_trigger::writePulseFormGeneratorsClear(port, false);   // clear = 1
     area_trigger::switchTriggerGenerators(port, false);
@@ -60,7 +52,7 @@ void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
             DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
             readDebugEntries(texts, values.debugEntries);
             if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
-            startSimulator(object, p);
+            simulator::startPort(object.port(p));
             values.bayerStartPattern = kStartBayerPattern;
             clearPulseFormGenerators(object.port(p));
             if (p == 0) object.shared() = initialShared(object.member());

@@ -7,6 +7,7 @@
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/Adapters.h"
+#include "models/common/engine/TwoPortInfoQueries.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/AreaTriggerSlots.h"
 #include "models/common/forms/CameraForm.h"
@@ -440,29 +441,6 @@ MemberIdentity identityOf(MemberIdentity identity, DualAreaApplet applet) {
     return identity;
 }
 
-// The Info queries of the group and how each is answered.
-constexpr InfoQueryRow kInfoQueries[] = {
-    {848, InfoAnswer::MemberNumber, 0},  {1040, InfoAnswer::Number, 0},      {1041, InfoAnswer::Icon},
-    {1042, InfoAnswer::Image},           {1043, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::GdxId)},
-    {1044, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::MultiDataId)},
-    {1045, InfoAnswer::Number, 1},       {1792, InfoAnswer::Number, 2},      {1872, InfoAnswer::Number, 2},
-    {1888, InfoAnswer::Number, 2},       {2048, InfoAnswer::Number, 0x20001},
-    {2160, InfoAnswer::Number, 0},
-    // The same number the start-up hands to the runtime for a .gdx file.
-    {2176, InfoAnswer::Number, DualAreaGroup::kGdxFileKey},
-    {2192, InfoAnswer::Number, 0},       {2304, InfoAnswer::ZeroCell},       {2560, InfoAnswer::Number, 0},
-    {2816, InfoAnswer::Number, 1},       {3072, InfoAnswer::Number, 0},      {3328, InfoAnswer::Number, 0},
-    {4096, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Description)},
-    {4112, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Category)},
-    {4128, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::ClassString)},
-    {4144, InfoAnswer::SdkHandle},       {4160, InfoAnswer::AppletHandle},
-    {4176, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Name)},
-    {4192, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Version)},
-    {4208, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::BuildVersion)},
-    {4352, InfoAnswer::ConstantValue},   {4608, InfoAnswer::Number, 2},
-    {4624, InfoAnswer::PortNumber, 1},   {4640, InfoAnswer::PortNumber, 1},  {4688, InfoAnswer::PortNumber, 1},
-    {4656, InfoAnswer::PortIndex},       {4672, InfoAnswer::PortIndex},      {4704, InfoAnswer::PortMemberNumber, 1},
-};
 
 }  // namespace
 
@@ -508,7 +486,9 @@ std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions() {
 
 std::span<const FgConstantRow> infoConstantRows() { return kConstants; }
 
-std::span<const InfoQueryRow> DualAreaGroup::infoQueries() { return kInfoQueries; }
+std::span<const InfoQueryRow> DualAreaGroup::infoQueries() {
+    return kTwoPortInfoQueries<TwoPortInfoAnswers{InfoAnswer::Icon, 1, DualAreaGroup::kGdxFileKey}>;
+}
 
 const Member<DualAreaGroup>& memberOf(DualAreaApplet applet) {
     return GroupMembers<DualAreaGroup>::get()[indexOf(applet)];

@@ -49,18 +49,6 @@ constexpr std::array<calc::EnumRow, calc::kTapGeometryRows.size()> kTapGeometryE
     return rows;
 }();
 
-constexpr std::array<calc::EnumRow, 9> kPoclStateRows{{
-    {"Initialize", 0, "FG_INITIALIZE"},
-    {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
-    {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
-    {"PoCL Camera and Cable Detected", 2, "FG_POCL_CAMERA_DETECTED"},
-    {"PoCL Camera Clock Detected", 3, "FG_POCL_CAMERA_CLOCK_DETECTED"},
-    {"CL wait for Connection", 7, "FG_CL_WAIT_FOR_CONNECTION"},
-    {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
-    {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
-    {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
-}};
-
 const DualAreaRow kRows[] = {
 {.id = 600, .name = "FG_TIMEOUT", .description = "Internal framegrabber image timeout. This is independend of the runtime timeout value.", .form = Form::Int32, .check = range(2, 2147483646, 1), .shadow = field<&V::timeout>, .set = named<&standard::set_FG_TIMEOUT<G>>, .node = node(C::Miscellaneous, "Timeout", kUnitSeconds, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1000000)},
     {.id = 24020, .name = "FG_APPLET_VERSION", .description = "Returns the applet version.", .form = Form::Int32, .check = range(0, 0, 0), .constant = &standard::number<G, 2>, .node = node(C::Miscellaneous, "Applet version", kUnitNone, 1, 1)},
@@ -82,8 +70,8 @@ const DualAreaRow kRows[] = {
     {.id = 200377, .name = "FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", .description = "Returns the PCIe trained payload size.", .form = Form::Int32, .check = range(0, 15, 0), .read = read(slot(BoardSlot::PcieTrainedPayloadSize), kDesignUInt32), .node = node(C::Miscellaneous, "PCIe Trained Payload Size", kUnitByte, 1, 1)},
     {.id = 200378, .name = "FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", .description = "Information if the extension connector is present.", .form = Form::Int32, .check = list(calc::kYesNoRows), .read = read(slot(BoardSlot::ExtensionConnectorPresent), kDesignUInt32), .node = node(C::Miscellaneous, "Extension Connector Present", kUnitNone, 1, 1)},
     {.id = 200381, .name = "FG_ALTERNATIVE_BOARD_DETECTION", .description = "Indicates if the grabber is configured for an alternative PCIe board detection algorithm.", .form = Form::Int32, .check = list(calc::kOnOffRows), .get = &standard::get_FG_ALTERNATIVE_BOARD_DETECTION<G>, .node = node(C::Miscellaneous, "Alternative Board Detection", kUnitNone, 1, 1)},
-    {.id = 200379, .name = "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", .description = "Power over Camera Link state for port A.", .form = Form::Int32, .check = list(kPoclStateRows), .read = read(slot(BoardSlot::PoCLStatePortA), kDesignUInt32), .node = node(C::Miscellaneous, "PoCL State Port A", kUnitNone, 1, 1)},
-    {.id = 200380, .name = "FG_SYSTEMMONITOR_POCL_STATE_PORT_B", .description = "Power over Camera Link state for port B.", .form = Form::Int32, .check = list(kPoclStateRows), .read = read(slot(BoardSlot::PoCLStatePortB), kDesignUInt32), .node = node(C::Miscellaneous, "PoCL State Port B", kUnitNone, 1, 1)},
+    {.id = 200379, .name = "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", .description = "Power over Camera Link state for port A.", .form = Form::Int32, .check = list(calc::kPoclStateRows), .read = read(slot(BoardSlot::PoCLStatePortA), kDesignUInt32), .node = node(C::Miscellaneous, "PoCL State Port A", kUnitNone, 1, 1)},
+    {.id = 200380, .name = "FG_SYSTEMMONITOR_POCL_STATE_PORT_B", .description = "Power over Camera Link state for port B.", .form = Form::Int32, .check = list(calc::kPoclStateRows), .read = read(slot(BoardSlot::PoCLStatePortB), kDesignUInt32), .node = node(C::Miscellaneous, "PoCL State Port B", kUnitNone, 1, 1)},
     {.id = 200349, .name = "FG_SYSTEMMONITOR_FPGA_DNA", .description = "Returns the FPGA DNA.", .form = Form::UInt64, .check = range(0, kMax57, 0), .read = read(slot(BoardSlot::FpgaDNA), kDesignUInt64), .node = node(C::Miscellaneous, "FPGA DNA", kUnitNone, 1, 1)},
     {.id = 5210, .name = "FG_TRANSFER_LEN", .form = Form::Int32, .get = &standard::getSdkOwned<G, 5210>},
     {.id = 3070, .name = "FG_NR_OF_PROCESSES", .form = Form::Int32},

@@ -1,7 +1,7 @@
 // The 32 x 32 RGBA PNG icons of the dual-line applets: a dark frame around one bright scan line,
 // over a gray ramp (gray), three colour bands (RGB) or the RG/GB mosaic (Bayer).
 
-#include "models/dual_line/DualLineInfo.h"
+#include "models/dual_line/DualLineApplet.h"
 
 namespace orvo::models::dual_line {
 namespace {

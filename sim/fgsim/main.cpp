@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "framework/platform/Platform.h"
+#include "sim/fgsim/AppletLibraries.h"
 #include "sim/fgsim/Board.h"
 #include "sim/fgsim/ErrorCodes.h"
 #include "sim/fgsim/InfoQueries.h"
@@ -66,34 +67,20 @@ std::string infoText(InfoExport info, std::int32_t query) {
 }
 
 int runApplets(Session& s) {
-    std::vector<fs::path> files;
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(s.options.dir, error)) {
-        const std::string name = entry.path().filename().string();
-        // A library file as this system names one: lib<Name>.so, or <Name>.dll on Windows.
-        const bool library = name == platform::nativeLibraryName(platform::libraryBaseName(name) + ".dll");
-        if (entry.is_regular_file() && library) files.push_back(entry.path());
-    }
-    if (error) return usage("cannot read the directory " + s.options.dir);
-    std::sort(files.begin(), files.end());
     int found = 0;
-    for (const fs::path& file : files) {
-        platform::LoadError loadError;
-        platform::ModuleHandle module = platform::loadLibrary(file.string(), &loadError);
-        if (!module) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "fgsim: %s does not load: %s\n", file.filename().string().c_str(),
-                         loadError.text.c_str());
-            continue;
-        }
-        if (platform::findProcedure(module, "Std_entry")) {
+    const bool readable = forEachAppletLibrary(
+        s.options.dir,
+        [&found](const AppletLibrary& applet, void* module) {
             const auto info = reinterpret_cast<InfoExport>(platform::findProcedure(module, "Info"));
-            std::string name = platform::libraryBaseName(file.filename().string());
-            std::printf("%-32s %-10s %s\n", name.c_str(), infoText(info, 4192).c_str(), infoText(info, 4112).c_str());
+            std::printf("%-32s %-10s %s\n", applet.name.c_str(), infoText(info, 4192).c_str(),
+                        infoText(info, 4112).c_str());
             ++found;
-        }
-        platform::freeLibrary(module);
-    }
+        },
+        [](const fs::path& file, const std::string& reason) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "fgsim: %s does not load: %s\n", file.filename().string().c_str(), reason.c_str());
+        });
+    if (!readable) return usage("cannot read the directory " + s.options.dir);
     if (!found) std::printf("no applet library in %s\n", s.options.dir.c_str());
     return kExitOk;
 }

@@ -1,6 +1,10 @@
 #pragma once
 // What tests see of the SDK stand-in beyond its C interface: an ordered journal of what the
 // applets asked of their inner handles, and switches to make the SDK fail on purpose.
+//
+// The journal is off until a test asks for it (setJournalEnabled(true) or resetSimulation()), so
+// a program that drives the simulated board for hours does not grow. While on, it keeps the most
+// recent kJournalCapacity entries: far more than a test causes between two clears.
 
 #include "sim/design/SimDesign.h"
 
@@ -52,12 +56,16 @@ struct JournalEntry {
     int64_t asInt() const { return static_cast<int64_t>(word); }
 };
 
+// How many entries the journal keeps; each new one beyond them drops the oldest.
+inline constexpr std::size_t kJournalCapacity = std::size_t{1} << 16;
+
+// The entries kept, oldest first.
 ORVO_SIM_BOARD_API std::vector<JournalEntry> journal();
 ORVO_SIM_BOARD_API std::vector<JournalEntry> journal(EntryKind kind);
 // The names looked up, in order (the Lookup entries).
 ORVO_SIM_BOARD_API std::vector<std::string> lookedUpNames();
 ORVO_SIM_BOARD_API void clearJournal();
-// A journal costs an allocation now and then; benchmarks switch it off.
+// Off at start; each entry costs an allocation or more while it is on.
 ORVO_SIM_BOARD_API void setJournalEnabled(bool enabled);
 
 // The inner handle the applet of a board opened (null when none is open), and its design.
@@ -82,8 +90,8 @@ ORVO_SIM_BOARD_API bool setSdkValue(const void* inner, int32_t id, uint32_t dma,
 // The picture counter of a DMA channel of an inner handle (what Fg_getLastPicNumberEx answers).
 ORVO_SIM_BOARD_API bool setPictureCount(const void* inner, uint32_t dma, int64_t count);
 
-// Empties and re-enables the journal, drops pending failures and injected results (the open
-// handles stay).
+// The state a test starts from: the journal empty and on, no pending failure or injected result
+// (the open handles stay).
 ORVO_SIM_BOARD_API void resetSimulation();
 
 }  // namespace orvo::sim::board

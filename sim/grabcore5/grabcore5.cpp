@@ -118,6 +118,8 @@ struct BoardState {
 struct Registry {
     std::shared_mutex mutex;
     std::unordered_map<const void*, Kind> handles;
+    // Counts every open and free; a thread's memo below holds only while it is unchanged.
+    std::atomic<uint64_t> generation{0};
 };
 
 Registry& registry() {
@@ -125,21 +127,61 @@ Registry& registry() {
     return r;
 }
 
+// The handles this thread resolved last, with the registry's generation they were resolved in.
+// A host's set and get loop resolves the same board and its inner handle on every call; the memo
+// spares it the registry's lock and hash lookup each time, and any open or free elsewhere makes
+// the memo stale, so a freed handle is never taken for a live one.
+struct ResolvedHandle {
+    const void* handle = nullptr;
+    Kind kind = Kind::None;
+    uint64_t generation = 0;
+};
+
+struct HandleMemo {
+    ResolvedHandle entries[2];
+    unsigned next = 0;  // the entry the next miss replaces
+};
+
+// Initial-exec where the system has it: each access is one load relative to the thread pointer,
+// where the default model for a library would call into the dynamic loader every time. The memo's
+// few bytes fit the static TLS the loader keeps for libraries loaded at run time.
+#if defined(__ELF__)
+thread_local HandleMemo t_handleMemo __attribute__((tls_model("initial-exec")));
+#else
+thread_local HandleMemo t_handleMemo;
+#endif
+
 Kind kindOf(const void* handle) {
     if (!handle) return Kind::None;
-    std::shared_lock lock(registry().mutex);
-    auto it = registry().handles.find(handle);
-    return it == registry().handles.end() ? Kind::None : it->second;
+    Registry& r = registry();
+    HandleMemo& memo = t_handleMemo;
+    const uint64_t now = r.generation.load(std::memory_order_acquire);
+    for (const ResolvedHandle& e : memo.entries) {
+        if (e.handle == handle && e.generation == now) return e.kind;
+    }
+    ResolvedHandle found{handle, Kind::None, 0};
+    {
+        std::shared_lock lock(r.mutex);
+        auto it = r.handles.find(handle);
+        if (it != r.handles.end()) found.kind = it->second;
+        // Read under the lock: every change bumps the count under the same lock.
+        found.generation = r.generation.load(std::memory_order_relaxed);
+    }
+    memo.entries[memo.next] = found;
+    memo.next ^= 1u;
+    return found.kind;
 }
 
 void registerHandle(const void* h, Kind k) {
     std::unique_lock lock(registry().mutex);
     registry().handles[h] = k;
+    registry().generation.fetch_add(1, std::memory_order_release);
 }
 
 void unregisterHandle(const void* h) {
     std::unique_lock lock(registry().mutex);
     registry().handles.erase(h);
+    registry().generation.fetch_add(1, std::memory_order_release);
 }
 
 InnerHandle* asInner(void* h) {
@@ -179,10 +221,46 @@ BoardState* stateOf(OrvoBoardRecord* b) { return static_cast<BoardState*>(b->int
 
 // ---- journal and injected results ----
 
+using orvo::sim::board::kJournalCapacity;
+
+// The journal keeps the most recent kJournalCapacity entries only. A test reads what it has just
+// caused (the start of an applet makes a few thousand entries); a program that leaves the journal
+// on for hours stays within that many. It is a ring: filled in order up to its capacity, then
+// each new entry takes the place of the oldest, which is at `oldest`.
+struct Journal {
+    std::vector<JournalEntry> entries;
+    std::size_t oldest = 0;
+
+    void add(JournalEntry&& e) {
+        if (entries.size() < kJournalCapacity) {
+            entries.push_back(std::move(e));
+            return;
+        }
+        entries[oldest] = std::move(e);
+        oldest = (oldest + 1) % entries.size();
+    }
+    template <typename Keep>
+    std::vector<JournalEntry> inOrder(Keep keep) const {
+        std::vector<JournalEntry> out;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const JournalEntry& e = entries[(oldest + i) % entries.size()];
+            if (keep(e)) out.push_back(e);
+        }
+        return out;
+    }
+    void clear() {
+        // Gives the memory back too: a ring that was full holds megabytes.
+        std::vector<JournalEntry>().swap(entries);
+        oldest = 0;
+    }
+};
+
 struct Simulation {
     std::mutex mutex;
-    std::vector<JournalEntry> journal;
-    std::atomic<bool> journalEnabled{true};
+    Journal journal;
+    // Off until a test asks for it (setJournalEnabled, resetSimulation): a program that drives the
+    // board has no reader for it, and each entry costs an allocation or more.
+    std::atomic<bool> journalEnabled{false};
     std::atomic<bool> openFailurePending{false};
     int32_t openFailureCode = 0;
     std::atomic<int32_t> lastOpenError{0};
@@ -198,9 +276,9 @@ Simulation& simState() {
 bool journaling() { return simState().journalEnabled.load(std::memory_order_relaxed); }
 
 void record(JournalEntry&& e) {
-    if (!simState().journalEnabled.load(std::memory_order_relaxed)) return;
+    if (!journaling()) return;
     std::lock_guard lock(simState().mutex);
-    simState().journal.push_back(std::move(e));
+    simState().journal.add(std::move(e));
 }
 
 // An injected result for the procedure, if a test set one.
@@ -217,18 +295,33 @@ bool takeNextResult(const char* procedure, InnerHandle* inner, int64_t* result) 
 }
 
 void recordCall(const char* procedure, const void* handle, int64_t result, std::initializer_list<int64_t> args,
-                std::string text = {}) {
+                std::string_view text = {}) {
+    if (!journaling()) return;
     JournalEntry e;
     e.kind = EntryKind::Call;
     e.procedure = procedure;
     e.handle = handle;
     e.result = result;
-    e.text = std::move(text);
+    e.text = text;
     std::size_t i = 0;
     for (int64_t a : args) {
         if (i < 4) e.args[i++] = a;
     }
     record(std::move(e));
+}
+
+// The entry of a parameter access on an inner handle, without its name and value.
+JournalEntry accessEntry(EntryKind kind, const char* procedure, const void* inner, int32_t id, uint32_t dma,
+                         int32_t type, int32_t result) {
+    JournalEntry e;
+    e.kind = kind;
+    e.procedure = procedure;
+    e.handle = inner;
+    e.id = id;
+    e.dma = dma;
+    e.type = type;
+    e.result = result;
+    return e;
 }
 
 // Fills a journal entry with the value behind a pointer, as the type code describes it.
@@ -377,14 +470,7 @@ int32_t innerSet(InnerHandle* inner, int32_t id, const void* value, uint32_t dma
     }
     inner->lastError = result;
     if (journaling()) {
-        JournalEntry e;
-        e.kind = EntryKind::Write;
-        e.procedure = "Fg_setParameterWithType";
-        e.handle = inner;
-        e.id = id;
-        e.dma = dma;
-        e.type = type;
-        e.result = result;
+        JournalEntry e = accessEntry(EntryKind::Write, "Fg_setParameterWithType", inner, id, dma, type, result);
         e.name = std::move(name);
         captureValue(&e, value, type);
         record(std::move(e));
@@ -416,14 +502,7 @@ int32_t innerGet(InnerHandle* inner, int32_t id, void* value, uint32_t dma, int3
     }
     inner->lastError = result;
     if (journaling()) {
-        JournalEntry e;
-        e.kind = EntryKind::Read;
-        e.procedure = "Fg_getParameterWithType";
-        e.handle = inner;
-        e.id = id;
-        e.dma = dma;
-        e.type = type;
-        e.result = result;
+        JournalEntry e = accessEntry(EntryKind::Read, "Fg_getParameterWithType", inner, id, dma, type, result);
         e.name = std::move(name);
         if (result == 0) {
             if (type == orvo::sim::kTypeStringHandle) {
@@ -454,16 +533,12 @@ int32_t innerFreeString(InnerHandle* inner, int32_t id, void* string, uint32_t d
         }
     }
     inner->lastError = result;
-    JournalEntry e;
-    e.kind = EntryKind::Free;
-    e.procedure = "Fg_freeParameterStringWithType";
-    e.handle = inner;
-    e.id = id;
-    e.dma = dma;
-    e.type = type;
-    e.result = result;
-    if (!isSdkOwnId(id)) e.name = inner->design->sharedParameterName(id);
-    record(std::move(e));
+    if (journaling()) {
+        JournalEntry e =
+            accessEntry(EntryKind::Free, "Fg_freeParameterStringWithType", inner, id, dma, type, result);
+        if (!isSdkOwnId(id)) e.name = inner->design->sharedParameterName(id);
+        record(std::move(e));
+    }
     return result;
 }
 
@@ -601,16 +676,12 @@ namespace orvo::sim::board {
 
 std::vector<JournalEntry> journal() {
     std::lock_guard lock(simState().mutex);
-    return simState().journal;
+    return simState().journal.inOrder([](const JournalEntry&) { return true; });
 }
 
 std::vector<JournalEntry> journal(EntryKind kind) {
     std::lock_guard lock(simState().mutex);
-    std::vector<JournalEntry> out;
-    for (const auto& e : simState().journal) {
-        if (e.kind == kind) out.push_back(e);
-    }
-    return out;
+    return simState().journal.inOrder([kind](const JournalEntry& e) { return e.kind == kind; });
 }
 
 std::vector<std::string> lookedUpNames() {
@@ -739,14 +810,16 @@ int32_t Fg_getParameterIdByName(void* handle, const char* name) {
     if (InnerHandle* inner = r.inner) {
         const int32_t id = name ? inner->design->parameterId(name) : ORVO_SDK_ERR_UNKNOWN;
         inner->lastError = id > 0 ? 0 : id;
-        JournalEntry e;
-        e.kind = EntryKind::Lookup;
-        e.procedure = "Fg_getParameterIdByName";
-        e.handle = inner;
-        e.id = id;
-        e.result = id;
-        e.name = std::make_shared<const std::string>(name ? name : "");
-        record(std::move(e));
+        if (journaling()) {
+            JournalEntry e;
+            e.kind = EntryKind::Lookup;
+            e.procedure = "Fg_getParameterIdByName";
+            e.handle = inner;
+            e.id = id;
+            e.result = id;
+            e.name = std::make_shared<const std::string>(name ? name : "");
+            record(std::move(e));
+        }
         return id;
     }
     if (OrvoBoardRecord* b = r.board) return forward<int32_t, exportIndex("Fg_getParameterIdByName")>(b, ORVO_SDK_ERR_LIBRARY, name);

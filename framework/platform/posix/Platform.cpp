@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -100,8 +101,18 @@ bool modulePathOfAddress(const void* address, bool addReference, std::string* pa
     return true;
 }
 
+// A system call each time: only logs and tests ask for it. A cache of it in a thread_local of
+// the applet library (loaded at run time) would cost a call into the dynamic loader per access
+// and trips LeakSanitizer's bookkeeping of such TLS blocks; the set/get path uses
+// currentThreadToken instead.
 uint64_t currentThreadId() {
     return static_cast<uint64_t>(syscall(SYS_gettid));
+}
+
+// The thread's own control block, which the thread pointer register holds: one load, where a
+// thread_local of a library loaded at run time would cost a call into the dynamic loader.
+uintptr_t currentThreadToken() {
+    return (uintptr_t)pthread_self();
 }
 
 bool performanceFrequency(int64_t* ticksPerSecond) {

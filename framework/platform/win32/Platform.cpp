@@ -114,8 +114,16 @@ bool modulePathOfAddress(const void* address, bool addReference, std::string* pa
     }
 }
 
+// No system call: the id is read from the thread's own environment block in user mode, which is
+// cheaper than a thread_local of our own would be in a DLL (emulated TLS with this toolchain).
 uint64_t currentThreadId() {
     return static_cast<uint64_t>(GetCurrentThreadId());
+}
+
+// The system's thread id serves as the token: never 0, unique while the thread lives, and read
+// in user mode (see above).
+uintptr_t currentThreadToken() {
+    return static_cast<uintptr_t>(GetCurrentThreadId());
 }
 
 bool performanceFrequency(int64_t* ticksPerSecond) {

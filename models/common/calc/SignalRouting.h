@@ -186,4 +186,23 @@ constexpr std::int32_t digitalOutputOf(std::int32_t gpo3Source, std::int32_t gpo
     return (gpo3Source == kSignalVcc ? 1 : 0) | (gpo7Source == kSignalVcc ? 2 : 0);
 }
 
+// ---- The signal analyzers -----------------------------------------------------------------------
+
+// The difference of the two analyzers' pulse counters as the design delivers it: 33 bits, two's
+// complement, bit 32 the sign. Widened to a signed 64-bit value.
+constexpr std::int64_t widenPulseCountDifference(std::uint64_t raw) {
+    if ((raw & (std::uint64_t{1} << 32)) != 0) raw |= ~std::uint64_t{0} << 32;
+    return static_cast<std::int64_t>(raw);
+}
+static_assert(widenPulseCountDifference(0x1FFFFFFFFull) == -1 && widenPulseCountDifference(5) == 5);
+
+// What a legacy digital output reads back when GPO 3 and GPO 7 may carry signals: the levels as
+// bits while both carry a constant level, -1 as soon as one carries a signal.
+constexpr std::int32_t strictDigitalOutputOf(std::int32_t gpo3Source, std::int32_t gpo7Source) {
+    const auto level = [](std::int32_t source) { return source == kSignalVcc ? 1 : source == kSignalGnd ? 0 : -1; };
+    const std::int32_t gpo3 = level(gpo3Source);
+    const std::int32_t gpo7 = level(gpo7Source);
+    return gpo3 < 0 || gpo7 < 0 ? -1 : gpo3 | (gpo7 << 1);
+}
+
 }  // namespace orvo::calc

@@ -7,6 +7,7 @@
 //   FG_TIMEOUT=1000000;           integers in decimal
 //   FG_DEBUGFILE='';              texts in single quotes
 //   FG_TRIGGER_FRAMESPERSECOND=8; doubles with at most 12 significant digits
+//   FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE=-3;   64-bit values in decimal, signed or unsigned
 //
 // A save writes what the port's getter answers; a key whose getter fails is written from its
 // shadow value, and a key with neither fails the save (-5001), as does a text the reader would
@@ -36,7 +37,7 @@ inline constexpr std::size_t kConfigTextSize = 1024;
 
 namespace config_detail {
 
-enum class KeyForm : std::uint8_t { Integer, UInt64, Double, Text };
+enum class KeyForm : std::uint8_t { Integer, UInt64, Int64, Double, Text };
 
 template <class G>
 KeyForm keyFormOf(const Row<G>& row) {
@@ -44,6 +45,7 @@ KeyForm keyFormOf(const Row<G>& row) {
     case Form::Double: return KeyForm::Double;
     case Form::Text: return KeyForm::Text;
     case Form::UInt64: return KeyForm::UInt64;
+    case Form::Int64: return KeyForm::Int64;
     default: return KeyForm::Integer;
     }
 }
@@ -72,6 +74,7 @@ bool getValue(Port<G>& port, const Row<G>& row, Value& out) {
             out.integer = static_cast<std::int64_t>(v);
             break;
         }
+        case KeyForm::Int64: std::memcpy(&out.integer, raw, sizeof out.integer); break;
         default: {
             std::int32_t v;
             std::memcpy(&v, raw, sizeof v);
@@ -97,6 +100,7 @@ inline bool writeValue(files::Fg_ConfigFileParser& parser, const char* name, Key
     switch (form) {
     case KeyForm::Integer: parser.writeConfigFileIntKey(name, static_cast<std::int32_t>(value.integer)); return true;
     case KeyForm::UInt64: parser.writeConfigFileUInt64Key(name, static_cast<std::uint64_t>(value.integer)); return true;
+    case KeyForm::Int64: parser.writeConfigFileInt64Key(name, value.integer); return true;
     case KeyForm::Double: parser.wrtiteConfigFileDoubleKey(name, value.real); return true;
     case KeyForm::Text: {
         if (value.text.size() >= kConfigTextSize || !textReadsBack(name, value.text)) return false;
@@ -123,6 +127,7 @@ inline bool readValue(files::Fg_ConfigFileParser& parser, std::int32_t port, con
         out.integer = static_cast<std::int64_t>(v);
         return true;
     }
+    case KeyForm::Int64: return parser.parsePortInt64Key(port, name, &out.integer) == 0;
     case KeyForm::Double: return parser.parsePortDoubleKey(port, name, &out.real) == 0;
     case KeyForm::Text: {
         std::array<char, kConfigTextSize> text{};

@@ -46,6 +46,7 @@ enum class Form : std::uint8_t {
     Int32,    // signed 32-bit, type code 1
     UInt32,   // unsigned 32-bit, type code 2
     UInt64,   // unsigned 64-bit, type code 4
+    Int64,    // signed 64-bit, type code 3 (a value answered, never set)
     Double,   // type code 5
     Text,     // NUL-terminated text, type code 6 (22: handed out by pointer)
     Lut,      // a lookup table: one entry {value, index} or a range record
@@ -57,6 +58,7 @@ constexpr std::int32_t typeCodeOf(Form form) {
     case Form::Double: return 5;
     case Form::Text: return 6;
     case Form::UInt64: return 4;
+    case Form::Int64: return 3;
     case Form::UInt32: return 2;
     default: return 1;
     }
@@ -233,6 +235,7 @@ inline constexpr const char* kUnitVolt = "V";
 inline constexpr const char* kUnitLanes = "lanes";
 inline constexpr const char* kUnitGigabytesPerSecond = "GB/s";
 inline constexpr const char* kUnitByte = "byte";
+inline constexpr const char* kUnitLines = "lines";
 
 inline constexpr std::uint8_t kNoCategory = 0xFF;
 
@@ -242,6 +245,8 @@ enum class NodeKind : std::uint8_t {
                          // UInt64: unsigned 64-bit; Text: string; Lut: integer array
     Integer,             // an integer node whatever the check (a list shown as its bounds)
     UnsignedInteger64,
+    SignedInteger,       // a signed 32-bit integer node (limits below 0)
+    SignedInteger64,     // a signed 64-bit integer node (Int64 rows take it without asking)
 };
 
 struct Node {

@@ -96,7 +96,8 @@ public:
     // State.
     const Member<G>& member() const { return *member_; }
     std::int32_t processCount() const { return processCount_; }
-    Values& portValues(std::int32_t port) { return values_[static_cast<std::size_t>(port)]; }
+    // A port index other than 0 .. portCount - 1 throws std::out_of_range.
+    Values& portValues(std::int32_t port) { return values_.at(static_cast<std::size_t>(port)); }
     Port<G>& port(std::int32_t port) { return ports_[static_cast<std::size_t>(port)]; }
     Shared& shared() { return shared_; }
     const AppletConstants& constants() const { return member_->constants(); }

@@ -63,7 +63,12 @@ std::int32_t answerInfo(const InfoContext& c, std::int32_t query, std::uint32_t 
         case InfoAnswer::ConstantValue: {
             std::int32_t value = 0;
             const auto* name = static_cast<const char*>(inout);
-            return name != nullptr && c.constantValue(c.owner, name, &value) ? value : kInfoRefused;
+            if (name == nullptr) return kInfoRefused;
+            // The name comes from the caller: read no further than the longest name could reach.
+            std::size_t length = 0;
+            while (length <= kMaxConstantNameLength && name[length] != '\0') ++length;
+            if (length > kMaxConstantNameLength) return kInfoRefused;
+            return c.constantValue(c.owner, std::string_view(name, length), &value) ? value : kInfoRefused;
         }
         case InfoAnswer::PortNumber: return isPort ? static_cast<std::int32_t>(row.value) : kInfoRefused;
         case InfoAnswer::PortMemberNumber: return isPort ? memberNumber(id, row.value) : kInfoRefused;

@@ -26,6 +26,8 @@ namespace orvo::models {
 
 inline constexpr std::int32_t kInfoRefused = -2070;
 inline constexpr std::int32_t kInfoUnsupported = -2130;
+// No constant name is longer: a longer text is refused without being read to its end.
+inline constexpr std::size_t kMaxConstantNameLength = 64;
 
 enum class InfoAnswer : std::uint8_t {
     Number,              // returns `value`

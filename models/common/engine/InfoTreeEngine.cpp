@@ -239,6 +239,14 @@ ParameterInfoNode* addRowNode(ParameterInfoTree& tree, ParameterInfoNode* parent
         return tree.addDouble(parent, node.displayName, fgName, check.realMinimum, check.realMaximum, check.realStep,
                               access, level, visibility, unit, fgId, port);
     }
+    if (form == Form::Int64 || node.kind == NodeKind::SignedInteger64) {
+        return tree.addInteger64(parent, node.displayName, fgName, check.minimum, check.maximum, check.step, access,
+                                 level, visibility, unit, fgId, port);
+    }
+    if (node.kind == NodeKind::SignedInteger) {
+        return tree.addSignedInteger(parent, node.displayName, fgName, bits32(check.minimum), bits32(check.maximum),
+                                     bits32(check.step), access, level, visibility, unit, fgId, port);
+    }
     if (form == Form::UInt64 || node.kind == NodeKind::UnsignedInteger64) {
         return tree.addUnsignedInteger64(parent, node.displayName, fgName, static_cast<std::uint64_t>(check.minimum),
                                          static_cast<std::uint64_t>(check.maximum), static_cast<std::uint64_t>(check.step),

@@ -46,6 +46,9 @@ inline ScalarValue readScalar(Form form, const void* value) {
         v.integer = static_cast<std::int64_t>(x);
         break;
     }
+    case Form::Int64:
+        std::memcpy(&v.integer, value, sizeof v.integer);
+        break;
     case Form::Double:
         std::memcpy(&v.real, value, sizeof v.real);
         break;
@@ -214,6 +217,7 @@ void getByRow(Port<G>& p, const Row<G>& row, void* value, std::int32_t type) {
         case Form::Int32:
         case Form::UInt32: std::memcpy(value, at, 4); return;
         case Form::UInt64:
+        case Form::Int64:
         case Form::Double: std::memcpy(value, at, 8); return;
         default: break;
         }

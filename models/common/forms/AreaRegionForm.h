@@ -24,9 +24,9 @@
 
 namespace orvo::models {
 
-// The DRAM window of the region and the frame buffer's size.
-// (The window's Y length and offset are the sorter's DRAM values.)
-enum class RegionSlot : std::uint16_t { XLength, XOffset };
+// The DRAM window of the region and the frame buffer's size. (An area design's window Y length and
+// offset are the sorter's DRAM values; a line design writes the Y length itself.)
+enum class RegionSlot : std::uint16_t { XLength, XOffset, YLength };
 constexpr SlotForm slotFormOf(RegionSlot) { return SlotForm::Region; }
 enum class DramSlot : std::uint16_t { AddressWidth, DataWidth };
 constexpr SlotForm slotFormOf(DramSlot) { return SlotForm::Dram; }

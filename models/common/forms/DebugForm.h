@@ -121,7 +121,9 @@ template <class G>
 void set_FG_DEBUGINENABLE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkEnumValue(calc::kOnOffRows, value), throwOnError)) return;
     commitShadow(p.values->debugInEnable, value, throwOnError, [&] {
-        const std::uint32_t out = outputEnableBit(p);
+        const std::uint32_t out = p.constants().debugEnablesFromStore
+                                      ? static_cast<std::uint32_t>(p.values->debugOutEnable) & 1u
+                                      : outputEnableBit(p);
         writeEntryU32(p, "_OperationMode", static_cast<std::uint32_t>(value) | (out << 1));
     });
 }
@@ -132,7 +134,9 @@ void set_FG_DEBUGOUTENABLE(Port<G>& p, std::int32_t value, bool throwOnError) {
     commitShadow(p.values->debugOutEnable, value, throwOnError, [&] {
         // An Inject entry has no output: only the stored value changes.
         if (!selectedIsMonitor(p)) return;
-        const std::uint32_t in = inputEnableBit(p);
+        const std::uint32_t in = p.constants().debugEnablesFromStore
+                                     ? static_cast<std::uint32_t>(p.values->debugInEnable) & 1u
+                                     : inputEnableBit(p);
         writeEntryU32(p, "_OperationMode", (static_cast<std::uint32_t>(value) << 1) | in);
     });
 }

@@ -145,6 +145,16 @@ double pixelClockMHz(Port<G>& p, std::int32_t flag) {
     return calc::simulatorPixelClockMHz(state(p, true, false), false);
 }
 
+// The port's simulator as start-up leaves it: the start timing, and the pixel-frequency node's
+// maximum at the member's clock in MHz.
+template <class G>
+void startPort(Port<G>& p) {
+    p.values->cameraSimulatorTiming = startTiming(p.constants());
+    if (info::ParameterInfoNode* node = p.node(kFgPixelFrequency); node && node->kind == info::kKindDouble) {
+        node->value.doubleRange.maximum = pixelClockMHz(p, 1);
+    }
+}
+
 // Line and frame rate in Hz of rate mode `mode`, with the gaps the stored select mode lets
 // count; N or S read from the design where the mode needs them.
 template <class G>

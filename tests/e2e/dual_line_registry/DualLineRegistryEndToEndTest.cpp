@@ -17,10 +17,7 @@
 #include <vector>
 
 #include "framework/platform/Platform.h"
-#include "models/dual_line/DualLineDesignIds.h"
-#include "models/dual_line/DualLineEvents.h"
-#include "models/dual_line/DualLineFgParameters.h"
-#include "models/dual_line/DualLineInfo.h"
+#include "tests/support/DualLineTables.h"
 #include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"
 #include "sim/gdxrt/GdxrtSim.h"
@@ -117,6 +114,19 @@ private:
     fs::path path_;
 };
 
+// The names start-up looks up: the applet's design table exactly, in its order, then only the
+// names the design-metadata step reads (debug points, output formats and their switches).
+void expectTableThenMetadata(const std::vector<std::string>& looked, const std::vector<std::string>& table) {
+    ASSERT_GE(looked.size(), table.size());
+    EXPECT_EQ(std::vector<std::string>(looked.begin(), looked.begin() + static_cast<std::ptrdiff_t>(table.size())),
+              table);
+    for (std::size_t i = table.size(); i < looked.size(); ++i) {
+        const bool metadata = looked[i].find("_Debug_") != std::string::npos ||
+                              looked[i].find("_OutputFormat_") != std::string::npos;
+        EXPECT_TRUE(metadata) << looked[i];
+    }
+}
+
 class EndToEnd : public ::testing::TestWithParam<DualLineApplet> {
 protected:
     void SetUp() override {
@@ -133,7 +143,7 @@ TEST_P(EndToEnd, StartUpLooksUpExactlyTheAppletNamesInOrder) {
     EXPECT_EQ(board.error(), 0);
     std::vector<std::string> expected;
     for (const DesignParameterRow& row : designParameterRows(applet)) expected.emplace_back(row.name);
-    EXPECT_EQ(sim::board::lookedUpNames(), expected);
+    expectTableThenMetadata(sim::board::lookedUpNames(), expected);
     EXPECT_TRUE(warnings().empty());   // the design offers every name and every event
 }
 
@@ -154,7 +164,9 @@ TEST_P(EndToEnd, ANameTheDesignLacksIsReportedOnceAndStartUpGoesOn) {
     ASSERT_GE(lines[0].size(), tail.size());
     EXPECT_EQ(lines[0].substr(lines[0].size() - tail.size()), tail);
     // Every name after the missing one was still looked up, and the tables stand.
-    EXPECT_EQ(sim::board::lookedUpNames().size(), designParameterRows(applet).size());
+    std::vector<std::string> expected;
+    for (const DesignParameterRow& row : designParameterRows(applet)) expected.emplace_back(row.name);
+    expectTableThenMetadata(sim::board::lookedUpNames(), expected);
     EXPECT_EQ(Fg_getNrOfParameter(board.record()), static_cast<std::int32_t>(fgParameterRows(applet).size()));
 }
 
@@ -365,9 +377,11 @@ TEST_P(EndToEnd, TheDispatchAnswersProcessCountAndDescriptionsAndRefusesTheRest)
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("|trying to set unknown SDK parameter '12345' on process 0!"), std::string::npos);
     EXPECT_NE(lines[1].find("|trying to get unknown SDK parameter '4242' on process 1!"), std::string::npos);
-    // Configuration files are refused until the port values are routed.
-    const std::string file = (fs::temp_directory_path() / "orvo_e2e_dual_line_refused.mcf").string();
-    EXPECT_NE(Fg_saveConfig(board.record(), file.c_str()), 0);
+    // Configuration files are written (their contents: the configuration tests).
+    const std::string file = (fs::temp_directory_path() / ("orvo_e2e_" + std::string(appletName(applet)) + "_" +
+                                                        std::to_string(templates::platform::currentProcessId()) + ".mcf"))
+                                 .string();
+    EXPECT_EQ(Fg_saveConfig(board.record(), file.c_str()), 0);
     std::error_code ignored;
     fs::remove(file, ignored);
 }

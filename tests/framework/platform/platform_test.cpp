@@ -5,6 +5,12 @@
 #include <string>
 #include <thread>
 
+#ifndef _WIN32
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace platform = orvo::templates::platform;
 
 namespace {
@@ -111,6 +117,40 @@ TEST(Platform, ThreadIdsDifferBetweenThreads) {
     EXPECT_NE(mine, 0u);
     EXPECT_NE(mine, other);
 }
+
+TEST(Platform, ThreadTokensTellLiveThreadsApart) {
+    const uintptr_t mine = platform::currentThreadToken();
+    EXPECT_NE(mine, 0u) << "0 marks a lock without holder";
+    EXPECT_EQ(platform::currentThreadToken(), mine);
+    uintptr_t other = 0;
+    std::thread([&] { other = platform::currentThreadToken(); }).join();
+    EXPECT_NE(other, 0u);
+    EXPECT_NE(other, mine);
+}
+
+#ifndef _WIN32
+// The id is the system's own number of the thread: in a new thread, and in the only thread of a
+// forked child after its parent has asked for its own (a cache of it would go stale there).
+TEST(Platform, ThreadIdIsTheSystemsNumberAlsoAfterFork) {
+    const auto systemId = [] { return static_cast<uint64_t>(syscall(SYS_gettid)); };
+    EXPECT_EQ(platform::currentThreadId(), systemId());
+    EXPECT_EQ(platform::currentThreadId(), systemId());
+    bool sameInThread = false;
+    std::thread([&] { sameInThread = platform::currentThreadId() == systemId(); }).join();
+    EXPECT_TRUE(sameInThread);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child's only thread is numbered as the process.
+        _exit(platform::currentThreadId() == static_cast<uint64_t>(getpid()) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+#endif
 
 TEST(Platform, MonotonicCounterAdvancesAcrossASleep) {
     int64_t f = 0;

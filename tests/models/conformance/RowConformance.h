@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "framework/info/ParameterInfoTree.h"
@@ -156,13 +158,21 @@ std::vector<Probe> probesOf(const Row<G>& row, std::int32_t port) {
 }
 
 // Every writable scalar row through the exports of the built library, a fresh board per row.
+// `tighterTree` names the rows whose tree shows a maximum below what the setter takes until an
+// updater widens it (a fact of the group, tested on its own): their "above the maximum" probe is
+// left out.
 template <class G, class Applet>
-void checkRowsThroughTheExports(Applet applet, const Member<G>& member) {
+void checkRowsThroughTheExports(Applet applet, const Member<G>& member,
+                                std::span<const std::int32_t> tighterTree = {}) {
     using Board = dual_area_values::BasicValuesBoard<Applet>;
     for (const Row<G>& row : member.rows()) {
         if (row.readOnly() || row.form == Form::Lut || row.form == Form::Text || row.form == Form::None) continue;
+        const bool tighter = std::find(tighterTree.begin(), tighterTree.end(), row.id) != tighterTree.end();
         for (std::int32_t port = 0; port < member.group().portCount; ++port) {
-            const auto probes = probesOf(row, port);
+            auto probes = probesOf(row, port);
+            if (tighter) {
+                std::erase_if(probes, [](const Probe& p) { return std::string(p.what) == "above the maximum"; });
+            }
             if (probes.empty()) continue;
             orvo::sim::board::resetSimulation();
             Board board(applet, 0);   // started with its defaults, as a user finds it

@@ -1,7 +1,9 @@
 // The rows of every group, checked against what the built libraries do with them.
 
 #include "tests/models/conformance/RowConformance.h"
+#include "tests/models/dual_line_values/LineValuesFixture.h"
 #include "tests/support/DualAreaTables.h"
+#include "tests/support/DualLineTables.h"
 
 namespace conformance {
 namespace {
@@ -21,6 +23,28 @@ TEST_P(DualAreaRows, ChecksHoldThroughTheExports) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DualAreaRows, dual_area_values::kAllApplets, dual_area_values::appletTestName);
+
+using orvo::models::dual_line::DualLineApplet;
+
+class DualLineRows : public ::testing::TestWithParam<DualLineApplet> {};
+
+TEST_P(DualLineRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::dual_line::memberOf(GetParam())); }
+
+TEST_P(DualLineRows, DefaultsLieInsideTheirChecks) {
+    checkDefaultsInsideChecks(orvo::models::dual_line::memberOf(GetParam()));
+}
+
+// The Y offset's tree starts one line (Bayer: four) below what its setter takes; the region
+// updaters widen it (DualLineInfoTreeTest).
+constexpr std::int32_t kLineTighterTree[] = {400};
+
+TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
+    if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsThroughTheExports(GetParam(), orvo::models::dual_line::memberOf(GetParam()), kLineTighterTree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, DualLineRows, dual_line_values::kAllLineApplets,
+                         dual_line_values::lineAppletTestName);
 
 }  // namespace
 }  // namespace conformance

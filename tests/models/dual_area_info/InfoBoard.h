@@ -15,56 +15,14 @@
 #include "framework/info/ParameterInfoNode.h"
 #include "tests/support/DualAreaTables.h"
 #include "tests/models/dual_area_values/ValuesFixture.h"
+#include "tests/support/InfoBoard.h"
 
 namespace dual_area_info {
 
 using orvo::info::ParameterInfoNode;
 using orvo::models::dual_area::DualAreaApplet;
 
-class InfoBoard : public dual_area_values::ValuesBoard {
-public:
-    using dual_area_values::ValuesBoard::ValuesBoard;
-
-    const ParameterInfoNode* root(std::int32_t port) const {
-        return static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record(), port));
-    }
-    // The node of an FG parameter in the port's tree; fails the test when there is none.
-    const ParameterInfoNode& node(std::int32_t port, std::int32_t fgId) const {
-        const ParameterInfoNode* n = orvo::models::findParameterInfoNode(root(port), fgId);
-        if (n == nullptr) {
-            ADD_FAILURE() << "no node " << fgId << " on port " << port;
-            static const ParameterInfoNode kNone{};
-            return kNone;
-        }
-        return *n;
-    }
-    // Integer limits as the tables give them: unsigned 32-bit.
-    std::uint32_t maximum(std::int32_t port, std::int32_t fgId) const {
-        return static_cast<std::uint32_t>(node(port, fgId).value.int32Range.maximum);
-    }
-    std::uint32_t minimum(std::int32_t port, std::int32_t fgId) const {
-        return static_cast<std::uint32_t>(node(port, fgId).value.int32Range.minimum);
-    }
-    double doubleMaximum(std::int32_t port, std::int32_t fgId) const {
-        return node(port, fgId).value.doubleRange.maximum;
-    }
-    std::int32_t access(std::int32_t port, std::int32_t fgId) const { return node(port, fgId).access; }
-    // Every parameter node of the port's fixed part (the categories' leaves), in tree order.
-    std::vector<const ParameterInfoNode*> leaves(std::int32_t port) const {
-        std::vector<const ParameterInfoNode*> out;
-        for (const ParameterInfoNode* n = root(port); n != nullptr; n = n->next) collectLeaves(n, out);
-        return out;
-    }
-
-private:
-    static void collectLeaves(const ParameterInfoNode* n, std::vector<const ParameterInfoNode*>& out) {
-        if (n->kind != orvo::info::kKindCategory) {
-            out.push_back(n);
-            return;
-        }
-        for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collectLeaves(n->value.category.children[i], out);
-    }
-};
+using InfoBoard = info_board::BasicInfoBoard<DualAreaApplet>;
 
 // One board per test on the applet of the test's parameter, started without the defaults.
 class InfoBoardTest : public ::testing::TestWithParam<DualAreaApplet> {

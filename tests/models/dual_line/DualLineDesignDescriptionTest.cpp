@@ -10,9 +10,8 @@
 #include <sstream>
 #include <string>
 
-#include "models/dual_line/DualLineDesignIds.h"
-#include "models/dual_line/DualLineEvents.h"
-#include "models/dual_line/DualLineInfo.h"
+#include "models/dual_line/DualLineApplet.h"
+#include "tests/support/DualLineTables.h"
 #include "sim/design/DesignImage.h"
 
 namespace orvo::models::dual_line {

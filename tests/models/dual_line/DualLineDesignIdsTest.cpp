@@ -1,7 +1,7 @@
 // The design-parameter lists of the dual-line applets: the reference list slot by slot where
 // the slots matter to later code, and the members as that list with their edits.
 
-#include "models/dual_line/DualLineDesignIds.h"
+#include "tests/support/DualLineTables.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +72,7 @@ const SlotCase kLumaSlots[] = {
 
 TEST(DualLineDesignIds, ReferenceListSlotBySlot) {
     const auto rows = designParameterRows(DualLineApplet::kLuma);
-    ASSERT_EQ(rows.size(), kLumaDesignParameterCount);
+    ASSERT_EQ(rows.size(), 256u);
     for (const SlotCase& c : kLumaSlots) {
         EXPECT_STREQ(rows[c.slot].name, c.name) << c.slot;
         EXPECT_EQ(rows[c.slot].access, c.access) << c.slot;
@@ -102,7 +102,7 @@ struct MemberCase {
 
 TEST(DualLineDesignIds, MembersAreTheReferenceWithTheirEdits) {
     const MemberCase cases[] = {
-        {DualLineApplet::kTri, kTriDesignParameterCount,
+        {DualLineApplet::kTri, 232u,
          {{0, "Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth"},
           {17, "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"},
           {18, "Device1_Process0_LookupTable_R_LUTcontent"},
@@ -115,7 +115,7 @@ TEST(DualLineDesignIds, MembersAreTheReferenceWithTheirEdits) {
           {107, "Device1_Process1_WhiteBalance_White_GreenCoefficient"},
           {108, "Device1_Process0_Trigger_Trigger_LineTriggerMode"},
           {231, "Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert"}}},
-        {DualLineApplet::kMosaic, kMosaicDesignParameterCount,
+        {DualLineApplet::kMosaic, 214u,
          {{0, "Device1_Process0_CameraSimulator_Size_ImageWidth"},
           {6, "Device1_Process0_LookupTable_R_LUTcontent"},
           {8, "Device1_Process0_LookupTable_B_LUTcontent"},

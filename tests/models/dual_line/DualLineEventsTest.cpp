@@ -1,6 +1,6 @@
 // The dual-line event table and how start-up turns a design's event list into names and masks.
 
-#include "models/dual_line/DualLineEvents.h"
+#include "models/dual_line/DualLineGroup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Info of the dual-line applets: every query code of each member, the constant names and the
 // refusals.
 
-#include "models/dual_line/DualLineInfo.h"
+#include "tests/support/DualLineTables.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <thread>
 #include <vector>
 
-#include "models/dual_line/DualLineInfo.h"
+#include "tests/support/DualLineTables.h"
 
 namespace orvo::models::dual_line {
 namespace {

@@ -18,20 +18,39 @@ namespace {
 TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
     for (DualLineApplet applet : kDualLineApplets) {
         SCOPED_TRACE(appletName(applet));
-        FgZtWrapperImpl object(applet);
+        FgZtWrapperImpl object(memberOf(applet));
         const bool colour = applet != DualLineApplet::kLuma;
+        const auto has = [&](std::int32_t id) { return memberOf(applet).find(id) != nullptr; };
         for (std::int32_t port : {0, 1}) {
-            const DualLinePortValues& v = object.portValues(port);
+            const DualLineValues& v = object.portValues(port);
             EXPECT_EQ(v.timeout, 1000000);
             EXPECT_EQ(v.cameraLinkCamType, applet == DualLineApplet::kTri ? 500 : 108);
             EXPECT_EQ(v.format, colour ? 2 : 3);
             EXPECT_EQ(v.usedVal, 1);
             EXPECT_EQ(v.debugInsert, 1);
-            EXPECT_EQ(v.tapGeometry, 0x01100000);
-            EXPECT_EQ(v.sensorWidth, 1024);
             EXPECT_EQ(v.width, 1024);
+            // The values of parameters the member has: tap geometry and sensor width (not Bayer),
+            // the alignment (gray), the white balance (colour), the Bayer pattern (Bayer).
+            if (has(300111)) {
+                EXPECT_EQ(v.tapGeometry, 0x01100000);
+            }
+            if (has(200220)) {
+                EXPECT_EQ(v.sensorWidth, 1024);
+            }
+            if (has(4010)) {
+                EXPECT_EQ(v.bitAlignment, 1);
+            }
+            if (has(13030)) {
+                EXPECT_DOUBLE_EQ(v.scalingFactorGreen, 1.0);
+            }
+            if (has(13020)) {
+                EXPECT_EQ(v.bayerInit, 2);
+            }
+            EXPECT_EQ(has(300111), applet != DualLineApplet::kMosaic);
+            EXPECT_EQ(has(4010), applet == DualLineApplet::kLuma);
+            EXPECT_EQ(has(13030), colour);
+            EXPECT_EQ(has(13020), applet == DualLineApplet::kMosaic);
             EXPECT_EQ(v.height, 1024);
-            EXPECT_EQ(v.bitAlignment, 1);
             EXPECT_EQ(v.cameraSimulatorPattern, 3);
             EXPECT_EQ(v.cameraSimulatorRoll, 1);
             EXPECT_EQ(v.cameraSimulatorSelectMode, 1);
@@ -42,8 +61,6 @@ TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
             EXPECT_EQ(v.lutType, 3);
             EXPECT_DOUBLE_EQ(v.processingGain, 1.0);
             EXPECT_DOUBLE_EQ(v.processingGamma, 1.0);
-            EXPECT_DOUBLE_EQ(v.scalingFactorGreen, 1.0);
-            EXPECT_EQ(v.bayerInit, 2);
             EXPECT_EQ(v.lineTriggerMode, 1);
             EXPECT_EQ(v.lineTriggerInSrc, 1);
             EXPECT_DOUBLE_EQ(v.lineTriggerDebouncing, 0.112);
@@ -59,9 +76,12 @@ TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
             EXPECT_DOUBLE_EQ(v.imgTriggerDebouncing, 0.112);
             EXPECT_EQ(v.sendSoftwareTrigger, 1);
             // CC1 takes the port's own exsync; CC2 to CC4 are held at VCC.
-            EXPECT_EQ(v.cc[0], (RoutedOutput{port == 0 ? 2000 : 2010, 1}));
-            EXPECT_EQ(v.cc[3], (RoutedOutput{5, 1}));
-            EXPECT_EQ(v.routing, object.sharedRouting().outputs);
+            EXPECT_EQ(v.ccSource[0], port == 0 ? 2000 : 2010);
+            EXPECT_EQ(v.ccPolarity[0], 1);
+            EXPECT_EQ(v.ccSource[3], 5);
+            EXPECT_EQ(v.ccPolarity[3], 1);
+            EXPECT_EQ(v.outputSource, object.shared().outputSource);
+            EXPECT_EQ(v.outputPolarity, object.shared().outputPolarity);
             EXPECT_EQ(v.digioOutput, 3);
             EXPECT_EQ(v.signalAnalyzerClear, 1);
             EXPECT_EQ(v.ccSel, (std::array<std::int32_t, 4>{0, 5, 5, 5}));
@@ -75,7 +95,8 @@ TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
         // The shared outputs: GPO 0 to 7, front GPO 0 and 1, analyzers, custom signal events.
         const std::int32_t sources[] = {2002, 2001, 2000, 5, 2012, 2011, 2010, 5, 2002, 2001, 2000, 2100, 2000, 2002};
         for (std::size_t i = 0; i < kRoutedOutputs; ++i) {
-            EXPECT_EQ(object.sharedRouting().outputs[i], (RoutedOutput{sources[i], 1})) << i;
+            EXPECT_EQ(object.shared().outputSource[i], sources[i]) << i;
+            EXPECT_EQ(object.shared().outputPolarity[i], 1) << i;
         }
         EXPECT_THROW(object.portValues(2), std::out_of_range);
     }
@@ -84,7 +105,7 @@ TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
 TEST(DualLineObject, DesignIdsAllZeroAndTablesEmptyBeforeStartUp) {
     const std::size_t sizes[] = {256, 232, 214};
     for (DualLineApplet applet : kDualLineApplets) {
-        FgZtWrapperImpl object(applet);
+        FgZtWrapperImpl object(memberOf(applet));
         ASSERT_EQ(object.designIds().size(), sizes[indexOf(applet)]);
         for (std::size_t slot = 0; slot < object.designIds().size(); ++slot) ASSERT_EQ(object.designIds()[slot], 0);
         EXPECT_EQ(object.getNrOfParameter(), 0);
@@ -101,11 +122,11 @@ TEST(DualLineObject, DirectRegisterAccessOnlyForAWholeTrueWord) {
     for (const Case& c : {Case{"On", true}, Case{"TRUE", true}, Case{"yes", true}, Case{"1", true},
                           Case{"yes ", false}, Case{"2", false}, Case{"", false}, Case{"enabled", false}}) {
         ::setenv("ORVO_ENABLE_DRA", c.value, 1);
-        FgZtWrapperImpl object(DualLineApplet::kLuma);
+        FgZtWrapperImpl object(memberOf(DualLineApplet::kLuma));
         EXPECT_EQ(object.directRegisterAccess(), c.on) << "'" << c.value << "'";
     }
     ::unsetenv("ORVO_ENABLE_DRA");
-    EXPECT_FALSE(FgZtWrapperImpl(DualLineApplet::kTri).directRegisterAccess());
+    EXPECT_FALSE(FgZtWrapperImpl(memberOf(DualLineApplet::kTri)).directRegisterAccess());
 }
 
 TEST(DualLineObject, LibraryLocationGivesTheInspectSection) {
@@ -130,14 +151,14 @@ TEST(DualLineObject, LibraryLocationGivesTheInspectSection) {
         }
     }
     // Linked into this test program, the object finds the program and takes its name.
-    FgZtWrapperImpl object(DualLineApplet::kLuma);
+    FgZtWrapperImpl object(memberOf(DualLineApplet::kLuma));
     EXPECT_EQ(object.libraryBaseName(), "dual_line_registry_tests");
 }
 
 TEST(DualLineObject, Identity) {
-    FgZtWrapperImpl luma(DualLineApplet::kLuma);
-    FgZtWrapperImpl tri(DualLineApplet::kTri);
-    FgZtWrapperImpl mosaic(DualLineApplet::kMosaic);
+    FgZtWrapperImpl luma(memberOf(DualLineApplet::kLuma));
+    FgZtWrapperImpl tri(memberOf(DualLineApplet::kTri));
+    FgZtWrapperImpl mosaic(memberOf(DualLineApplet::kMosaic));
     EXPECT_STREQ(luma.getVendorName(), "Orvane GmbH");
     EXPECT_STREQ(luma.getAppletName(), "Cap_PairLiteStripLuma");
     EXPECT_STREQ(mosaic.getAppletName(), "Cap_PairLiteStripMosaic_RG_GB");
@@ -153,8 +174,9 @@ TEST(DualLineObject, Identity) {
     EXPECT_STREQ(d.gdxFileName, "Cap_PairLiteStripMosaic_RG_GB.gdx");
     EXPECT_EQ(d.gdxFileKey, 29969);
     ASSERT_NE(d.create, nullptr);
+    // A library builds the applet it is: this test program stands for Cap_PairLiteStripLuma.
     applet::FgZtWrapper* created = d.create();
-    EXPECT_STREQ(created->getAppletName(), "Cap_PairLiteStripMosaic_RG_GB");
+    EXPECT_STREQ(created->getAppletName(), "Cap_PairLiteStripLuma");
     delete created;
 }
 

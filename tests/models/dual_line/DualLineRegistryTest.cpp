@@ -2,7 +2,7 @@
 // them: indexes, ids and descriptions of the three members, and the DRA_ and DZTA_ names that
 // follow the fixed rows.
 
-#include "models/dual_line/DualLineFgParameters.h"
+#include "tests/support/DualLineTables.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "models/common/ParameterRegistry.h"
-#include "models/dual_line/DualLineEvents.h"
+#include "models/dual_line/DualLineGroup.h"
 
 namespace orvo::models::dual_line {
 namespace {

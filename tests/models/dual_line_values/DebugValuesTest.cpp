@@ -19,7 +19,6 @@ namespace dual_line_values {
 namespace {
 
 namespace board = orvo::sim::board;
-using orvo::models::dual_line::DualLineDebugEntryTable;
 using orvo::models::dual_line::FgZtWrapperImpl;
 
 constexpr std::int32_t kDebugFile = 900000, kDebugSource = 900001, kDebugInEnable = 900002;
@@ -29,6 +28,23 @@ constexpr std::int32_t kDebugWriteFlag = 900011, kDebugReady = 900012, kDebugSav
 
 class LineDebug : public LineValuesTest {
 protected:
+    // No entries on either port, in the design and in the object, whatever the design started
+    // with: each test announces its own.
+    void SetUp() override {
+        LineValuesTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        withoutEntries(board());
+    }
+    static void withoutEntries(LineBoard& b) {
+        for (std::int32_t port : {0, 1}) {
+            b.design()->addText("Device1_Process" + std::to_string(port) + "_Debug_Entries", "0");
+            objectOf(b).portValues(port).debugEntries = {};
+        }
+    }
+    static FgZtWrapperImpl& objectOf(LineBoard& b) {
+        return *static_cast<FgZtWrapperImpl*>(static_cast<orvo::applet::FgZtWrapper*>(b.record()->appletObject));
+    }
+
     // The design with two debug points on port 1: an Inject entry "Dbg_In" and an InjectMonitor
     // entry "Dbg_Mon"; the port's entry table as the design metadata would fill it.
     LineBoard& withDebugPoints(const char* count = "2") {
@@ -47,11 +63,12 @@ protected:
             design->addUInt32(p + "_PixelValue", 19, true);
         }
         LineBoard& b = reopen(design);
-        auto* object = static_cast<FgZtWrapperImpl*>(static_cast<orvo::applet::FgZtWrapper*>(b.record()->appletObject));
-        DualLineDebugEntryTable& table = object->debugEntries(1);
+        withoutEntries(b);
+        b.design()->addText("Device1_Process1_Debug_Entries", count);
+        orvo::models::DebugEntryTable& table = objectOf(b).portValues(1).debugEntries;
         table.count = 2;
-        table.entries[0] = {0, "Input", "Dbg_In"};
-        table.entries[1] = {1, "Monitor", "Dbg_Mon"};
+        table.entries[0] = {orvo::models::kDebugEntryInject, "Input", "Dbg_In"};
+        table.entries[1] = {orvo::models::kDebugEntryInjectMonitor, "Monitor", "Dbg_Mon"};
         return b;
     }
 };

@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/dual_line/DualLineDefaults.h"
-#include "models/dual_line/DualLineValues.h"
+#include "tests/support/DualLineTables.h"
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
@@ -20,7 +19,7 @@ namespace {
 namespace board = orvo::sim::board;
 using orvo::models::dual_line::DefaultRow;
 using orvo::models::dual_line::defaultRows;
-using orvo::models::dual_line::dualLineValueTable;
+using orvo::models::dual_line::memberOf;
 
 std::vector<std::string_view> namesOf(DualLineApplet applet) {
     std::vector<std::string_view> names;
@@ -54,8 +53,8 @@ TEST(LineDefaultLists, MembersAreTheGrayListWithTheirEdits) {
         EXPECT_EQ(positionOf(names, "FG_FORMAT"), positionOf(names, "FG_YOFFSET") + 1);
         EXPECT_EQ(names[static_cast<std::size_t>(positionOf(names, "FG_LUT_TYPE"))], "FG_LUT_TYPE");
     }
-    EXPECT_EQ(defaultRows(DualLineApplet::kTri)[1].integer[0], 500);      // FG_CL_RGB
-    EXPECT_EQ(defaultRows(DualLineApplet::kMosaic)[1].integer[0], 108);   // the dual-tap camera
+    EXPECT_EQ(defaultRows(DualLineApplet::kTri)[1].integer, 500);      // FG_CL_RGB
+    EXPECT_EQ(defaultRows(DualLineApplet::kMosaic)[1].integer, 108);   // the dual-tap camera
     EXPECT_EQ(positionOf(mosaic, "FG_TAPGEOMETRY"), -1);
     EXPECT_EQ(positionOf(mosaic, "FG_BAYERINIT"), positionOf(mosaic, "FG_SCALINGFACTOR_GREEN") + 1);
     EXPECT_EQ(positionOf(tri, "FG_BAYERINIT"), -1);
@@ -71,12 +70,15 @@ TEST(LineDefaultLists, MembersAreTheGrayListWithTheirEdits) {
 
 TEST(LineDefaultLists, OnlyTheFirstCcSourceDiffersBetweenThePorts) {
     for (DualLineApplet applet : {DualLineApplet::kLuma, DualLineApplet::kTri, DualLineApplet::kMosaic}) {
-        for (const DefaultRow& row : defaultRows(applet)) {
-            if (std::string_view(row.name) == "FG_CC1_SOURCE") {
-                EXPECT_EQ(row.integer[0], 2000);
-                EXPECT_EQ(row.integer[1], 2010);
+        const auto port0 = defaultRows(applet, 0);
+        const auto port1 = defaultRows(applet, 1);
+        ASSERT_EQ(port0.size(), port1.size());
+        for (std::size_t i = 0; i < port0.size(); ++i) {
+            if (std::string_view(port0[i].name) == "FG_CC1_SOURCE") {
+                EXPECT_EQ(port0[i].integer, 2000);
+                EXPECT_EQ(port1[i].integer, 2010);
             } else {
-                EXPECT_EQ(row.integer[0], row.integer[1]) << row.name;
+                EXPECT_EQ(port0[i].integer, port1[i].integer) << port0[i].name;
             }
         }
     }
@@ -85,13 +87,12 @@ TEST(LineDefaultLists, OnlyTheFirstCcSourceDiffersBetweenThePorts) {
 TEST(LineDefaultLists, EveryDefaultNamesAParameterTheMemberRoutes) {
     for (DualLineApplet applet : {DualLineApplet::kLuma, DualLineApplet::kTri, DualLineApplet::kMosaic}) {
         for (const DefaultRow& row : defaultRows(applet)) {
-            const auto* valueRow = dualLineValueTable(applet).find(row.fgId);
-            // A row of the member's registry; its setter comes with its area.
+            const auto* valueRow = memberOf(applet).find(row.fgId);
+            // A row of the member's registry, with a setter.
             EXPECT_NE(valueRow, nullptr) << appletName(applet) << " " << row.name;
             if (!valueRow) continue;
-            if (valueRow->name) {
-                EXPECT_EQ(std::string_view(valueRow->name), row.name);
-            }
+            EXPECT_EQ(std::string_view(valueRow->name), row.name);
+            EXPECT_FALSE(valueRow->readOnly()) << row.name;
         }
     }
 }
@@ -143,10 +144,10 @@ TEST_P(LineDefaults, FlagBitZeroLeavesTheConstructorsValuesAndTheDesign) {
     ASSERT_NE(b->record(), nullptr);
     EXPECT_TRUE(b->writes().empty());
     // The constructor's values (no default ran), e.g. the image selector period and the timeout.
-    auto fresh = orvo::models::dual_line::initialPortValues(GetParam(), 1);
+    const auto fresh = orvo::models::dual_line::DualLineGroup::initialValues(memberOf(GetParam()), 1);
     EXPECT_EQ(b->getInt(25110, 1), fresh.imgSelectPeriod);
     EXPECT_EQ(b->getInt(600, 1), fresh.timeout);
-    EXPECT_EQ(b->getInt(14041, 1), fresh.cc[0].source);
+    EXPECT_EQ(b->getInt(14041, 1), fresh.ccSource[0]);
 }
 
 TEST_P(LineDefaults, ADefaultTheDesignCannotTakeIsPassedOverAndTheRestApply) {

@@ -10,17 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_line/DualLineFgParameters.h"
-#include "models/dual_line/DualLineValues.h"
+#include "tests/support/DualLineTables.h"
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
 namespace {
 
 namespace board = orvo::sim::board;
-using orvo::models::dual_line::dualLineValueTable;
-using orvo::models::dual_line::dualLineValueTableConflicts;
 using orvo::models::dual_line::fgParameterRows;
+using orvo::models::dual_line::memberOf;
 
 class LineDispatch : public LineValuesTest {};
 
@@ -31,28 +29,32 @@ constexpr std::int32_t kReadOnly[] = {
     200422, 200423, 200424, 200425, 200432, 200433, 200434, 200435, 200439, 300006, 300007,
     300008, 900006, 900007, 900008, 900009, 900012};
 
-TEST_P(LineDispatch, AreaTablesGiveNoIdTwoSettersOrTwoGetters) {
-    EXPECT_EQ(dualLineValueTableConflicts(applet()), std::vector<std::int32_t>{});
+TEST_P(LineDispatch, EveryIdHasOneRow) {
+    std::vector<std::int32_t> ids;
+    for (const auto& row : memberOf(applet()).rows()) ids.push_back(row.id);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
 }
 
-// The set side knows exactly the registry's names and FG_PARAM_DESCR, each with a setter or as
-// read-only; the get side has a getter for every one of them (the process count and the
-// descriptions the dispatch answers itself).
+// The rows are exactly the registry's names, each with a setter or as read-only, and a getter for
+// every one of them but the process count (which the dispatch answers itself); FG_PARAM_DESCR
+// (24114) is the dispatch's own, read-only, with no row.
 TEST_P(LineDispatch, RoutingCoversTheRegistryAndNothingElse) {
     std::vector<std::int32_t> registry;
     for (const auto& row : fgParameterRows(applet())) registry.push_back(row.id);
     registry.push_back(24114);
     std::sort(registry.begin(), registry.end());
-    std::vector<std::int32_t> routed;
-    for (const auto& row : dualLineValueTable(applet()).rows()) {
+    std::vector<std::int32_t> routed{24114};
+    for (const auto& row : memberOf(applet()).rows()) {
         routed.push_back(row.id);
-        if (row.id != 24114 && row.id != 3070) {
+        if (row.id != 3070) {
             EXPECT_TRUE(row.readable()) << row.id << " has no getter";
         }
     }
+    std::sort(routed.begin(), routed.end());
     EXPECT_EQ(routed, registry);
-    std::size_t readOnly = 0;
-    for (const auto& row : dualLineValueTable(applet()).rows()) readOnly += row.readOnly() ? 1 : 0;
+    std::size_t readOnly = 1;   // FG_PARAM_DESCR
+    for (const auto& row : memberOf(applet()).rows()) readOnly += row.readOnly() ? 1 : 0;
     EXPECT_EQ(readOnly, 55u);
 }
 

@@ -34,9 +34,11 @@ protected:
         for (int i = 0; i < 3; ++i) {
             ids[i] = static_cast<std::uint32_t>(design->addUInt32(trash(i), 0));
         }
+        // Port 1's design describes no output multiplexer.
+        design->addText("Device1_Process1_OutputFormat_FG_FORMAT_NoOfInputs", "0");
         LineBoard& b = reopen(design);
         auto* object = static_cast<FgZtWrapperImpl*>(static_cast<orvo::applet::FgZtWrapper*>(b.record()->appletObject));
-        auto& table = object->outputFormatTable(0);
+        auto& table = object->portValues(0).outputFormats;
         table.maxBits = 16;
         table.inputCount = 3;
         table.inputs[0] = {kGray, 8, true, ids[0]};

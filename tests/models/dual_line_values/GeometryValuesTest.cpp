@@ -235,8 +235,11 @@ TEST_P(LineGeometry, ColourFormatsTakeOnlyTwentyFourBitsAndWriteNothing) {
 
 TEST_P(LineGeometry, GrayFormatWithoutAnInputOfItIsRefusedBeforeAnySwitch) {
     if (applet() != DualLineApplet::kLuma) GTEST_SKIP() << "colour formats select nothing";
-    LineBoard& b = board();
-    // The port's format inputs come from the design's metadata; none offers 12 bits here.
+    // The port's format inputs come from the design's metadata: here only its first two (8 and
+    // 10 bits), none of 12 bits.
+    auto design = describedDesign(applet());
+    design->addText("Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs", "2");
+    LineBoard& b = reopen(design);
     EXPECT_EQ(b.set(kFormat, 22, 0), -6000);
     EXPECT_EQ(b.set(kFormat, 2, 0), -6000) << "no gray format";
     EXPECT_EQ(b.getInt(kFormat, 0), 3);

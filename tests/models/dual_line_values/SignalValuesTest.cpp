@@ -9,23 +9,24 @@
 #include <string>
 #include <vector>
 
-#include "models/dual_line/DualLineSignalValues.h"
+#include "models/common/calc/CalcErrors.h"
+#include "models/common/calc/SignalRouting.h"
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
 namespace {
 
-namespace dl = orvo::models::dual_line;
+namespace calc = orvo::calc;
 
 const std::string kMapping = "Device1_Process2_Trigger_OutputMapping_";
 
-// ---- Conversions ---------------------------------------------------------------------------------
+// ---- Conversions: the dual-camera designs route the signals of both cameras -----------------------
 
 struct SelectCase {
     std::int32_t source;
-    std::int32_t polarity;
-    std::int32_t select;
-    std::int32_t invert;
+    std::uint32_t polarity;
+    std::uint32_t select;
+    std::uint32_t invert;
 };
 
 TEST(SignalConversions, SourceAndPolarityGiveSelectCodeAndInvert) {
@@ -39,34 +40,30 @@ TEST(SignalConversions, SourceAndPolarityGiveSelectCodeAndInvert) {
         {2000, 7, 1, 0},                      // only FG_LOW inverts
     };
     for (const SelectCase& c : cases) {
-        std::int32_t select = -9, invert = -9;
-        EXPECT_EQ(dl::mapSignalSourceToSelect(c.source, c.polarity, select, invert), 0);
-        EXPECT_EQ(select, c.select) << c.source << "/" << c.polarity;
-        EXPECT_EQ(invert, c.invert) << c.source << "/" << c.polarity;
+        calc::SignalSelect s{99, 99};
+        EXPECT_EQ(calc::mapSignalSourceToSelect(calc::kDualCameraEventSourceRows, c.source, c.polarity, s), 0);
+        EXPECT_EQ(s.select, c.select) << c.source << "/" << c.polarity;
+        EXPECT_EQ(s.invert, c.invert) << c.source << "/" << c.polarity;
     }
 }
 
 TEST(SignalConversions, EverySourceOfTheTableHasADesignCodeAndNothingElse) {
-    for (const auto& row : dl::kExtendedSignalSourceRows) {
-        std::int32_t select = -1, invert = -1;
-        EXPECT_NO_THROW(dl::mapSignalSourceToSelect(row.value, 1, select, invert)) << row.fgName;
+    for (const auto& row : calc::kDualCameraEventSourceRows) {
+        calc::SignalSelect s{};
+        EXPECT_EQ(calc::mapSignalSourceToSelect(calc::kDualCameraEventSourceRows, row.value, 1, s), 0) << row.fgName;
     }
     for (std::int32_t source : {2009, 1002, 0, 3, 6, 1000, 1121, 2104, -1}) {
-        std::int32_t select = 77, invert = 77;
-        try {
-            dl::mapSignalSourceToSelect(source, 1, select, invert);
-            ADD_FAILURE() << source << " mapped";
-        } catch (std::int32_t code) {
-            EXPECT_EQ(code, -2031) << source;
-        }
+        calc::SignalSelect s{77, 77};
+        EXPECT_EQ(calc::mapSignalSourceToSelect(calc::kDualCameraEventSourceRows, source, 1, s), calc::kErrUnsupported)
+            << source;
     }
 }
 
 struct LegacyCase {
-    std::int32_t port;
+    std::uint32_t port;
     std::int32_t legacy;
     std::int32_t source;
-    std::int32_t polarity;
+    std::uint32_t polarity;
 };
 
 TEST(SignalConversions, LegacyCodesMapToThePortsCameraAndBack) {
@@ -78,35 +75,31 @@ TEST(SignalConversions, LegacyCodesMapToThePortsCameraAndBack) {
         {1, 1081, 1081, 1}, {0, 1110, 1111, 0},
     };
     for (const LegacyCase& c : cases) {
-        std::int32_t source = -9, polarity = -9;
-        EXPECT_EQ(dl::mapLegacyCcSelToSignalSource(c.port, c.legacy, source, polarity), 0);
-        EXPECT_EQ(source, c.source) << c.port << "/" << c.legacy;
-        EXPECT_EQ(polarity, c.polarity) << c.port << "/" << c.legacy;
+        calc::LegacyCcRoute route{false, -9, 9};
+        EXPECT_EQ(calc::mapLegacyCcSelToSignalSource(c.port, c.legacy, route), 0);
+        EXPECT_TRUE(route.routes);
+        EXPECT_EQ(route.source, c.source) << c.port << "/" << c.legacy;
+        EXPECT_EQ(route.polarity, c.polarity) << c.port << "/" << c.legacy;
     }
     // Every legacy code but FG_OTHER survives the round trip on both ports.
-    for (std::int32_t port : {0, 1}) {
-        for (const auto& row : dl::kLegacyCcSelectRows) {
+    for (std::uint32_t port : {0u, 1u}) {
+        for (const auto& row : calc::kLegacyCcSelectRows) {
             if (row.value == -1) continue;
-            std::int32_t source = 0, polarity = 0, back = 99;
-            ASSERT_EQ(dl::mapLegacyCcSelToSignalSource(port, row.value, source, polarity), 0);
-            EXPECT_EQ(dl::mapSignalSourceToLegacyCcSel(port, source, polarity, back), 0);
-            EXPECT_EQ(back, row.value) << row.fgName << " on port " << port;
+            calc::LegacyCcRoute route{};
+            ASSERT_EQ(calc::mapLegacyCcSelToSignalSource(port, row.value, route), 0);
+            EXPECT_EQ(calc::mapSignalSourceToLegacyCcSel(port, route.source, route.polarity), row.value)
+                << row.fgName << " on port " << port;
         }
     }
 }
 
-TEST(SignalConversions, LegacyOtherLeavesTheOutputsAndUnknownCodesThrow) {
-    std::int32_t source = 123, polarity = 456;
-    EXPECT_EQ(dl::mapLegacyCcSelToSignalSource(0, -1, source, polarity), -1);
-    EXPECT_EQ(source, 123);
-    EXPECT_EQ(polarity, 456);
+TEST(SignalConversions, LegacyOtherLeavesTheOutputsAndUnknownCodesAreRefused) {
+    calc::LegacyCcRoute route{true, 123, 456};
+    EXPECT_EQ(calc::mapLegacyCcSelToSignalSource(0, -1, route), 0);
+    EXPECT_FALSE(route.routes);
     for (std::int32_t legacy : {3, 9, 999, 1002, 1079, 1120, 1121, -2}) {
-        try {
-            dl::mapLegacyCcSelToSignalSource(1, legacy, source, polarity);
-            ADD_FAILURE() << legacy << " mapped";
-        } catch (std::int32_t code) {
-            EXPECT_EQ(code, -2031) << legacy;
-        }
+        calc::LegacyCcRoute refused{};
+        EXPECT_EQ(calc::mapLegacyCcSelToSignalSource(1, legacy, refused), calc::kErrUnsupported) << legacy;
     }
 }
 
@@ -117,9 +110,8 @@ TEST(SignalConversions, PairsWithoutALegacyCodeGiveOther) {
         {0, 5, 5, 0},     {0, 4, 4, 0},    {0, 1110, 1111, 0}, {1, 1081, 1081, 1}, {0, -1, 1002, 1},
     };
     for (const LegacyCase& c : cases) {
-        std::int32_t legacy = 99;
-        EXPECT_EQ(dl::mapSignalSourceToLegacyCcSel(c.port, c.source, c.polarity, legacy), 0);
-        EXPECT_EQ(legacy, c.legacy) << c.port << ": " << c.source << "/" << c.polarity;
+        EXPECT_EQ(calc::mapSignalSourceToLegacyCcSel(c.port, c.source, c.polarity), c.legacy)
+            << c.port << ": " << c.source << "/" << c.polarity;
     }
 }
 

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "models/dual_line/DualLineStatusValues.h"
+#include "models/common/calc/SignalRouting.h"
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
 namespace {
 
 namespace board = orvo::sim::board;
-using orvo::models::dual_line::widenPulseCountDifference;
+using orvo::calc::widenPulseCountDifference;
 
 constexpr std::int32_t kFillLevel = 110086, kDigioOutput = 14020, kDifference = 200439;
 constexpr std::int32_t kCcSel0 = 14001, kCc1Source = 14041, kCc1Polarity = 14031;
@@ -146,12 +146,14 @@ TEST_P(LineStatus, DmaStatusIsTheSdksForThePort) {
 TEST_P(LineStatus, SimulatorPixelsAreKnownOnlyFromThePixelFrequency) {
     LineBoard& b = board();
     status("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 1500);
-    // The constructor runs the simulator from its line rate: the caller's value stays.
+    // The constructor runs the simulator from its line rate: no count is known, and the getters
+    // answer a defined 0 without asking the design.
     std::int32_t value = -7;
     ASSERT_EQ(b.get(kSimActive, &value, 0), 0);
-    EXPECT_EQ(value, -7);
+    EXPECT_EQ(value, 0);
+    value = -7;
     ASSERT_EQ(b.get(kSimPassive, &value, 0), 0);
-    EXPECT_EQ(value, -7);
+    EXPECT_EQ(value, 0);
     EXPECT_TRUE(board::journal(board::EntryKind::Read).empty());
 }
 

@@ -12,10 +12,7 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoTree.h"
-#include "models/dual_line/DualLineImageTriggerValues.h"
-#include "models/dual_line/DualLineLineTriggerValues.h"
-#include "models/dual_line/DualLineShaftEncoderValues.h"
-#include "models/dual_line/DualLineValues.h"
+#include "models/common/engine/ValueEngine.h"
 #include "models/dual_line/FgZtWrapperImpl.h"
 
 namespace dual_line_values {
@@ -35,7 +32,7 @@ constexpr std::int32_t kAsyncHeight = 110067;
 class TriggerObject : public ::testing::TestWithParam<DualLineApplet> {
 protected:
     void SetUp() override {
-        object_ = std::make_unique<dl::FgZtWrapperImpl>(GetParam());
+        object_ = std::make_unique<dl::FgZtWrapperImpl>(dl::memberOf(GetParam()));
         orvo::info::ParameterInfoTree* tree = object_->binding().getParameterInfoTree();
         ASSERT_NE(tree, nullptr);
         std::vector<std::int32_t> ids = kLineInputIds;
@@ -53,15 +50,15 @@ protected:
         }
     }
 
-    // Sets through the value table's row, as the dispatch does (or, with throwOnError clear, as
-    // the defaults do); gives the code thrown (0: none).
+    // Sets through the member's row, as the dispatch does (or, with throwOnError clear, as the
+    // defaults do); gives the code thrown (0: none).
     template <class T>
     std::int32_t set(std::int32_t id, T value, std::int32_t port, bool throwOnError = true) {
-        const dl::DualLineValueRow* row = dl::dualLineValueTable(GetParam()).find(id);
+        const dl::DualLineRow* row = dl::memberOf(GetParam()).find(id);
         EXPECT_NE(row, nullptr) << id;
-        if (!row || !row->set) return 1;
+        if (!row || row->readOnly()) return 1;
         try {
-            row->set(object_->port(port), &value, sizeof(T) == 8 ? 5 : 1, throwOnError);
+            orvo::models::setByRow(object_->port(port), *row, &value, sizeof(T) == 8 ? 5 : 1, throwOnError);
         } catch (std::int32_t code) {
             return code;
         }
@@ -75,7 +72,7 @@ protected:
     void setAccess(const std::vector<std::int32_t>& ids, std::int32_t port, std::int32_t value) {
         for (std::int32_t id : ids) object_->parameterInfoNode(port, id)->access = value;
     }
-    dl::DualLinePortValues& values(std::int32_t port) { return object_->portValues(port); }
+    dl::DualLineValues& values(std::int32_t port) { return object_->portValues(port); }
 
     std::unique_ptr<dl::FgZtWrapperImpl> object_;
 };
@@ -150,7 +147,7 @@ TEST_P(TriggerObject, QuietSettersReportNothingAndKeepTheirValues) {
         {8104, 7, 9}, {8106, 2, 0}, {8113, 8, -1}, {8116, 2, 1}, {8118, 65536, 9}, {110067, 0, 77},
     };
     for (std::int32_t port : {0, 1}) {
-        const dl::DualLinePortValues before = values(port);
+        const dl::DualLineValues before = values(port);
         const std::vector<std::int32_t> flagsBefore = access(kLineInputIds, port);
         for (const Row& r : rows) {
             SCOPED_TRACE("id " + std::to_string(r.id) + " port " + std::to_string(port));
@@ -161,7 +158,7 @@ TEST_P(TriggerObject, QuietSettersReportNothingAndKeepTheirValues) {
             EXPECT_EQ(set(id, 1.0, port, false), 0) << id;
             EXPECT_EQ(set(id, -1.0, port, false), 0) << id;
         }
-        const dl::DualLinePortValues& after = values(port);
+        const dl::DualLineValues& after = values(port);
         EXPECT_EQ(after.lineTriggerMode, before.lineTriggerMode);
         EXPECT_EQ(after.lineTriggerInSrc, before.lineTriggerInSrc);
         EXPECT_EQ(after.lineDownscale, before.lineDownscale);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace orvo::sim {
 namespace {
@@ -188,6 +189,41 @@ TEST_F(InnerFace, TheJournalKeepsLookupsAndWritesInOrder) {
     EXPECT_EQ(Fg_getParameterWithType(inner, u32, &readBack, 0, 2), 0);
     EXPECT_EQ(readBack, 8u) << "and the access works all the same";
     board::setJournalEnabled(true);
+}
+
+TEST_F(InnerFace, TheJournalKeepsTheMostRecentEntriesInOrder) {
+    board::clearJournal();
+    const int32_t u32 = id("U32");
+    // One lookup and more writes than the journal holds: the lookup and the first writes go.
+    constexpr uint32_t kBeyond = 10;
+    for (uint32_t i = 0; i < board::kJournalCapacity + kBeyond; ++i) {
+        ASSERT_EQ(Fg_setParameterWithType(inner, u32, &i, 0, 2), 0);
+    }
+    const auto kept = board::journal();
+    ASSERT_EQ(kept.size(), board::kJournalCapacity);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        ASSERT_EQ(kept[k].kind, EntryKind::Write) << k;
+        ASSERT_EQ(kept[k].word, kBeyond + k) << "oldest first, none missing in between: " << k;
+    }
+    EXPECT_EQ(board::journal(EntryKind::Write).back().word, board::kJournalCapacity + kBeyond - 1);
+    EXPECT_TRUE(board::lookedUpNames().empty());
+
+    board::clearJournal();
+    uint32_t last = 5;
+    Fg_setParameterWithType(inner, u32, &last, 0, 2);
+    ASSERT_EQ(board::journal().size(), 1u) << "a cleared journal starts again from its first place";
+    EXPECT_EQ(board::journal()[0].word, 5u);
+}
+
+TEST_F(InnerFace, AHandleFreedOnAnotherThreadIsRefusedHere) {
+    const int32_t u32 = id("U32");
+    uint32_t v = 0;
+    // This thread has just used the handle, so it knows it: the free elsewhere must still count.
+    ASSERT_EQ(Fg_getParameterWithType(inner, u32, &v, 0, 2), 0);
+    std::thread([this] { EXPECT_EQ(Fg_FreeGrabber(inner), 0); }).join();
+    EXPECT_EQ(Fg_getParameterWithType(inner, u32, &v, 0, 2), ORVO_SDK_ERR_INVALID_HANDLE);
+    EXPECT_EQ(Fg_setParameterWithType(inner, u32, &v, 0, 2), ORVO_SDK_ERR_INVALID_HANDLE);
+    inner = nullptr;
 }
 
 TEST_F(InnerFace, InjectedFailuresComeBackUnchanged) {

@@ -1,0 +1,125 @@
+#pragma once
+// The image trigger of a line camera, for every line group: which lines of the endless stream form
+// an image (free run, per pulse, gated, the multi-image variants, framed by the camera's FVAL),
+// its input, and the image gate (Y offset, length, image height) that the region's height and
+// Y offset program too. The member's constants say whether the design passes the camera's FVAL
+// on, how long the longest gate is and whether the gate counts line pairs.
+//
+// Plain rows (enable, polarity, gate delay, debouncing) check, store and write through the generic
+// set path; the named setters stand here.
+
+#include <array>
+#include <cstdint>
+
+#include "models/common/SetterForm.h"
+#include "models/common/calc/ImageTrigger.h"
+#include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/LineTriggerSlots.h"
+
+namespace orvo::models {
+
+struct ImageTriggerValues {
+    std::int32_t imgTriggerMode = 0;
+    std::int32_t imgTriggerOn = 0;
+    std::int32_t imgTriggerAsyncHeight = 0;
+    std::int32_t imgTriggerInSrc = 0;
+    std::int32_t imgTriggerInPolarity = 0;
+    std::uint32_t imgTriggerGateDelay = 0;
+    double imgTriggerDebouncing = 0.0;
+};
+
+namespace image_trigger {
+
+inline constexpr std::int32_t kFgImgTriggerMode = 8104;
+inline constexpr std::int32_t kFgImgTriggerInSrc = 8113;
+inline constexpr std::int32_t kFgImgTriggerAsyncHeight = 110067;
+
+// The input nodes whose access follows the mode.
+inline constexpr std::array<std::int32_t, 4> kInputIds{kFgImgTriggerInSrc, 8116, 8118, 110064};
+
+template <class G>
+void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {
+    p.context.write(slot(s), &value, kDesignUInt32);
+}
+
+template <class G>
+void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
+    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
+}
+
+// The gate as the design takes it: the Y offset cleared first, the length, the Y offset. Between
+// the two offset writes no gate lies beyond the one being set.
+template <class G>
+void writeGate(const Port<G>& p, std::uint32_t yOffset, std::uint32_t length) {
+    writeU32(p, LineTriggerSlot::GateYOffset, 0);
+    writeU32(p, LineTriggerSlot::GateYLength, length);
+    writeU32(p, LineTriggerSlot::GateYOffset, yOffset);
+}
+
+// The port's image gate from its stored Y offset, height, mode and asynchronous height, then the
+// image height. Throws -6000 for a stored mode no table knows, or the SDK's code of a failed write.
+template <class G>
+void configureImageTriggerGating(Port<G>& p) {
+    const AppletConstants& c = p.constants();
+    const calc::ImageTriggerGateInput in{static_cast<std::uint32_t>(p.values->imgTriggerMode),
+                                         static_cast<std::uint32_t>(p.values->yOffset),
+                                         static_cast<std::uint32_t>(p.values->height),
+                                         static_cast<std::uint32_t>(p.values->imgTriggerAsyncHeight),
+                                         c.longestGate,
+                                         c.gateLinePairs};
+    calc::ImageTriggerGate gate{};
+    if (const int code = calc::computeImageTriggerGate(in, gate)) throw static_cast<std::int32_t>(code);
+    writeGate(p, gate.yOffset, gate.yLength);
+    writeU32(p, LineTriggerSlot::ImageHeight, gate.imageHeight);
+}
+
+// The mode switches the access of the input nodes and of the asynchronous height first (kept
+// when a write fails), then writes the mode's values and the gate.
+template <class G>
+void set_FG_IMGTRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    calc::ImageTriggerModeWrites w{};
+    int code = checkAgainstRow(p, kFgImgTriggerMode, value);
+    if (code == calc::kOk) {
+        code = calc::imageTriggerModeWrites(static_cast<std::uint32_t>(value), p.constants().cameraFval, w);
+    }
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->imgTriggerMode, value, throwOnError, [&] {
+        for (std::int32_t id : kInputIds) setAccess(p, id, w.inputAccess);
+        setAccess(p, kFgImgTriggerAsyncHeight, w.asyncHeightAccess);
+        writeU32(p, LineTriggerSlot::FvalMode, w.fvalMode);
+        writeU32(p, LineTriggerSlot::FvalSelectSource, w.fvalSelectSource);
+        writeU32(p, LineTriggerSlot::ImageTriggerMode, w.imageTriggerMode);
+        writeU32(p, LineTriggerSlot::MaxGatedHeight, w.maxGatedHeight);
+        configureImageTriggerGating(p);
+    });
+}
+
+// An input: source register 2 and its select code; the software trigger: 4 and 0.
+template <class G>
+void set_FG_IMGTRIGGERINSRC(Port<G>& p, std::int32_t value, bool throwOnError) {
+    calc::ImageTriggerInputWrites w{};
+    int code = checkAgainstRow(p, kFgImgTriggerInSrc, value);
+    if (code == calc::kOk) code = calc::imageTriggerInputWrites(value, w);
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->imgTriggerInSrc, value, throwOnError, [&] {
+        writeU32(p, LineTriggerSlot::ImageInSource, w.source);
+        writeU32(p, LineTriggerSlot::ImageInSourceSelect, w.select);
+    });
+}
+
+// Always stored; it shapes the gate only while the port runs the asynchronous multi-image mode,
+// otherwise at the next change to that mode. The image height stays as the region gave it, and
+// the Y offset written is the stored one as it is.
+template <class G>
+void set_FG_IMGTRIGGER_ASYNC_HEIGHT(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kFgImgTriggerAsyncHeight, value), throwOnError)) return;
+    commitShadow(p.values->imgTriggerAsyncHeight, value, throwOnError, [&] {
+        if (static_cast<std::uint32_t>(p.values->imgTriggerMode) == calc::kImageAsyncTriggerMultiframe) {
+            writeGate(p, static_cast<std::uint32_t>(p.values->yOffset), static_cast<std::uint32_t>(value));
+        }
+    });
+}
+
+}  // namespace image_trigger
+}  // namespace orvo::models

@@ -1,0 +1,161 @@
+#pragma once
+// The line trigger and exsync of a line camera, for every line group: the mode (the board's own
+// period or an external input), period, exposure and delay, the input with its debouncing and
+// downscale, the flash and the software trigger. Times stay in microseconds: the design takes
+// them as doubles. The input debouncer is shared by the cameras of a design; the last debouncing
+// set on any port wins.
+//
+// Plain rows (period, enables, polarities, downscale, flash delay, software trigger) check, store
+// and write through the generic set path; the named setters stand here, with the updaters of the
+// exposure and delay maxima the group lists in its dependents.
+
+#include <array>
+#include <cstdint>
+
+#include "models/common/SetterForm.h"
+#include "models/common/calc/LineTrigger.h"
+#include "models/common/engine/Group.h"
+#include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/LineTriggerSlots.h"
+#include "models/common/forms/ShaftEncoderForm.h"
+
+namespace orvo::models {
+
+struct LineTriggerValues {
+    std::int32_t lineTriggerMode = 0;
+    std::int32_t exsyncOn = 0;
+    std::int32_t lineTriggerInSrc = 0;
+    std::int32_t lineTriggerInPolarity = 0;
+    double lineTriggerDebouncing = 0.0;
+    std::int32_t lineDownscale = 0;
+    std::int32_t lineDownscaleInit = 0;
+    double linePeriode = 0.0;
+    double lineExposure = 0.0;
+    std::int32_t exsyncPolarity = 0;
+    double lineTriggerDelay = 0.0;
+    std::int32_t flashOn = 0;
+    std::int32_t flashPolarity = 0;
+    std::uint32_t strobePulseDelay = 0;
+    std::int32_t sendSoftwareTrigger = 0;
+    std::int32_t setSoftwareTrigger = 0;
+};
+
+namespace line_trigger {
+
+inline constexpr std::int32_t kFgLinePeriode = 96;
+inline constexpr std::int32_t kFgLineTriggerMode = 8102;
+inline constexpr std::int32_t kFgLineTriggerInSrc = 8112;
+inline constexpr std::int32_t kFgLineTriggerDelay = 8900;
+inline constexpr std::int32_t kFgLineExposure = 10030;
+inline constexpr std::int32_t kFgLineTriggerDebouncing = 110063;
+
+// The nodes whose access follows the mode: the line-trigger input and the encoder's switch.
+inline constexpr std::array<std::int32_t, 6> kModeFlaggedIds{kFgLineTriggerInSrc, 8115, kFgLineTriggerDebouncing,
+                                                             24040, 24050, shaft_encoder::kFgShaftEncoderOn};
+
+// Exsync and flash take their level inverted: FG_LOW writes 1, FG_HIGH 0.
+inline std::uint32_t invertedLevelOf(std::int64_t level) {
+    return calc::invertedLevel(static_cast<std::uint32_t>(level));
+}
+
+template <class G>
+void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {
+    p.context.write(slot(s), &value, kDesignUInt32);
+}
+template <class G>
+void writeDouble(const Port<G>& p, LineTriggerSlot s, double value) {
+    p.context.write(slot(s), &value, kDesignDouble);
+}
+
+template <class G>
+void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
+    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
+}
+
+// The mode decides who may change the line-trigger input: its nodes (and, while the encoder is
+// on, the encoder's) turn writable in the asynchronous modes. The flags change before the design
+// write and stay changed when it fails.
+template <class G>
+void set_FG_LINETRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    std::uint32_t code = 0;
+    int check = checkAgainstRow(p, kFgLineTriggerMode, value);
+    if (check == calc::kOk) check = calc::lineTriggerModeCode(static_cast<std::uint32_t>(value), code);
+    if (!passes(check, throwOnError)) return;
+    const bool done = commitShadow(p.values->lineTriggerMode, value, throwOnError, [&] {
+        const std::int32_t access = calc::lineTriggerInputAccess(static_cast<std::uint32_t>(value));
+        for (std::int32_t id : kModeFlaggedIds) setAccess(p, id, access);
+        if (p.values->shaftEncoderOn == 1) shaft_encoder::setEncoderNodesAccess(p, access);
+        writeU32(p, LineTriggerSlot::Mode, code);
+    });
+    if (done) p.afterChange(kFgLineTriggerMode);
+}
+
+// The exposure never outlasts the period the board generates; with an external trigger only the
+// design's bound holds. Changing mode or period does not check the stored exposure again.
+template <class G>
+void set_FG_LINEEXPOSURE(Port<G>& p, double value, bool throwOnError) {
+    const int code = calc::checkLineExposure(value, static_cast<std::uint32_t>(p.values->lineTriggerMode),
+                                             p.values->linePeriode);
+    if (!passes(code, throwOnError)) return;
+    const bool done = commitShadow(p.values->lineExposure, value, throwOnError,
+                                   [&] { writeDouble(p, LineTriggerSlot::ExsyncExposure, value); });
+    if (done) p.afterChange(kFgLineExposure);
+}
+
+template <class G>
+void set_FG_LINETRIGGERDELAY(Port<G>& p, double value, bool throwOnError) {
+    if (!passes(calc::checkLineTriggerDelay(value, p.values->linePeriode), throwOnError)) return;
+    commitShadow(p.values->lineTriggerDelay, value, throwOnError,
+                 [&] { writeDouble(p, LineTriggerSlot::Exsync2Delay, value); });
+}
+
+// Input A: its source register names the input path before the input is selected.
+template <class G>
+void set_FG_LINETRIGGERINSRC(Port<G>& p, std::int32_t value, bool throwOnError) {
+    std::uint32_t select = 0;
+    int code = checkAgainstRow(p, kFgLineTriggerInSrc, value);
+    if (code == calc::kOk) code = calc::triggerInputSelectCode(static_cast<std::uint32_t>(value), select);
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->lineTriggerInSrc, value, throwOnError, [&] {
+        writeU32(p, LineTriggerSlot::InSourceA, calc::kLineTriggerInputA);
+        writeU32(p, LineTriggerSlot::InSourceASelect, select);
+    });
+}
+
+// The time goes to the camera's block; the shared debouncer counts in its own units.
+template <class G>
+void set_FG_LINETRIGGERDEBOUNCING(Port<G>& p, double value, bool throwOnError) {
+    if (!passes(calc::checkDebouncing(value), throwOnError)) return;
+    commitShadow(p.values->lineTriggerDebouncing, value, throwOnError, [&] {
+        writeDouble(p, LineTriggerSlot::Debouncing, value);
+        writeU32(p, LineTriggerSlot::DebouncePrescale, calc::debouncePrescale(value));
+    });
+}
+
+// ---- Dependent limits ---------------------------------------------------------------------------
+
+template <class G>
+void updateLineExposureMaximum(Port<G>& p) {
+    if (info::ParameterInfoNode* node = p.node(kFgLineExposure); node && node->kind == info::kKindDouble) {
+        node->value.doubleRange.maximum =
+            calc::lineExposureMaximum(static_cast<std::uint32_t>(p.values->lineTriggerMode), p.values->linePeriode);
+    }
+}
+template <class G>
+void updateLineTriggerDelayMaximum(Port<G>& p) {
+    if (info::ParameterInfoNode* node = p.node(kFgLineTriggerDelay); node && node->kind == info::kKindDouble) {
+        node->value.doubleRange.maximum = calc::lineTriggerDelayMaximum(p.values->linePeriode);
+    }
+}
+
+template <class G>
+constexpr Dependent<G> kDependents[] = {
+    {kFgLinePeriode, &updateLineExposureMaximum<G>},
+    {kFgLinePeriode, &updateLineTriggerDelayMaximum<G>},
+    {kFgLineTriggerMode, &updateLineExposureMaximum<G>},
+    {kFgLineExposure, &updateLineExposureMaximum<G>},
+};
+
+}  // namespace line_trigger
+}  // namespace orvo::models

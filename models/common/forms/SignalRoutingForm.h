@@ -1,0 +1,210 @@
+#pragma once
+// Signal routing of the line-scan designs, for every line group: which signal drives each output
+// (the camera's four camera-control lines, the GPOs, the front GPOs, the two signal analyzers and
+// the two custom signal events), in the FG form of a source and a polarity, the legacy one-code
+// form of the camera-control lines, the legacy digital output and the analyzers' clear.
+//
+// The camera-control lines are a camera's own. The other outputs exist once on the board and
+// follow the last writer on any port: the group's Shared record (SignalRoutingShared) holds what
+// they carry, which every port reads back; a port's own value block keeps what it last set,
+// for its rollback and for the configuration load's first pass. A design write goes out with the
+// polarity (or source) in force, so the pair the design holds always matches one row of each.
+//
+// The member's constants give the signals the design routes (the select codes are the same in
+// every design) and how the legacy digital output reads back.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "models/common/GetterForm.h"
+#include "models/common/SetterForm.h"
+#include "models/common/calc/SignalRouting.h"
+#include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/LineTriggerSlots.h"
+
+namespace orvo::models {
+
+inline constexpr std::size_t kCameraControlLines = 4;
+// The routed outputs in their order: GPO 0 to 7, front GPO 0 and 1, analyzer 0 and 1, custom
+// signal event 0 and 1.
+inline constexpr std::size_t kRoutedOutputs = 14;
+inline constexpr std::size_t kRoutedGpo0 = 0;
+inline constexpr std::size_t kRoutedFrontGpo0 = 8;
+inline constexpr std::size_t kRoutedSignalAnalyzer0 = 10;
+inline constexpr std::size_t kRoutedCustomSignalEvent0 = 12;
+
+struct SignalRoutingValues {
+    // The camera's own lines CC1 to CC4: the values in force.
+    std::array<std::int32_t, kCameraControlLines> ccSource{};
+    std::array<std::int32_t, kCameraControlLines> ccPolarity{};
+    // The port's note of what it last set on the shared outputs.
+    std::array<std::int32_t, kRoutedOutputs> outputSource{};
+    std::array<std::int32_t, kRoutedOutputs> outputPolarity{};
+    std::int32_t digioOutput = 0;
+    std::int32_t signalAnalyzerClear = 0;
+    std::array<std::int32_t, kCameraControlLines> ccSel{};
+};
+
+// What the shared outputs carry, one record per applet object.
+struct SignalRoutingShared {
+    std::array<std::int32_t, kRoutedOutputs> outputSource{};
+    std::array<std::int32_t, kRoutedOutputs> outputPolarity{};
+};
+
+namespace routing {
+
+inline constexpr std::array<std::int32_t, kCameraControlLines> kCcSourceIds{14041, 14042, 14043, 14044};
+inline constexpr std::array<std::int32_t, kCameraControlLines> kCcPolarityIds{14031, 14032, 14033, 14034};
+inline constexpr std::array<std::int32_t, kRoutedOutputs> kOutputSourceIds{
+    200384, 200385, 200386, 200387, 200388, 200389, 200390, 200391, 200392, 200393, 200420, 200430, 200440, 200442};
+inline constexpr std::array<std::int32_t, kRoutedOutputs> kOutputPolarityIds{
+    200410, 200411, 200412, 200413, 200414, 200415, 200416, 200417, 200418, 200419, 200421, 200431, 200441, 200443};
+inline constexpr std::array<std::int32_t, kCameraControlLines> kLegacyCcIds{14001, 14002, 14003, 14004};
+inline constexpr std::int32_t kFgDigioOutput = 14020;
+inline constexpr std::int32_t kFgSignalAnalyzerClear = 200438;
+
+// The design pair of (source, polarity) to the output's select and invert slots. A source the
+// design does not route throws -2031.
+template <class G>
+void writeRoute(const Port<G>& p, DesignSlot select, DesignSlot invert, std::int32_t source, std::int32_t polarity) {
+    calc::SignalSelect s{};
+    const int code = calc::mapSignalSourceToSelect(p.constants().routedSignalSources, source,
+                                                   static_cast<std::uint32_t>(polarity), s);
+    if (code != calc::kOk) throw static_cast<std::int32_t>(code);
+    p.context.write(select, &s.select, kDesignUInt32);
+    p.context.write(invert, &s.invert, kDesignUInt32);
+}
+
+// The shared outputs as a port's start values name them (the rows' defaults of port 0).
+inline SignalRoutingShared sharedOf(const SignalRoutingValues& start) {
+    return {start.outputSource, start.outputPolarity};
+}
+
+// ---- The camera's own lines ---------------------------------------------------------------------
+
+template <class G, std::size_t Line>
+void setCcSource(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kCcSourceIds[Line], value), throwOnError)) return;
+    commitShadow(p.values->ccSource[Line], value, throwOnError, [&] {
+        writeRoute(p, ccRouteSlot(Line), ccRouteSlot(Line, 1), value, p.values->ccPolarity[Line]);
+    });
+}
+template <class G, std::size_t Line>
+void setCcPolarity(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kCcPolarityIds[Line], value), throwOnError)) return;
+    commitShadow(p.values->ccPolarity[Line], value, throwOnError, [&] {
+        writeRoute(p, ccRouteSlot(Line), ccRouteSlot(Line, 1), p.values->ccSource[Line], value);
+    });
+}
+
+// A legacy code of CC<Line + 1>: the line's source, then its polarity, each through its setter
+// (the pair reaches the design twice). FG_OTHER is only recorded.
+template <class G, std::size_t Line>
+void setLegacyCcSelect(Port<G>& p, std::int32_t value, bool throwOnError) {
+    calc::LegacyCcRoute route{};
+    int code = checkAgainstRow(p, kLegacyCcIds[Line], value);
+    if (code == calc::kOk) code = calc::mapLegacyCcSelToSignalSource(static_cast<std::uint32_t>(p.port()), value, route);
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->ccSel[Line], value, throwOnError, [&] {
+        if (!route.routes) return;
+        setCcSource<G, Line>(p, route.source, true);
+        setCcPolarity<G, Line>(p, static_cast<std::int32_t>(route.polarity), true);
+    });
+}
+
+// The legacy code rebuilt from the line's source and polarity; FG_OTHER for a pair the legacy
+// form cannot name.
+template <class G, std::size_t Line>
+void getLegacyCcSelect(Port<G>& p, void* value, std::int32_t) {
+    getStoredIntValue(calc::mapSignalSourceToLegacyCcSel(static_cast<std::uint32_t>(p.port()), p.values->ccSource[Line],
+                                                         static_cast<std::uint32_t>(p.values->ccPolarity[Line])),
+                      value);
+}
+
+// ---- The shared outputs ---------------------------------------------------------------------------
+
+// The port's note takes the value first; the shared record only once both design writes went
+// through, so it never names a pair the design was not given.
+template <class G, std::size_t Out>
+void setOutputSource(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kOutputSourceIds[Out], value), throwOnError)) return;
+    auto& shared = p.shared();
+    commitShadow(p.values->outputSource[Out], value, throwOnError, [&] {
+        writeRoute(p, outputRouteSlot(Out), outputRouteSlot(Out, 1), value, shared.outputPolarity[Out]);
+        shared.outputSource[Out] = value;
+    });
+}
+template <class G, std::size_t Out>
+void setOutputPolarity(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kOutputPolarityIds[Out], value), throwOnError)) return;
+    auto& shared = p.shared();
+    commitShadow(p.values->outputPolarity[Out], value, throwOnError, [&] {
+        writeRoute(p, outputRouteSlot(Out), outputRouteSlot(Out, 1), shared.outputSource[Out], value);
+        shared.outputPolarity[Out] = value;
+    });
+}
+template <class G, std::size_t Out>
+void getOutputSource(Port<G>& p, void* value, std::int32_t) {
+    getStoredIntValue(p.shared().outputSource[Out], value);
+}
+template <class G, std::size_t Out>
+void getOutputPolarity(Port<G>& p, void* value, std::int32_t) {
+    getStoredIntValue(p.shared().outputPolarity[Out], value);
+}
+
+// ---- Legacy digital output and the analyzers -----------------------------------------------------
+
+inline constexpr std::size_t kGpo3 = kRoutedGpo0 + 3;
+inline constexpr std::size_t kGpo7 = kRoutedGpo0 + 7;
+
+// Static levels on GPO 3 (bit 0) and GPO 7 (bit 1) through their source setters; -1 changes none.
+template <class G>
+void set_FG_DIGIO_OUTPUT(Port<G>& p, std::int32_t value, bool throwOnError) {
+    calc::DigitalOutputSources out{};
+    int code = checkAgainstRow(p, kFgDigioOutput, value);
+    if (code == calc::kOk) code = calc::digitalOutputSources(value, out);
+    if (!passes(code, throwOnError)) return;
+    commitShadow(p.values->digioOutput, value, throwOnError, [&] {
+        if (!out.drives) return;
+        setOutputSource<G, kGpo3>(p, out.gpo3, true);
+        setOutputSource<G, kGpo7>(p, out.gpo7, true);
+    });
+}
+
+template <class G>
+void get_FG_DIGIO_OUTPUT(Port<G>& p, void* value, std::int32_t) {
+    const auto& shared = p.shared();
+    const std::int32_t gpo3 = shared.outputSource[kGpo3];
+    const std::int32_t gpo7 = shared.outputSource[kGpo7];
+    getStoredIntValue(p.constants().digitalOutputUnknownAsMinusOne ? calc::strictDigitalOutputOf(gpo3, gpo7)
+                                                                   : calc::digitalOutputOf(gpo3, gpo7),
+                      value);
+}
+
+// One clear pulse for both analyzers on every apply.
+template <class G>
+void set_FG_SIGNAL_ANALYZER_CLEAR(Port<G>& p, std::int32_t value, bool throwOnError) {
+    if (!passes(checkAgainstRow(p, kFgSignalAnalyzerClear, value), throwOnError)) return;
+    commitShadow(p.values->signalAnalyzerClear, value, throwOnError, [&] {
+        const std::uint32_t on = 1;
+        const std::uint32_t off = 0;
+        p.context.write(slot(RoutingSlot::AnalyzerClear), &on, kDesignUInt32);
+        p.context.write(slot(RoutingSlot::AnalyzerClear), &off, kDesignUInt32);
+    });
+}
+
+// The analyzers' pulse-count difference, widened from the design's 33 bits to a signed 64-bit value.
+template <class G>
+void get_FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE(Port<G>& p, void* value, std::int32_t) {
+    requireValue(value);
+    std::uint64_t raw = 0;
+    p.context.read(slot(RoutingSlot::AnalyzerDifference), &raw, kDesignInt64);
+    const std::int64_t difference = calc::widenPulseCountDifference(raw);
+    std::memcpy(value, &difference, sizeof difference);
+}
+
+}  // namespace routing
+}  // namespace orvo::models
