@@ -219,44 +219,6 @@ const DualLineRow kRows[] = {
 };
 static_assert(std::size(kRows) == 171);
 
-constexpr std::uint8_t in(C parent) { return static_cast<std::uint8_t>(parent); }
-
-constexpr CategoryRow kCategories[] = {
-    {"Camera Link", kNoCategory},
-    {"Tap Geometry", kNoCategory},
-    {"ROI", kNoCategory},
-    {"Digital I/O", kNoCategory},
-    {"GPO", in(C::DigitalIo)},
-    {"GPI", in(C::DigitalIo)},
-    {"Event Source", in(C::DigitalIo)},
-    {"CC Signal Mapping", kNoCategory},
-    {"Line Trigger / ExSync", kNoCategory},
-    {"Line Trigger Input", in(C::LineTrigger)},
-    {"Downscale", in(C::LineTriggerInput)},
-    {"Shaft Encoder A/B Filter", in(C::LineTrigger)},
-    {"ExSync Output", in(C::LineTrigger)},
-    {"Image Trigger / Flash", kNoCategory},
-    {"Image Trigger Input", in(C::ImageTrigger)},
-    {"Flash", in(C::ImageTriggerInput)},
-    {"Software Trigger", in(C::ImageTriggerInput)},
-    {"Signal Analyzer", kNoCategory},
-    {"Overflow", kNoCategory},
-    {"Image Selector", kNoCategory},
-    {"White Balance", kNoCategory},
-    {"Color Interpolation", kNoCategory},
-    {"Lookup Table", kNoCategory},
-    {"Applet Properties", in(C::LookupTable)},
-    {"Processing", kNoCategory},
-    {"Output Format", kNoCategory},
-    {"Camera Simulator", kNoCategory},
-    {"Miscellaneous", kNoCategory},
-    {"Debug", in(C::Miscellaneous)},
-    {"Input", in(C::Debug)},
-    {"Output", in(C::Debug)},
-    {"Legacy Parameter", kNoCategory},
-};
-static_assert(std::size(kCategories) == static_cast<std::size_t>(C::Count));
-
 // The order in which the info tree creates its nodes (each category with its first node, a
 // sub-category before the nodes of its parent). The members' own ids stand where they go; a member
 // skips the ids it has no row for.
@@ -333,7 +295,7 @@ std::span<const DualLineRow> referenceRows() { return kRows; }
 
 const GroupDefinition<DualLineGroup>& DualLineGroup::definition() {
     static const GroupDefinition<DualLineGroup> group{
-        2, kRows, referenceDesignRows(), kTreeOrder, kConfigOrder, kDefaultOrder, kCategories, kDependents,
+        2, kRows, referenceDesignRows(), kTreeOrder, kConfigOrder, kDefaultOrder, kLineCategories, kDependents,
         sdkEventBlocks(), infoConstantRows(), memberDefinitions()};
     return group;
 }
