@@ -1,40 +1,20 @@
-// The single-line group's definition: its reference tables and members, the values an object
-// starts with, and the refusal of values the group does not take yet.
+// The values a single-line object starts with.
 
-#include "framework/applet/FgZtWrapper.h"
 #include "models/common/engine/StartValues.h"
+#include "models/common/forms/SimulatorForm.h"
 #include "models/single_line/SingleLineGroup.h"
 
 namespace orvo::models::single_line {
 
-const GroupDefinition<SingleLineGroup>& SingleLineGroup::definition() {
-    // One camera port: DMA 0 is process 0, and the registry maps no other DMA index. The info
-    // tree, .mcf keys and defaults come with the group's value forms: their orders, categories
-    // and updaters are empty until then.
-    static const GroupDefinition<SingleLineGroup> group{
-        .portCount = 1,
-        .rows = referenceRows(),
-        .designRows = referenceDesignRows(),
-        .treeOrder = {},
-        .configOrder = {},
-        .defaultOrder = {},
-        .categories = {},
-        .dependents = {},
-        .eventBlocks = sdkEventBlocks(),
-        .infoConstants = infoConstantRows(),
-        .members = memberDefinitions(),
-    };
-    return group;
-}
-
 SingleLineValues SingleLineGroup::initialValues(const Member<SingleLineGroup>& member, std::int32_t port) {
-    return startValues(member, port);
+    SingleLineValues v = startValues(member, port);
+    v.cameraSimulatorTiming = simulator::startTiming(member.constants());
+    return v;
 }
 
-OutputMappings SingleLineGroup::initialShared(const Member<SingleLineGroup>&) { return startOutputMappings(); }
-
-void setNotOffered(SingleLinePort&, const void*, std::int32_t, bool throwOnError) {
-    passes(applet::kErrorNotSupported, throwOnError);
+// The committed output mappings start as the working ones: what the rows' start values name.
+SingleLineShared SingleLineGroup::initialShared(const Member<SingleLineGroup>& member) {
+    return SingleLineShared{routing::sharedOf(startValues(member, 0))};
 }
 
 }  // namespace orvo::models::single_line

@@ -8,6 +8,8 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineRegionForm.h"
+#include "models/common/forms/LineTriggerSlots.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/common/forms/StandardSlots.h"
@@ -31,14 +33,14 @@ constexpr DesignValueForm kLut = DesignValueForm::kLut;
 const DesignParameterRow kRows[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0}, // 0
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0}, // 1
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, sorterSlot(calc::SorterParam::SensorWidth), 0}, // 2
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::TranslateVantagePoint), 0}, // 3
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", kWrite, kUInt32, sorterSlot(calc::SorterParam::TapWidth), 0}, // 4
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", kWrite, kUInt32, sorterSlot(calc::SorterParam::TapCount), 0}, // 5
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, slot(LineSlot::DummyTaps), 0}, // 6
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, slot(LineSlot::ParallelResort4X2E), 0}, // 7
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", kWrite, kField, sorterSlot(calc::SorterParam::TapOrder), 0}, // 8
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", kWrite, kField, sorterSlot(calc::SorterParam::ReferenceTapMirror), 0}, // 9
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::SensorWidth), 0}, // 2
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TranslateVantagePoint), 0}, // 3
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TapWidth), 0}, // 4
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::TapCount), 0}, // 5
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 0}, // 6
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::Enable4X2E), 0}, // 7
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", kWrite, kField, lineSorterSlot(calc::LineSorterParam::TapOrder), 0}, // 8
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", kWrite, kField, lineSorterSlot(calc::LineSorterParam::ReferenceTapMirror), 0}, // 9
     {"Device1_Process0_CameraSimulator_Size_ImageWidth", kWrite, kUInt32, slot(SimulatorSlot::ImageWidth), 0}, // 10
     {"Device1_Process0_CameraSimulator_LineGap_Number", kWrite, kUInt32, slot(SimulatorSlot::LineGapNumber), 0}, // 11
     {"Device1_Process0_CameraSimulator_Size_ImageHeight", kWrite, kUInt32, slot(SimulatorSlot::ImageHeight), 0}, // 12
@@ -53,7 +55,7 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_LookupTable_B_LUTcontent", kWrite, kLut, slot(LutSlot::Blue), 0}, // 21
     {"Device1_Process0_Trigger_Trigger_YOffset", kWrite, kUInt32, slot(LineTriggerSlot::GateYOffset), 0}, // 22
     {"Device1_Process0_Trigger_Trigger_YLength", kWrite, kUInt32, slot(LineTriggerSlot::GateYLength), 0}, // 23
-    {"Device1_Process0_ImageHeight_ImageHeight", kWrite, kUInt32, slot(LineSlot::ImageHeight), 0}, // 24
+    {"Device1_Process0_ImageHeight_ImageHeight", kWrite, kUInt32, slot(LineTriggerSlot::ImageHeight), 0}, // 24
     {"Device1_Process0_AppletProperties_AppletUid", kRead, kText, slot(BoardSlot::AppletUid), 0}, // 25
     {"Device1_Process0_AppletProperties_BuildTime", kRead, kText, slot(BoardSlot::BuildTime), 0}, // 26
     {"Device1_Process0_BoardStatus_FpgaTemperature", kRead, kDouble, slot(BoardSlot::FpgaTemperature), 0}, // 27
@@ -77,7 +79,7 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_Camera_PixelClockY", kRead, kUInt32, slot(LineSlot::PixelClockY), 0}, // 45
     {"Device1_Process0_Camera_PixelClockZ", kRead, kUInt32, slot(LineSlot::PixelClockZ), 0}, // 46
     {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", kWrite, kUInt32, slot(RegionSlot::XLength), 0}, // 47
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, sorterSlot(calc::SorterParam::DramYLength), 0}, // 48
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, slot(RegionSlot::YLength), 0}, // 48
     {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", kWrite, kUInt32, slot(RegionSlot::XOffset), 0}, // 49
     {"Device1_Process0_Overflow_OverflowOccurred", kRead, kUInt32, slot(StatusSlot::Overflow), 0}, // 50
     {"Device1_Process0_Buffer_0_DRAM_A_0_FillLevel", kRead, kUInt32, slot(StatusSlot::FillLevelA), 0}, // 51
@@ -96,18 +98,18 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0}, // 64
     {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0}, // 65
     {"Device1_Process0_EnableFast_SelectSource", kWrite, kUInt32, slot(LineSlot::SamplingSelect), 0}, // 66
-    {"Device1_Process0_Trigger_Trigger_LineTriggerMode", kWrite, kUInt32, slot(LineTriggerSlot::LineTriggerMode), 0}, // 67
+    {"Device1_Process0_Trigger_Trigger_LineTriggerMode", kWrite, kUInt32, slot(LineTriggerSlot::Mode), 0}, // 67
     {"Device1_Process0_Trigger_Trigger_ExsyncEnable", kWrite, kUInt32, slot(LineTriggerSlot::ExsyncEnable), 0}, // 68
-    {"Device1_Process0_Trigger_Trigger_LineTrgInSourceA", kWrite, kUInt32, slot(LineTriggerSlot::LineInSourceA), 0}, // 69
-    {"Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select", kWrite, kUInt32, slot(LineTriggerSlot::LineInSourceASelect), 0}, // 70
-    {"Device1_Process0_Trigger_Trigger_LineTrgInPolarity", kWrite, kUInt32, slot(LineTriggerSlot::LineInPolarity), 0}, // 71
-    {"Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime", kWrite, kDouble, slot(LineTriggerSlot::LineDebouncingTime), 0}, // 72
-    {"Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period", kWrite, kUInt32, slot(TriggerIoSlot::DebouncePrescale), 0}, // 73
-    {"Device1_Process0_Trigger_Trigger_LineTrgDownscaler", kWrite, kUInt32, slot(LineTriggerSlot::LineDownscaler), 0}, // 74
-    {"Device1_Process0_Trigger_Trigger_LineTrgPhase", kWrite, kUInt32, slot(LineTriggerSlot::LinePhase), 0}, // 75
+    {"Device1_Process0_Trigger_Trigger_LineTrgInSourceA", kWrite, kUInt32, slot(LineTriggerSlot::InSourceA), 0}, // 69
+    {"Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select", kWrite, kUInt32, slot(LineTriggerSlot::InSourceASelect), 0}, // 70
+    {"Device1_Process0_Trigger_Trigger_LineTrgInPolarity", kWrite, kUInt32, slot(LineTriggerSlot::InPolarity), 0}, // 71
+    {"Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime", kWrite, kDouble, slot(LineTriggerSlot::Debouncing), 0}, // 72
+    {"Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period", kWrite, kUInt32, slot(LineTriggerSlot::DebouncePrescale), 0}, // 73
+    {"Device1_Process0_Trigger_Trigger_LineTrgDownscaler", kWrite, kUInt32, slot(LineTriggerSlot::Downscaler), 0}, // 74
+    {"Device1_Process0_Trigger_Trigger_LineTrgPhase", kWrite, kUInt32, slot(LineTriggerSlot::DownscalePhase), 0}, // 75
     {"Device1_Process0_Trigger_Trigger_EncoderABMode", kWrite, kUInt32, slot(LineTriggerSlot::EncoderABMode), 0}, // 76
-    {"Device1_Process0_Trigger_Trigger_LineTrgInSourceB", kWrite, kUInt32, slot(LineTriggerSlot::LineInSourceB), 0}, // 77
-    {"Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select", kWrite, kUInt32, slot(LineTriggerSlot::LineInSourceBSelect), 0}, // 78
+    {"Device1_Process0_Trigger_Trigger_LineTrgInSourceB", kWrite, kUInt32, slot(LineTriggerSlot::InSourceB), 0}, // 77
+    {"Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select", kWrite, kUInt32, slot(LineTriggerSlot::InSourceBSelect), 0}, // 78
     {"Device1_Process0_Trigger_Trigger_EncoderABLead", kWrite, kUInt32, slot(LineTriggerSlot::EncoderABLead), 0}, // 79
     {"Device1_Process0_Trigger_Trigger_EncoderCompensation", kWrite, kUInt32, slot(LineTriggerSlot::EncoderCompensation), 0}, // 80
     {"Device1_Process0_Trigger_Trigger_EncoderCompensationCount", kReadWrite, kUInt32, slot(LineTriggerSlot::EncoderCompensationCount), 0}, // 81
@@ -115,8 +117,8 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_Trigger_Trigger_ExsyncExposure", kWrite, kDouble, slot(LineTriggerSlot::ExsyncExposure), 0}, // 83
     {"Device1_Process0_Trigger_Trigger_ExsyncPolarity", kWrite, kUInt32, slot(LineTriggerSlot::ExsyncPolarity), 0}, // 84
     {"Device1_Process0_Trigger_Trigger_Exsync2Delay", kWrite, kDouble, slot(LineTriggerSlot::Exsync2Delay), 0}, // 85
-    {"Device1_Process0_Camera_FvalMode", kWrite, kUInt32, slot(LineSlot::CameraFvalMode), 0}, // 86
-    {"Device1_Process0_Trigger_CameraFVALMode_SelectSource", kWrite, kUInt32, slot(LineTriggerSlot::CameraFvalSelect), 0}, // 87
+    {"Device1_Process0_Camera_FvalMode", kWrite, kUInt32, slot(LineTriggerSlot::FvalMode), 0}, // 86
+    {"Device1_Process0_Trigger_CameraFVALMode_SelectSource", kWrite, kUInt32, slot(LineTriggerSlot::FvalSelectSource), 0}, // 87
     {"Device1_Process0_Trigger_Trigger_ImgTriggerMode", kWrite, kUInt32, slot(LineTriggerSlot::ImageTriggerMode), 0}, // 88
     {"Device1_Process0_Trigger_Trigger_MaxGatedHeight", kWrite, kUInt32, slot(LineTriggerSlot::MaxGatedHeight), 0}, // 89
     {"Device1_Process0_Trigger_Trigger_ImgTriggerEnable", kWrite, kUInt32, slot(LineTriggerSlot::ImageTriggerEnable), 0}, // 90
@@ -125,59 +127,59 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_Trigger_Trigger_ImgTrgInSource", kWrite, kUInt32, slot(LineTriggerSlot::ImageInSource), 0}, // 93
     {"Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select", kWrite, kUInt32, slot(LineTriggerSlot::ImageInSourceSelect), 0}, // 94
     {"Device1_Process0_Trigger_Trigger_ImgTrgInPolarity", kWrite, kUInt32, slot(LineTriggerSlot::ImageInPolarity), 0}, // 95
-    {"Device1_Process0_Trigger_Trigger_ImgTrgDelay", kWrite, kUInt32, slot(LineTriggerSlot::ImageDelay), 0}, // 96
-    {"Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime", kWrite, kDouble, slot(LineTriggerSlot::ImageDebouncingTime), 0}, // 97
+    {"Device1_Process0_Trigger_Trigger_ImgTrgDelay", kWrite, kUInt32, slot(LineTriggerSlot::ImageGateDelay), 0}, // 96
+    {"Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime", kWrite, kDouble, slot(LineTriggerSlot::ImageDebouncing), 0}, // 97
     {"Device1_Process0_Trigger_Trigger_FlashPolarity", kWrite, kUInt32, slot(LineTriggerSlot::FlashPolarity), 0}, // 98
     {"Device1_Process0_Trigger_Trigger_FlashDelay", kWrite, kUInt32, slot(LineTriggerSlot::FlashDelay), 0}, // 99
-    {"Device1_Process0_Trigger_Trigger_SoftwareTrgPulse", kWrite, kUInt32, slot(LineTriggerSlot::SoftwareTriggerPulse), 0}, // 100
-    {"Device1_Process0_Trigger_Trigger_SoftwareTrgInput", kWrite, kUInt32, slot(LineTriggerSlot::SoftwareTriggerInput), 0}, // 101
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC1_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::CcSelect0, 0), 0}, // 102
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC1_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::CcInvert0, 0), 0}, // 103
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC2_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::CcSelect0, 1), 0}, // 104
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC2_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::CcInvert0, 1), 0}, // 105
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC3_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::CcSelect0, 2), 0}, // 106
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC3_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::CcInvert0, 2), 0}, // 107
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC4_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::CcSelect0, 3), 0}, // 108
-    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC4_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::CcInvert0, 3), 0}, // 109
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 0), 0}, // 110
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 0), 0}, // 111
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 1), 0}, // 112
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 1), 0}, // 113
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 2), 0}, // 114
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 2), 0}, // 115
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 3), 0}, // 116
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 3), 0}, // 117
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 4), 0}, // 118
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 4), 0}, // 119
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 5), 0}, // 120
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 5), 0}, // 121
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 6), 0}, // 122
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 6), 0}, // 123
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 7), 0}, // 124
-    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 7), 0}, // 125
-    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 8), 0}, // 126
-    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 8), 0}, // 127
-    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 9), 0}, // 128
-    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 9), 0}, // 129
-    {"Device1_Process1_Trigger_Inputs_InputStatus_Status", kRead, kUInt32, slot(TriggerIoSlot::InputStatus), 0}, // 130
-    {"Device1_Process1_Trigger_Analyzer_Analyzer0_Select_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 10), 0}, // 131
-    {"Device1_Process1_Trigger_Analyzer_Analyzer0_Select_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 10), 0}, // 132
-    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodCurrent", kRead, kDouble, slot(TriggerIoSlot::Analyzer0PeriodCurrent), 0}, // 133
-    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax", kRead, kDouble, slot(TriggerIoSlot::Analyzer0PeriodMax), 0}, // 134
-    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMin", kRead, kDouble, slot(TriggerIoSlot::Analyzer0PeriodMin), 0}, // 135
-    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PulseCountSignal_Status", kRead, kUInt32, slot(TriggerIoSlot::Analyzer0PulseCount), 0}, // 136
-    {"Device1_Process1_Trigger_Analyzer_Analyzer1_Select_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 11), 0}, // 137
-    {"Device1_Process1_Trigger_Analyzer_Analyzer1_Select_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 11), 0}, // 138
-    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodCurrent", kRead, kDouble, slot(TriggerIoSlot::Analyzer1PeriodCurrent), 0}, // 139
-    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMax", kRead, kDouble, slot(TriggerIoSlot::Analyzer1PeriodMax), 0}, // 140
-    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMin", kRead, kDouble, slot(TriggerIoSlot::Analyzer1PeriodMin), 0}, // 141
-    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status", kRead, kUInt32, slot(TriggerIoSlot::Analyzer1PulseCount), 0}, // 142
-    {"Device1_Process1_Trigger_Analyzer_Difference_Status", kRead, kInt64, slot(TriggerIoSlot::AnalyzerDifference), 0}, // 143
-    {"Device1_Process1_Trigger_Analyzer_Clear_Value", kWrite, kUInt32, slot(TriggerIoSlot::AnalyzerClear), 0}, // 144
-    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 12), 0}, // 145
-    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 12), 0}, // 146
-    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select", kWrite, kUInt32, slot(TriggerIoSlot::MappingSelect0, 13), 0}, // 147
-    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert", kWrite, kUInt32, slot(TriggerIoSlot::MappingInvert0, 13), 0}, // 148
+    {"Device1_Process0_Trigger_Trigger_SoftwareTrgPulse", kWrite, kUInt32, slot(LineTriggerSlot::SoftwarePulse), 0}, // 100
+    {"Device1_Process0_Trigger_Trigger_SoftwareTrgInput", kWrite, kUInt32, slot(LineTriggerSlot::SoftwareInput), 0}, // 101
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC1_SelectSignal_Select", kWrite, kUInt32, ccRouteSlot(0, 0), 0}, // 102
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC1_Polarity_Invert", kWrite, kUInt32, ccRouteSlot(0, 1), 0}, // 103
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC2_SelectSignal_Select", kWrite, kUInt32, ccRouteSlot(1, 0), 0}, // 104
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC2_Polarity_Invert", kWrite, kUInt32, ccRouteSlot(1, 1), 0}, // 105
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC3_SelectSignal_Select", kWrite, kUInt32, ccRouteSlot(2, 0), 0}, // 106
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC3_Polarity_Invert", kWrite, kUInt32, ccRouteSlot(2, 1), 0}, // 107
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC4_SelectSignal_Select", kWrite, kUInt32, ccRouteSlot(3, 0), 0}, // 108
+    {"Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC4_Polarity_Invert", kWrite, kUInt32, ccRouteSlot(3, 1), 0}, // 109
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(0, 0), 0}, // 110
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(0, 1), 0}, // 111
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(1, 0), 0}, // 112
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(1, 1), 0}, // 113
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(2, 0), 0}, // 114
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(2, 1), 0}, // 115
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(3, 0), 0}, // 116
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(3, 1), 0}, // 117
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(4, 0), 0}, // 118
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(4, 1), 0}, // 119
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(5, 0), 0}, // 120
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(5, 1), 0}, // 121
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(6, 0), 0}, // 122
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(6, 1), 0}, // 123
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(7, 0), 0}, // 124
+    {"Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(7, 1), 0}, // 125
+    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(8, 0), 0}, // 126
+    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(8, 1), 0}, // 127
+    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(9, 0), 0}, // 128
+    {"Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(9, 1), 0}, // 129
+    {"Device1_Process1_Trigger_Inputs_InputStatus_Status", kRead, kUInt32, slot(RoutingSlot::InputStatus), 0}, // 130
+    {"Device1_Process1_Trigger_Analyzer_Analyzer0_Select_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(10, 0), 0}, // 131
+    {"Device1_Process1_Trigger_Analyzer_Analyzer0_Select_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(10, 1), 0}, // 132
+    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodCurrent", kRead, kDouble, slot(RoutingSlot::Analyzer0PeriodCurrent), 0}, // 133
+    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax", kRead, kDouble, slot(RoutingSlot::Analyzer0PeriodMax), 0}, // 134
+    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMin", kRead, kDouble, slot(RoutingSlot::Analyzer0PeriodMin), 0}, // 135
+    {"Device1_Process1_Trigger_Analyzer_Analyzer0_PulseCountSignal_Status", kRead, kUInt32, slot(RoutingSlot::Analyzer0PulseCount), 0}, // 136
+    {"Device1_Process1_Trigger_Analyzer_Analyzer1_Select_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(11, 0), 0}, // 137
+    {"Device1_Process1_Trigger_Analyzer_Analyzer1_Select_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(11, 1), 0}, // 138
+    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodCurrent", kRead, kDouble, slot(RoutingSlot::Analyzer1PeriodCurrent), 0}, // 139
+    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMax", kRead, kDouble, slot(RoutingSlot::Analyzer1PeriodMax), 0}, // 140
+    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMin", kRead, kDouble, slot(RoutingSlot::Analyzer1PeriodMin), 0}, // 141
+    {"Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status", kRead, kUInt32, slot(RoutingSlot::Analyzer1PulseCount), 0}, // 142
+    {"Device1_Process1_Trigger_Analyzer_Difference_Status", kRead, kInt64, slot(RoutingSlot::AnalyzerDifference), 0}, // 143
+    {"Device1_Process1_Trigger_Analyzer_Clear_Value", kWrite, kUInt32, slot(RoutingSlot::AnalyzerClear), 0}, // 144
+    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(12, 0), 0}, // 145
+    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(12, 1), 0}, // 146
+    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(13, 0), 0}, // 147
+    {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(13, 1), 0}, // 148
 };
 static_assert(std::size(kRows) == 149);
 

@@ -9,65 +9,25 @@
 // (SingleLineDesignRows.cpp), events (SingleLineEvents.cpp) and members as edit sets
 // (SingleLineMembers.cpp).
 
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <span>
 
-#include "models/common/GetterForm.h"
 #include "models/common/engine/GroupApplet.h"
 #include "models/common/engine/InfoExport.h"
 #include "models/common/forms/FormValues.h"
-#include "models/single_line/OutputMappings.h"
+#include "models/common/forms/ImageTriggerForm.h"
+#include "models/common/forms/LineTriggerForm.h"
+#include "models/common/forms/ShaftEncoderForm.h"
+#include "models/common/forms/SignalRoutingForm.h"
 
 namespace orvo::models::single_line {
 
-// The camera's line trigger, shaft encoder, exsync, image trigger, flash and strobe, as their
-// setters last accepted them.
-struct LineTriggerValues {
-    std::int32_t lineTriggerMode = 0;
-    std::int32_t exsyncOn = 0;
-    std::int32_t lineTriggerInSource = 0;
-    std::int32_t lineTriggerInPolarity = 0;
-    double lineTriggerDebouncing = 0.0;   // µs
-    std::int32_t lineDownscale = 0;
-    std::int32_t lineDownscaleInit = 0;
-    std::int32_t shaftEncoderOn = 0;
-    std::int32_t shaftEncoderMode = 0;
-    std::int32_t shaftEncoderInSource = 0;
-    std::int32_t shaftEncoderLeading = 0;
-    std::int32_t shaftEncoderCompensationEnable = 0;
-    std::int32_t shaftEncoderCompensationCount = 0;
-    double linePeriod = 0.0;              // µs
-    double lineExposure = 0.0;            // µs
-    std::int32_t exsyncPolarity = 0;
-    double lineTriggerDelay = 0.0;        // µs
-    std::int32_t imageTriggerMode = 0;
-    std::int32_t imageTriggerOn = 0;
-    std::int32_t flashOn = 0;
-    std::int32_t imageTriggerAsyncHeight = 0;
-    std::int32_t imageTriggerInSource = 0;
-    std::int32_t imageTriggerInPolarity = 0;
-    std::int32_t imageTriggerGateDelay = 0;
-    double imageTriggerDebouncing = 0.0;  // µs
-    std::int32_t flashPolarity = 0;
-    std::int32_t strobePulseDelay = 0;
-    std::int32_t sendSoftwareTrigger = 0;
-    std::int32_t setSoftwareTrigger = 0;
-};
-
-// The camera-control outputs and the legacy selectors; these have no committed copy.
-struct CameraControlValues {
-    std::array<std::int32_t, 4> ccSource{};
-    std::array<std::int32_t, 4> ccPolarity{};
-    std::int32_t digitalOutput = 0;
-    std::int32_t signalAnalyzerClear = 0;
-    std::array<std::int32_t, 4> ccSel{};
-};
-
-// The value block of the one camera port. The start-up section (debug entries, output-format
-// inputs, the simulator's applied timing, the Bayer start pattern) is part of the shared blocks
-// and starts zeroed; the design-metadata step fills it.
+// The value block of the one camera port. The routing block's output sources and polarities are
+// the working values of the trigger and I/O block's fourteen mappings (what the last setter was
+// given, and what a configuration load stores first); the committed values, which the design was
+// last programmed with, are the group's shared record. The start-up section (debug entries,
+// output-format inputs, the simulator's applied timing) is part of the value blocks and is filled
+// by the design-metadata step.
 struct SingleLineValues : CameraValues,
                           DebugValues,
                           RegionValues,
@@ -77,13 +37,19 @@ struct SingleLineValues : CameraValues,
                           ColourValues,
                           LutValues,
                           LineTriggerValues,
-                          CameraControlValues {
+                          ShaftEncoderValues,
+                          ImageTriggerValues,
+                          SignalRoutingValues {
     std::int32_t samplingRate = 0;
 };
 
+// The committed output mappings: what getters, the configuration save and the partner half of
+// every later write read.
+struct SingleLineShared : SignalRoutingShared {};
+
 struct SingleLineGroup {
     using Values = SingleLineValues;
-    using Shared = OutputMappings;
+    using Shared = SingleLineShared;
     // The number passed to the runtime with a design loaded from its file.
     static constexpr std::int32_t kGdxFileKey = 29969;
 
@@ -97,19 +63,12 @@ struct SingleLineGroup {
 using SingleLinePort = Port<SingleLineGroup>;
 using SingleLineRow = Row<SingleLineGroup>;
 
-// The setter of a row whose value the group does not take yet: a set is refused as an operation
-// the applet does not offer (-2130) and nothing changes; configuration loads and defaults, which
-// pass throwOnError clear, pass over it.
-void setNotOffered(SingleLinePort& port, const void* value, std::int32_t type, bool throwOnError);
-
-// The committed half of an output mapping, as its getter answers it.
-template <OutputMapping M, MappingHalf H>
-void committedMapping(SingleLinePort& port, void* value, std::int32_t) {
-    requireValue(value);
-    SignalMapping pair = port.shared().committedOf(M);
-    const std::int32_t answer = halfOf(pair, H);
-    std::memcpy(value, &answer, sizeof answer);
-}
+// The Bayer stage and the line sampling rate (SingleLineBayer.cpp): the group's own setters, and
+// the updater that writes the stage again after a change of the region.
+void set_FG_BAYERINIT(SingleLinePort& p, std::int32_t value, bool throwOnError);
+void set_FG_SAMPLING_RATE(SingleLinePort& p, std::int32_t value, bool throwOnError);
+void writeBayerStage(SingleLinePort& p, std::uint32_t pattern);
+void updateBayerStage(SingleLinePort& p);
 
 // The rows of the reference applet and the members' edits.
 std::span<const SingleLineRow> referenceRows();

@@ -3,11 +3,24 @@
 // texts and numbers), constants, edits and Info constants stand here and nowhere else.
 
 #include <array>
+#include <limits>
+#include <span>
 
 #include "models/common/engine/Adapters.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
+#include "models/common/calc/BayerPhase.h"
+#include "models/common/calc/ImageTrigger.h"
+#include "models/common/calc/OutputFormat.h"
+#include "models/common/calc/SingleAreaOutputFormats.h"
+#include "models/common/calc/SingleCameraTypes.h"
+#include "models/common/calc/TapGeometrySorter.h"
+#include "models/common/forms/DebugForm.h"
+#include "models/common/forms/ImageTriggerForm.h"
+#include "models/common/forms/LineCategories.h"
+#include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LutForm.h"
+#include "models/common/forms/SimulatorForm.h"
 #include "models/single_line/SingleLineApplet.h"
 #include "models/single_line/SingleLineGroup.h"
 #include "models/single_line/SingleLineSlots.h"
@@ -15,6 +28,7 @@
 namespace orvo::models::single_line {
 namespace {
 
+using G = SingleLineGroup;
 using R = SingleLineRow;
 using V = SingleLineValues;
 
@@ -25,21 +39,26 @@ constexpr DesignValueForm kLut = DesignValueForm::kLut;
 template <auto M>
 constexpr Shadow<V> field = fieldOf<V, M>();
 
-constexpr auto kPending = &setNotOffered;
+using C = LineCategory;
+
+constexpr std::int32_t kFgDebugOutXPos = 900007;
+constexpr std::int32_t kFgDebugOutYPos = 900008;
+constexpr std::int32_t kFgSimulatorActive = 30101;
+constexpr std::int32_t kFgSimulatorPassive = 30100;
 
 // ---- FG rows ------------------------------------------------------------------------------------
 
 // The RGB and gray members align their output in the design: bit alignment after the format, the
 // custom shift after the pixel depth.
 const R kBitAlignment[] = {
-    {.id = 4010, .name = "FG_BITALIGNMENT", .description = "Defines if the output data are right aligned or left aligned.", .form = Form::Int32, .shadow = field<&V::bitAlignment>, .set = kPending, .initially = byDefault(1)},
+    {.id = 4010, .name = "FG_BITALIGNMENT", .description = "Defines if the output data are right aligned or left aligned.", .form = Form::Int32, .check = list(calc::kBitAlignmentRows), .shadow = field<&V::bitAlignment>, .set = named<&camera::set_FG_BITALIGNMENT<G>>, .node = node(C::OutputFormat, "Alignment", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
 };
 const R kCustomBitShift[] = {
-    {.id = 200396, .name = "FG_CUSTOM_BIT_SHIFT_RIGHT", .description = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.", .form = Form::Int32, .shadow = field<&V::customBitShiftRight>, .set = kPending, .initially = byDefault(0)},
+    {.id = 200396, .name = "FG_CUSTOM_BIT_SHIFT_RIGHT", .description = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.", .form = Form::Int32, .check = range(0, 15, 1), .shadow = field<&V::customBitShiftRight>, .set = named<&camera::set_FG_CUSTOM_BIT_SHIFT_RIGHT<G>>, .node = node(C::OutputFormat, "Bit Shift Right", kUnitBit, 7, 2), .mcf = kBothPasses, .byDefault = byDefault(0)},
 };
 // The gray members' one lookup table, where the colour members have three.
 const R kGrayLut[] = {
-    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut},
+    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>, .get = &lut::getTable<G, lut::kGray>, .node = node(C::LookupTable, "LUT Values", kUnitNone, 7, 1)},
 };
 
 const RowInsertion<R> kAlignmentInserted[] = {
@@ -66,29 +85,123 @@ constexpr std::string_view kMidLumaRemoved[] = {
     "FG_LUT_VALUE_BLUE",
 };
 
-// The values the members start with where they differ from the reference's.
+// The line each member takes across, as the region nodes show it before the first change: the
+// sensor width and width up to the line limit, the X offset up to the limit less the smallest
+// width, the debug output's X position across the same line.
+template <std::int64_t MinWidth, std::int64_t Limit, std::int64_t Step>
+void acrossTheLine(R& r) {
+    switch (r.id) {
+    case line_region::kFgSensorWidth: r.check = range(MinWidth, Limit, 1); break;
+    case line_region::kFgWidth: r.check = range(MinWidth, Limit, Step); break;
+    case line_region::kFgXOffset: r.check = range(0, Limit - MinWidth, Step); break;
+    case kFgDebugOutXPos: r.check = range(MinWidth, Limit, 1); break;
+    default: break;
+    }
+}
+// The designs that take single lines (no line pairs): any height and Y offset, images from one
+// line, the simulator's parts from 1.
+void alongSingleLines(R& r) {
+    switch (r.id) {
+    case line_region::kFgHeight: r.check = range(1, 16777215, 1); break;
+    case line_region::kFgYOffset: r.check = range(0, 16777215, 1); break;
+    case image_trigger::kFgImgTriggerAsyncHeight: r.check = range(1, calc::kImageTriggerAsyncHeightMax, 1); break;
+    case kFgDebugOutYPos: r.check = range(1, 16777215, 1); break;
+    case kFgSimulatorActive:
+    case kFgSimulatorPassive: r.check = range(1, 2000, 1); break;
+    default: break;
+    }
+}
+// The output format a member's design chooses, switched through its output multiplexer.
+template <const auto& Formats, std::int64_t Default>
+void formatsOf(R& r) {
+    r.check = list(Formats);
+    r.set = named<&camera::set_FG_FORMAT<G>>;
+    r.byDefault = byDefault(Default);
+}
+template <double Maximum>
+void processingGainUpTo(R& r) {
+    r.check = realRange(0.0, Maximum, std::numeric_limits<double>::epsilon());
+}
+
+constexpr std::span<const calc::EnumRow> kFullEightBitCameraTypes =
+    std::span<const calc::EnumRow>(calc::kFullCameraTypeRows).first(2);
+
+// RB/GG: the line-pair Bayer patterns, two Full types, lines from 32 pixels; it starts at 8192.
 const RowPatch<R> kRbGgPatches[] = {
-    {"FG_SENSORWIDTH", [](R& r) { r.initially = byDefault(8192); }},
-    {"FG_WIDTH", [](R& r) { r.initially = byDefault(8192); }},
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(kFullEightBitCameraTypes); }},
+    {"FG_SENSORWIDTH", [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
+    {"FG_WIDTH", [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
+    {"FG_XOFFSET", &acrossTheLine<32, 16384, 8>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<32, 16384, 8>},
     {"FG_CAMERASIMULATOR_WIDTH", [](R& r) { r.initially = byDefault(16384); }},
-    {"FG_BAYERINIT", [](R& r) { r.initially = byDefault(11); }},   // BlueRedLineFollowedByGreenLine
+    {"FG_BAYERINIT", [](R& r) { r.check = list(calc::kLinePairBayerPatternRows); r.byDefault = byDefault(11); }},
 };
 constexpr std::int32_t kGeometry1X = 0x01100000;
+// Full RGB: three Full RGB types, the one-dimensional sorter, lines up to 32768 in steps of 4.
 const RowPatch<R> kMaxTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.initially = byDefault(320); }},   // FG_CL_FULL_8_TAP_RGB_24
-    {"FG_TAPGEOMETRY", [](R& r) { r.initially = byDefault(kGeometry1X); }},
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kFullRgbCameraTypeRows); r.byDefault = byDefault(320); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_WIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_XOFFSET", &acrossTheLine<8, 32768, 4>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 32768, 4>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kFullColourOutputFormatRows, 2>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024.0>},
 };
+// Medium RGB: three Medium RGB types, the Medium colour formats.
 const RowPatch<R> kMidTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.initially = byDefault(216); }},   // FG_CL_MEDIUM_RGB_30
-    {"FG_TAPGEOMETRY", [](R& r) { r.initially = byDefault(kGeometry1X); }},
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kMediumRgbCameraTypeRows); r.byDefault = byDefault(216); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_WIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_XOFFSET", &acrossTheLine<8, 32768, 4>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 32768, 4>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kColourOutputFormatRows, 2>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096.0>},
 };
+// Medium gray: five Medium types, fifteen geometries, lines up to 49136.
 const RowPatch<R> kMidLumaPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.initially = byDefault(208); }},   // FG_CL_MEDIUM_4_TAP_8_BIT
-    {"FG_TAPGEOMETRY", [](R& r) { r.initially = byDefault(kGeometry1X); }},
-    {"FG_FORMAT", [](R& r) { r.initially = byDefault(3); }},                  // FG_GRAY
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kMediumCameraTypeRows); r.byDefault = byDefault(208); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kParallelResortTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 49136, 8>},
+    {"FG_WIDTH", &acrossTheLine<8, 49136, 8>},
+    {"FG_XOFFSET", &acrossTheLine<8, 49136, 8>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 49136, 8>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kGrayOutputFormatRows, 3>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096.0>},
 };
+// Full gray: the reference's types and geometries, lines up to 52416, three gray formats.
 const RowPatch<R> kMaxLumaPatches[] = {
-    {"FG_FORMAT", [](R& r) { r.initially = byDefault(3); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 52416, 8>},
+    {"FG_WIDTH", &acrossTheLine<8, 52416, 8>},
+    {"FG_XOFFSET", &acrossTheLine<8, 52416, 8>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 52416, 8>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kFullLineGrayOutputFormatRows, 3>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024.0>},
 };
 
 // ---- Design rows --------------------------------------------------------------------------------
@@ -124,22 +237,22 @@ const RowInsertion<DesignParameterRow> kRbGgDesignInserted[] = {
 
 // The parallel-resort sorter's sixteen selects and the output format's shift.
 const DesignParameterRow kParallelResort[] = {
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 0), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 1), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 2), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 3), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 4), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 5), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 6), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 7), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 8), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 9), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 10), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 11), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 12), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 13), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 14), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, sorterSlot(calc::SorterParam::ResortSelect0, 15), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 0), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 1), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 2), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 3), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 4), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 5), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 6), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 7), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 8), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 9), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 10), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 11), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 12), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 13), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 14), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 15), 0},
     {"Device1_Process0_OutputFormat_DynamicShift_Shift_Value", kWrite, kUInt32, slot(FormatSlot::DynamicShift), 0},
 };
 const DesignParameterRow kDynamicShift[] = {
@@ -346,15 +459,48 @@ const RowInsertion<FgConstantRow> kMaxLumaConstantsInserted[] = {
 
 // ---- Constants and identities --------------------------------------------------------------------
 
-constexpr AppletConstants kBayerConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8};
-constexpr AppletConstants kMaxTriConstants{.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10,
-                                           .outputFormatInputs = true};
-constexpr AppletConstants kMidTriConstants{.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12,
-                                           .outputFormatInputs = true};
-constexpr AppletConstants kMidLumaConstants{.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12,
-                                            .grayLut = true, .outputFormatInputs = true};
-constexpr AppletConstants kMaxLumaConstants{.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10,
-                                            .grayLut = true, .outputFormatInputs = true};
+// Across the line: minimum sensor width and width, step of width and X offset, line limit; along
+// the stream: height range, Y offset maximum and step (line pairs on the Bayer designs).
+constexpr calc::LineRegionLimits kMosaicLine{8, 8, 8, 16384, 4, 16777214, 16777214, 2};
+constexpr calc::LineRegionLimits kRbGgLine{32, 32, 8, 16384, 4, 16777214, 16777214, 2};
+constexpr calc::LineRegionLimits kRgbLine{8, 8, 4, 32768, 1, 16777215, 16777215, 1};
+constexpr calc::LineRegionLimits kMidLumaLine{8, 8, 8, 49136, 1, 16777215, 16777215, 1};
+constexpr calc::LineRegionLimits kMaxLumaLine{8, 8, 8, 52416, 1, 16777215, 16777215, 1};
+
+// What every single-line design shares: the camera type goes to the design as a mode code, the
+// camera's FVAL is not passed on, the longest image gate stops one line short of 24 bits, and
+// the outputs route camera 0's signals only.
+constexpr AppletConstants singleLine(AppletConstants c) {
+    c.cameraModeCode = true;
+    c.cameraFval = false;
+    c.longestGate = calc::kLongestGateSingleCamera;
+    c.routedSignalSources = calc::kSingleCameraEventSourceRows;
+    return c;
+}
+
+constexpr AppletConstants kRgGbConstants = singleLine(
+    {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
+     .lineRegion = kMosaicLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true});
+constexpr AppletConstants kRbGgConstants = singleLine(
+    {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
+     .lineRegion = kRbGgLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true,
+     .storesLinePairs = true, .linePairBayer = true});
+constexpr AppletConstants kMaxTriConstants = singleLine(
+    {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .simulatorGranularity = 4,
+     .outputFormatInputs = true, .rightAlignedBits = 10, .lineRegion = kRgbLine,
+     .lineSorter = &calc::kRgbParallelResortSorter});
+constexpr AppletConstants kMidTriConstants = singleLine(
+    {.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12, .simulatorGranularity = 2,
+     .outputFormatInputs = true, .rightAlignedBits = 12, .lineRegion = kRgbLine,
+     .lineSorter = &calc::kRgbParallelResortSorter});
+constexpr AppletConstants kMidLumaConstants = singleLine(
+    {.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12, .grayLut = true,
+     .simulatorGranularity = 4, .outputFormatInputs = true, .rightAlignedBits = 12, .lineRegion = kMidLumaLine,
+     .lineSorter = &calc::kGrayParallelResortSorter});
+constexpr AppletConstants kMaxLumaConstants = singleLine(
+    {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .grayLut = true,
+     .simulatorGranularity = 8, .outputFormatInputs = true, .rightAlignedBits = 10, .lineRegion = kMaxLumaLine,
+     .lineSorter = &calc::kFullLineSorter});
 
 // numbers[0]: the answer of query 848; numbers[1]: of 3328; numbers[2]: of 4704 for the port.
 MemberIdentity identityOf(MemberIdentity identity, SingleLineApplet applet) {
@@ -401,7 +547,7 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                  "9b301db7-b7ad-403b-b174-ba5699d93673", "f654f914-4671-4d63-bf35-5f1e2af2ef31",
                                  6321457, {}, {0, 1, 8}},
                                 A::kMaxMosaicRgGb),
-         .constants = kBayerConstants},
+         .constants = kRgGbConstants},
         {.identity = identityOf({"Cap_SoloMaxStripMosaic_RB_GG", "2.1.2.1", "2.1.2.1.20180718.093830", "2.1",
                                  "Snapform with 8 bit image processing (per color component), white balance, and "
                                  "lookup table for one Camera Link FULL configuration Bayer line scan camera "
@@ -411,7 +557,7 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                  "a938fd83-045f-489f-bd95-e60cb90c3e97", "64f02ebc-1db9-4d64-876e-2efa2faf973d",
                                  6348209, {}, {0, 1, 8}},
                                 A::kMaxMosaicRbGg),
-         .constants = kBayerConstants,
+         .constants = kRbGgConstants,
          .rows = {{}, {}, kRbGgPatches},
          .designRows = {kRbGgDesignRemoved, kRbGgDesignInserted},
          .infoConstants = {kRbGgConstantsRemoved, kRbGgConstantsInserted}},

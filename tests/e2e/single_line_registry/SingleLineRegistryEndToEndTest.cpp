@@ -208,8 +208,8 @@ TEST_P(EndToEnd, ADesignWithoutEventsWarnsOncePerRowInTableOrder) {
 }
 
 // With the defaults skipped, a get answers the object's start values: the value block, the
-// committed output mappings, the constants, the design's status.
-TEST_P(EndToEnd, GetsAnswerTheStartValuesAndSetsAreNotTakenYet) {
+// committed output mappings, the constants, the design's status; a set changes what a get answers.
+TEST_P(EndToEnd, GetsAnswerTheStartValuesThenWhatWasSet) {
     const A applet = GetParam();
     Board board(applet);
     ASSERT_NE(board.record(), nullptr) << board.error();
@@ -229,14 +229,13 @@ TEST_P(EndToEnd, GetsAnswerTheStartValuesAndSetsAreNotTakenYet) {
     EXPECT_EQ(board.getInt(200431), 1);      // FG_SIGNAL_ANALYZER_1_POLARITY
     EXPECT_EQ(board.getInt(14041), 2000);    // FG_CC1_SOURCE
     EXPECT_EQ(board.getInt(11014), 80);      // the design's pixel clock X
-    // Values are taken with the group's value forms; until then a set is refused and changes nothing.
     std::int32_t width = 2048;
-    EXPECT_EQ(Fg_setParameterWithType(board.record(), 100, &width, 0, 1), -2130);
-    EXPECT_EQ(board.lastError(), -2130);
-    EXPECT_EQ(board.getInt(100), applet == A::kMaxMosaicRbGg ? 8192 : 1024);
+    EXPECT_EQ(Fg_setParameterWithType(board.record(), 100, &width, 0, 1), 0);
+    EXPECT_EQ(board.lastError(), 0);
+    EXPECT_EQ(board.getInt(100), 2048);
     std::int32_t source = 1001;
-    EXPECT_EQ(Fg_setParameterWithType(board.record(), 200384, &source, 0, 1), -2130);
-    EXPECT_EQ(board.getInt(200384), 2002);
+    EXPECT_EQ(Fg_setParameterWithType(board.record(), 200384, &source, 0, 1), 0);
+    EXPECT_EQ(board.getInt(200384), 1001);
     // Read-only rows are refused as such.
     EXPECT_EQ(Fg_setParameterWithType(board.record(), 4000, &width, 0, 1), -12);
 }

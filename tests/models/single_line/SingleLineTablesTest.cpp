@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -111,9 +112,11 @@ TEST_P(MemberTables, DesignRowsAreTheDesignsLookupListTaggedForTheOnePort) {
             EXPECT_FALSE(rows[k].isWritten()) << rows[k].name;
         }
         EXPECT_EQ(rows[k].port, 0) << rows[k].name;
-        // The trigger and I/O process is its own slot family.
+        // The trigger and I/O process is the routing's slot family, but for the input debouncer,
+        // which the camera's line trigger programs with its debouncing.
         const bool io = std::string_view(rows[k].name).starts_with("Device1_Process1_");
-        EXPECT_EQ(rows[k].slot.form == SlotForm::TriggerShared, io) << rows[k].name;
+        const bool debouncer = rows[k].slot == slot(LineTriggerSlot::DebouncePrescale);
+        EXPECT_EQ(rows[k].slot.form == SlotForm::TriggerShared, io && !debouncer) << rows[k].name;
     }
     // Each row holds a slot of its own, so a form's write reaches exactly that row.
     const SlotMap slots = SlotMap::build(rows, 0);
@@ -273,7 +276,7 @@ TEST(SingleLineStartValues, EachMemberStartsWithItsOwnValues) {
     for (const Case& c : cases) EXPECT_EQ(startInt(c.applet, c.name), c.value) << appletName(c.applet) << " " << c.name;
 
     const SingleLineValues v = SingleLineGroup::initialValues(memberOf(A::kMaxMosaicRgGb), 0);
-    EXPECT_EQ(v.linePeriod, 200.0);
+    EXPECT_EQ(v.linePeriode, 200.0);
     EXPECT_EQ(v.lineExposure, 19.0);
     EXPECT_EQ(v.lineTriggerDebouncing, 0.112);
     EXPECT_EQ(v.cameraSimulatorPixelFrequency, 40.0);
@@ -286,16 +289,15 @@ TEST(SingleLineStartValues, EachMemberStartsWithItsOwnValues) {
     EXPECT_TRUE(std::all_of(v.lutRed.begin(), v.lutRed.end(), [](std::int32_t e) { return e == 0; }));
 }
 
+// The committed output mappings start as the working ones, GPO 0 to custom signal event 1.
 TEST(SingleLineStartValues, OutputMappingsStartCommittedAsWorking) {
-    const OutputMappings m = SingleLineGroup::initialShared(memberOf(A::kMaxLuma));
-    EXPECT_EQ(m.committed, m.working);
-    EXPECT_EQ(m.committedOf(OutputMapping::Gpo0), (SignalMapping{2002, 1}));
-    EXPECT_EQ(m.committedOf(OutputMapping::Gpo1), (SignalMapping{2001, 1}));
-    EXPECT_EQ(m.committedOf(OutputMapping::Gpo2), (SignalMapping{2000, 1}));
-    EXPECT_EQ(m.committedOf(OutputMapping::Gpo3), (SignalMapping{5, 1}));
-    EXPECT_EQ(m.committedOf(OutputMapping::FrontGpo1), (SignalMapping{2001, 1}));
-    EXPECT_EQ(m.committedOf(OutputMapping::Analyzer1), (SignalMapping{2100, 1}));
-    EXPECT_EQ(m.committedOf(OutputMapping::CustomEvent1), (SignalMapping{2002, 1}));
+    const SingleLineValues v = SingleLineGroup::initialValues(memberOf(A::kMaxLuma), 0);
+    const SingleLineShared m = SingleLineGroup::initialShared(memberOf(A::kMaxLuma));
+    EXPECT_EQ(m.outputSource, v.outputSource);
+    EXPECT_EQ(m.outputPolarity, v.outputPolarity);
+    const std::array<std::int32_t, 14> sources{2002, 2001, 2000, 5, 5, 5, 5, 5, 2002, 2001, 2000, 2100, 2000, 2002};
+    EXPECT_EQ(m.outputSource, sources);
+    EXPECT_TRUE(std::all_of(m.outputPolarity.begin(), m.outputPolarity.end(), [](std::int32_t p) { return p == 1; }));
 }
 
 }  // namespace
