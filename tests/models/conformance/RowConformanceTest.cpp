@@ -4,6 +4,7 @@
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 #include "tests/support/DualAreaTables.h"
 #include "tests/support/DualLineTables.h"
+#include "tests/support/SingleLineTables.h"
 
 namespace conformance {
 namespace {
@@ -34,8 +35,8 @@ TEST_P(DualLineRows, DefaultsLieInsideTheirChecks) {
     checkDefaultsInsideChecks(orvo::models::dual_line::memberOf(GetParam()));
 }
 
-// The Y offset's tree starts one line (Bayer: four) below what its setter takes; the region
-// updaters widen it (DualLineInfoTreeTest).
+// The Y offset's tree starts below what its setter takes (the Bayer designs' four lines, the
+// others' one); the region updaters widen it (DualLineInfoTreeTest).
 constexpr std::int32_t kLineTighterTree[] = {400};
 
 TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
@@ -45,6 +46,26 @@ TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
 
 INSTANTIATE_TEST_SUITE_P(Members, DualLineRows, dual_line_values::kAllLineApplets,
                          dual_line_values::lineAppletTestName);
+
+using orvo::models::single_line::SingleLineApplet;
+
+class SingleLineRows : public ::testing::TestWithParam<SingleLineApplet> {};
+
+TEST_P(SingleLineRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::single_line::memberOf(GetParam())); }
+
+TEST_P(SingleLineRows, DefaultsLieInsideTheirChecks) {
+    checkDefaultsInsideChecks(orvo::models::single_line::memberOf(GetParam()));
+}
+
+TEST_P(SingleLineRows, ChecksHoldThroughTheExports) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsThroughTheExports(GetParam(), orvo::models::single_line::memberOf(GetParam()), kLineTighterTree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SingleLineRows, ::testing::ValuesIn(orvo::models::single_line::kSingleLineApplets),
+                         [](const ::testing::TestParamInfo<SingleLineApplet>& info) {
+                             return std::string(orvo::models::single_line::appletName(info.param));
+                         });
 
 }  // namespace
 }  // namespace conformance
