@@ -9,6 +9,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/core/ValueRecords.h"
@@ -207,6 +208,92 @@ TEST_P(SingleLine, AsynchronousHeightShapesTheGateOnlyInItsMode) {
     EXPECT_EQ(b.writes(), (std::vector<Write>{{kTrigger + "YOffset", 0, 2, 0},
                                               {kTrigger + "YLength", 0, 2, static_cast<std::uint64_t>(minimum)},
                                               {kTrigger + "YOffset", 0, 2, 6}}));
+}
+
+// ---- Bayer stage and sampling rate ---------------------------------------------------------------
+
+class SingleLineBayer : public BasicValuesTest<A> {};
+INSTANTIATE_TEST_SUITE_P(Applets, SingleLineBayer, ::testing::Values(A::kMaxMosaicRgGb, A::kMaxMosaicRbGg), testName);
+
+std::vector<Write> mosaicStage(std::uint64_t mode, std::uint64_t phase, std::uint64_t pattern) {
+    return {{"Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", 0, 2, mode},
+            {"Device1_Process0_DeBayerRAW_Bayer_BayerInit", 0, 2, phase},
+            {"Device1_Process0_WhiteBalance_White_BayerInit", 0, 2, pattern}};
+}
+
+TEST_P(SingleLineBayer, PatternReachesTheStages) {
+    Board& b = board();
+    if (applet() == A::kMaxMosaicRgGb) {
+        // Red then green at X offset 8, Y offset 2, read from the left: phase 2, mode 0 (the Y offset
+        // is even on these designs: an odd one, which would shift the phase, is refused).
+        ASSERT_EQ(b.set(300, 8, kDma), 0);
+        ASSERT_EQ(b.set(400, 2, kDma), 0);
+        b.clearJournal();
+        ASSERT_EQ(b.set(13020, 2, kDma), 0);
+        EXPECT_EQ(b.writes(), mosaicStage(0, 2, 2));
+        EXPECT_EQ(b.set(400, 1, kDma), -7080);
+        EXPECT_EQ(b.set(13020, 11, kDma), -6000);   // a line-pair pattern
+        // Read from the right, sensor 1024, width 1016, no offsets: mirrored to 3, mode 3.
+        ASSERT_EQ(b.set(300, 0, kDma), 0);
+        ASSERT_EQ(b.set(400, 0, kDma), 0);
+        ASSERT_EQ(b.set(100, 1016, kDma), 0);
+        ASSERT_EQ(b.set(300112, 1, kDma), 0);
+        b.clearJournal();
+        ASSERT_EQ(b.set(13020, 2, kDma), 0);
+        EXPECT_EQ(b.writes(), mosaicStage(3, 3, 2));
+        // A change of the region writes the stage again from the pattern.
+        b.clearJournal();
+        ASSERT_EQ(b.set(300, 8, kDma), 0);
+        const std::vector<Write> stage = b.writesTo("BayerInit");
+        ASSERT_EQ(stage.size(), 2u);
+        EXPECT_EQ(stage.back(), (Write{"Device1_Process0_WhiteBalance_White_BayerInit", 0, 2, 2}));
+    } else {
+        const std::string p = "Device1_Process0_";
+        ASSERT_EQ(b.set(13020, 12, kDma), 0);
+        EXPECT_EQ(b.writes(), (std::vector<Write>{
+                                  {p + "DeBayerEnhanced_Interpolation_IsRB_Number", 0, 2, 1},
+                                  {p + "WhiteBalance_White_WhereAmI_Colour_InvX_Number", 0, 2, 1},
+                                  {p + "DeBayerEnhanced_Swap_IsBRthenGG_Value", 0, 2, 0},
+                                  {p + "WhiteBalance_White_WhereAmI_Colour_InvY_Number", 0, 2, 1},
+                                  {p + "DeBayerFast_Interpolation5x5_IsBCol_FirstR_Number", 0, 2, 1},
+                                  {p + "DeBayerFast_Interpolation5x5_G_Line_FirstG_Number", 0, 2, 1},
+                              }));
+        EXPECT_EQ(b.set(13020, 2, kDma), -6000);   // a mosaic pattern
+        EXPECT_EQ(b.getInt(13020, kDma), 12);
+    }
+}
+
+// Single sampling pairs the lines: the gate gets half the height and offset, the fast path is
+// selected; double sampling restores both. The RB/GG frame buffer keeps both lines of a pair.
+TEST_P(SingleLineBayer, SamplingRateReprogramsTheGateAndTheBuffer) {
+    Board& b = board();
+    ASSERT_EQ(b.set(200, 1000, kDma), 0);
+    ASSERT_EQ(b.set(400, 10, kDma), 0);
+    const std::string select =
+        applet() == A::kMaxMosaicRgGb ? "Device1_Process0_EnableFast_SelectSource" : "Device1_Process0_SelectFast_SelectSource";
+    const std::string buffer = "Device1_Process0_Buffer_0_DRAM_A_0_YLength";
+    const std::uint64_t doubled = applet() == A::kMaxMosaicRbGg ? 2 : 1;
+    for (const auto& [rate, height, offset, fast, yLength] :
+         std::vector<std::tuple<std::int32_t, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>>{
+             {1, 500, 5, 1, 1000}, {2, 1000, 10, 0, 1000 * doubled}}) {
+        b.clearJournal();
+        ASSERT_EQ(b.set(200365, rate, kDma), 0) << rate;
+        EXPECT_EQ(b.writesTo(buffer), (std::vector<Write>{{buffer, 0, 2, yLength}})) << rate;
+        const std::vector<Write> gate = b.writesTo("Trigger_Trigger_Y");
+        ASSERT_GE(gate.size(), 3u);
+        EXPECT_EQ(std::vector<Write>(gate.end() - 3, gate.end()),
+                  (std::vector<Write>{{kTrigger + "YOffset", 0, 2, 0},
+                                      {kTrigger + "YLength", 0, 2, height},
+                                      {kTrigger + "YOffset", 0, 2, offset}}))
+            << rate;
+        EXPECT_EQ(b.writesTo("Fast_SelectSource"), (std::vector<Write>{{select, 0, 2, fast}})) << rate;
+        EXPECT_EQ(b.getInt(200365, kDma), rate);
+    }
+    EXPECT_EQ(b.set(200365, 0, kDma), -6000);
+    // A failed write of the fast path keeps the rate.
+    ASSERT_TRUE(b.design()->failWritesOf(select, -4711));
+    EXPECT_EQ(b.set(200365, 1, kDma), -4711);
+    EXPECT_EQ(b.getInt(200365, kDma), 2);
 }
 
 // ---- Signal routing -------------------------------------------------------------------------------
