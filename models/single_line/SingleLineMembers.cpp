@@ -118,9 +118,9 @@ void formatsOf(R& r) {
     r.set = named<&camera::set_FG_FORMAT<G>>;
     r.byDefault = byDefault(Default);
 }
-template <double Maximum>
+template <std::int64_t Maximum>
 void processingGainUpTo(R& r) {
-    r.check = realRange(0.0, Maximum, std::numeric_limits<double>::epsilon());
+    r.check = realRange(0.0, static_cast<double>(Maximum), std::numeric_limits<double>::epsilon());
 }
 
 constexpr std::span<const calc::EnumRow> kFullEightBitCameraTypes =
@@ -152,7 +152,7 @@ const RowPatch<R> kMaxTriPatches[] = {
     {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
     {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
     {"FG_FORMAT", &formatsOf<calc::kFullColourOutputFormatRows, 2>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024.0>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024>},
 };
 // Medium RGB: three Medium RGB types, the Medium colour formats.
 const RowPatch<R> kMidTriPatches[] = {
@@ -169,7 +169,7 @@ const RowPatch<R> kMidTriPatches[] = {
     {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
     {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
     {"FG_FORMAT", &formatsOf<calc::kColourOutputFormatRows, 2>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096.0>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096>},
 };
 // Medium gray: five Medium types, fifteen geometries, lines up to 49136.
 const RowPatch<R> kMidLumaPatches[] = {
@@ -186,7 +186,7 @@ const RowPatch<R> kMidLumaPatches[] = {
     {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
     {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
     {"FG_FORMAT", &formatsOf<calc::kGrayOutputFormatRows, 3>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096.0>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096>},
 };
 // Full gray: the reference's types and geometries, lines up to 52416, three gray formats.
 const RowPatch<R> kMaxLumaPatches[] = {
@@ -201,7 +201,7 @@ const RowPatch<R> kMaxLumaPatches[] = {
     {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
     {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
     {"FG_FORMAT", &formatsOf<calc::kFullLineGrayOutputFormatRows, 3>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024.0>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024>},
 };
 
 // ---- Design rows --------------------------------------------------------------------------------
