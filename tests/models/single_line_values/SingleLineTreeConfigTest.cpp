@@ -209,7 +209,8 @@ protected:
     std::string path(const std::string& name) const { return (directory_ / name).string(); }
     std::string save(Board& b, const std::string& name) {
         EXPECT_EQ(Fg_saveConfig(b.record(), path(name).c_str()), 0) << name;
-        std::ifstream in(path(name), std::ios::binary);
+        // In text mode: a file the applet saved on Windows ends its lines with CR LF, read here as LF.
+        std::ifstream in(path(name));
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
