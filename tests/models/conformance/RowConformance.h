@@ -7,7 +7,8 @@
 //   - through the exports of the built library: a value below the minimum, above the maximum or off
 //     the step is refused with -6000 or -7080, a value outside a list with -6000, a double that is
 //     not a number with -6000; a row without a named setter takes its minimum, its maximum and
-//     every entry of its list, and answers a set value back.
+//     every entry of its list, and answers a set value back;
+//   - a value the design reports (board status, measured clocks) lies inside its node's range.
 //
 // A group's test file instantiates it for its members (RowConformanceTest.cpp).
 
@@ -195,6 +196,36 @@ void checkRowsThroughTheExports(Applet applet, const Member<G>& member,
                 } else if (row.form == Form::Int32 || row.form == Form::UInt32) {
                     EXPECT_EQ(board.getInt(row.id, dma), static_cast<std::int32_t>(probe.integer));
                 }
+            }
+        }
+    }
+}
+
+// Every read-only row the design answers (a status read, not a constant of the applet), read
+// through the exports of a board with its defaults: the value lies inside the range its node shows.
+template <class G, class Applet>
+void checkDesignReadsInsideTheirNodes(Applet applet, const Member<G>& member) {
+    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    orvo::sim::board::resetSimulation();
+    Board board(applet, 0);
+    ASSERT_NE(board.record(), nullptr) << board.openError();
+    for (const Row<G>& row : member.rows()) {
+        if (!row.read.isSet() || row.get != nullptr) continue;
+        const Check& c = row.check;
+        for (std::int32_t port = 0; port < member.group().portCount; ++port) {
+            SCOPED_TRACE(std::string(member.name()) + " " + row.name + " port " + std::to_string(port));
+            const auto dma = static_cast<std::uint32_t>(port);
+            if (c.kind == Check::Kind::Range && c.maximum > c.minimum &&
+                (row.form == Form::Int32 || row.form == Form::UInt32)) {
+                const std::int64_t value = row.form == Form::Int32
+                                               ? std::int64_t{board.getInt(row.id, dma)}
+                                               : std::int64_t{static_cast<std::uint32_t>(board.getInt(row.id, dma))};
+                EXPECT_GE(value, c.minimum);
+                EXPECT_LE(value, c.maximum);
+            } else if (c.kind == Check::Kind::RealRange && c.realMaximum > c.realMinimum && row.form == Form::Double) {
+                const double value = board.getDouble(row.id, dma);
+                EXPECT_GE(value, c.realMinimum);
+                EXPECT_LE(value, c.realMaximum);
             }
         }
     }

@@ -23,6 +23,11 @@ TEST_P(DualAreaRows, ChecksHoldThroughTheExports) {
     checkRowsThroughTheExports(GetParam(), memberOf(GetParam()));
 }
 
+TEST_P(DualAreaRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), memberOf(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DualAreaRows, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
 using orvo::models::dual_line::DualLineApplet;
@@ -42,6 +47,11 @@ constexpr std::int32_t kLineTighterTree[] = {400};
 TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
     if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
     checkRowsThroughTheExports(GetParam(), orvo::models::dual_line::memberOf(GetParam()), kLineTighterTree);
+}
+
+TEST_P(DualLineRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::dual_line::memberOf(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DualLineRows, dual_line_values::kAllLineApplets,
