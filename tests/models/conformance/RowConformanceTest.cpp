@@ -72,6 +72,11 @@ TEST_P(SingleLineRows, ChecksHoldThroughTheExports) {
     checkRowsThroughTheExports(GetParam(), orvo::models::single_line::memberOf(GetParam()), kLineTighterTree);
 }
 
+TEST_P(SingleLineRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::single_line::memberOf(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, SingleLineRows, ::testing::ValuesIn(orvo::models::single_line::kSingleLineApplets),
                          [](const ::testing::TestParamInfo<SingleLineApplet>& info) {
                              return std::string(orvo::models::single_line::appletName(info.param));
