@@ -1,6 +1,6 @@
 // fgsim on the six single-line applet libraries of this build, started through the shell as a
 // user starts it: `applets` lists them, `info` shows each one's own answers, `params` its whole
-// table, `describe` its texts and `events` its 31 event names.
+// table, `describe` its texts and `events` its 31 event names; a session sets, saves, loads and gets.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "tests/support/SingleLineTables.h"
 
@@ -117,6 +118,32 @@ TEST_P(FgsimSingleLine, ParamsDescribeAndEvents) {
     ASSERT_EQ(events.status, 0) << events.err;
     EXPECT_EQ(std::count(events.out.begin(), events.out.end(), '\n'), 31) << events.out;
     EXPECT_NE(events.out.find("0x0000000008000000  FG_START_OF_LINE_CAM_PORT_0\n"), std::string::npos) << events.out;
+}
+
+// A session as a user runs it: set values by name and entry name, save the configuration, change
+// the file, load it into a fresh board and read the values back.
+TEST_P(FgsimSingleLine, SetSaveLoadGet) {
+    const std::string name = appletName(GetParam());
+    const Outcome set = fgsim("set " + name + " FG_LINEPERIODE=150 FG_TRIGGEROUT_GPO_0_SOURCE=FG_SIGNAL_GPI_3");
+    ASSERT_EQ(set.status, 0) << set.err;
+    EXPECT_EQ(set.out, "FG_LINEPERIODE = 150\nFG_TRIGGEROUT_GPO_0_SOURCE = 1031 (FG_SIGNAL_GPI_3)\n");
+    const Outcome refused = fgsim("set " + name + " FG_TRIGGEROUT_GPO_0_SOURCE=FG_SIGNAL_CAM0_LINE_START");
+    EXPECT_NE(refused.status, 0) << refused.out;
+
+    const fs::path file = dir_ / "session.mcf";
+    const Outcome save = fgsim("save " + name + " " + file.string());
+    ASSERT_EQ(save.status, 0) << save.err;
+    std::string text = readFile(file);
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"\nFG_LINEPERIODE=200;", "\nFG_LINEPERIODE=150;"},
+                                   {"\nFG_TRIGGEROUT_GPO_0_SOURCE=2002;", "\nFG_TRIGGEROUT_GPO_0_SOURCE=1031;"}}) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+    std::ofstream(file, std::ios::binary) << text;
+    const Outcome get = fgsim("get " + name + " --load " + file.string() + " FG_LINEPERIODE FG_TRIGGEROUT_GPO_0_SOURCE");
+    ASSERT_EQ(get.status, 0) << get.err;
+    EXPECT_EQ(get.out, "FG_LINEPERIODE = 150\nFG_TRIGGEROUT_GPO_0_SOURCE = 1031 (FG_SIGNAL_GPI_3)\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleLine, FgsimSingleLine,

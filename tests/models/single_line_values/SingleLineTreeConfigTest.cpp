@@ -184,6 +184,28 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
         ASSERT_NE(node, nullptr) << id;
         EXPECT_EQ(node->value.enumeration.entryCount, n) << id;
     }
+    // The member's own lists, in the order each offers them.
+    const std::map<A, std::vector<std::int32_t>> formats = {
+        {A::kMaxMosaicRgGb, {2}}, {A::kMaxMosaicRbGg, {2}}, {A::kMaxTri, {2, 5, 6}},
+        {A::kMidTri, {2, 5, 7, 6}}, {A::kMidLuma, {3, 21, 22, 1}}, {A::kMaxLuma, {3, 1, 21}},
+    };
+    const std::map<A, std::vector<std::int32_t>> cameraTypes = {
+        {A::kMaxMosaicRgGb, {308, 310, 311}}, {A::kMaxMosaicRbGg, {308, 310}}, {A::kMaxTri, {320, 321, 322}},
+        {A::kMidTri, {214, 216, 218}},        {A::kMidLuma, {208, 210, 212, 219, 220}}, {A::kMaxLuma, {308, 310, 311}},
+    };
+    const auto entriesOf = [&](std::int32_t id) {
+        const ParameterInfoNode* n = findNode(root, id);
+        std::vector<std::int32_t> values;
+        if (n == nullptr || n->kind != orvo::info::kKindEnumeration) return values;
+        for (std::int32_t i = 0; i < n->value.enumeration.entryCount; ++i) values.push_back(n->value.enumeration.values[i]);
+        return values;
+    };
+    EXPECT_EQ(entriesOf(700), formats.at(applet()));
+    EXPECT_EQ(entriesOf(11011), cameraTypes.at(applet()));
+    const std::map<A, std::vector<std::int32_t>> bayerPatterns = {{A::kMaxMosaicRgGb, {3, 0, 2, 1}},
+                                                                  {A::kMaxMosaicRbGg, {12, 13, 10, 11}}};
+    const auto patterns = bayerPatterns.find(applet());
+    EXPECT_EQ(entriesOf(13020), patterns == bayerPatterns.end() ? std::vector<std::int32_t>{} : patterns->second);
     const ParameterInfoNode* pulses = findNode(root, 200425);
     ASSERT_NE(pulses, nullptr);
     EXPECT_EQ(static_cast<std::uint32_t>(pulses->value.int32Range.maximum), 0xFFFFFFFFu);
