@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -211,6 +212,29 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
     EXPECT_EQ(static_cast<std::uint32_t>(pulses->value.int32Range.maximum), 0xFFFFFFFFu);
     EXPECT_STREQ(findNode(root, 8118)->unit, "lines");
     EXPECT_STREQ(findNode(root, 96)->unit, "\xB5s");
+}
+
+// With direct register access the design's registers follow the table: in the registry from the
+// index after the last row, in the tree under a category at the head of the chain.
+TEST_P(SingleLineTree, DesignRegistersFollowTheTable) {
+    orvo::sim::board::resetSimulation();
+    ::setenv("ORVO_ENABLE_DRA", "1", 1);
+    Board b(applet());
+    ::unsetenv("ORVO_ENABLE_DRA");
+    ASSERT_NE(b.record(), nullptr) << b.openError();
+    const auto rows = static_cast<std::int32_t>(memberOf(applet()).rows().size());
+    EXPECT_EQ(Fg_getNrOfParameter(b.record()), rows + 3);
+    const char* first = Fg_getParameterName(b.record(), rows);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(first, "DRA_Device1_Process0_Register_Control");
+    EXPECT_EQ(Fg_getParameterIdByName(b.record(), first), 17 + 1000000);
+    const auto* root = static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(b.record(), 0));
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(root->displayName, "Direct Register Access");
+    ASSERT_NE(root->next, nullptr);
+    EXPECT_STREQ(root->next->displayName, "Legacy Parameter");
+    ASSERT_EQ(root->value.category.childCount, 3);
+    EXPECT_EQ(root->value.category.children[2]->kind, orvo::info::kKindUnsignedInteger64);
 }
 
 // ---- Configuration files ------------------------------------------------------------------------
