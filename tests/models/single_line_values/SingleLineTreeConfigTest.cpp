@@ -207,6 +207,18 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
                                                                   {A::kMaxMosaicRbGg, {12, 13, 10, 11}}};
     const auto patterns = bayerPatterns.find(applet());
     EXPECT_EQ(entriesOf(13020), patterns == bayerPatterns.end() ? std::vector<std::int32_t>{} : patterns->second);
+    // The lookup tables as large as the member's processing is wide.
+    const std::map<A, std::int32_t> lutEntries = {{A::kMaxMosaicRgGb, 256}, {A::kMaxMosaicRbGg, 256}, {A::kMaxTri, 1024},
+                                                  {A::kMidTri, 4096},       {A::kMidLuma, 4096},      {A::kMaxLuma, 1024}};
+    const bool gray = applet() == A::kMidLuma || applet() == A::kMaxLuma;
+    for (std::int32_t id : gray ? std::vector<std::int32_t>{300001} : std::vector<std::int32_t>{300009, 300010, 300011}) {
+        const ParameterInfoNode* lut = findNode(root, id);
+        ASSERT_NE(lut, nullptr) << id;
+        EXPECT_EQ(lut->kind, orvo::info::kKindIntegerArray) << id;
+        EXPECT_EQ(lut->value.integerArray.elementCount, lutEntries.at(applet())) << id;
+        EXPECT_EQ(lut->value.integerArray.maximum, lutEntries.at(applet()) - 1) << id;
+    }
+    EXPECT_EQ(findNode(root, gray ? 300009 : 300001), nullptr);
     const ParameterInfoNode* pulses = findNode(root, 200425);
     ASSERT_NE(pulses, nullptr);
     EXPECT_EQ(static_cast<std::uint32_t>(pulses->value.int32Range.maximum), 0xFFFFFFFFu);
