@@ -8,7 +8,10 @@
 //     the step is refused with -6000 or -7080, a value outside a list with -6000, a double that is
 //     not a number with -6000; a row without a named setter takes its minimum, its maximum and
 //     every entry of its list, and answers a set value back;
-//   - a value the design reports (board status, measured clocks) lies inside its node's range.
+//   - a value the design reports (board status, measured clocks) lies inside its node's range;
+//   - every plain stored row (checked, stored and written, no setter of its own) that a
+//     configuration file saves and applies keeps a changed value through a save and a load into a
+//     fresh board.
 //
 // A group's test file instantiates it for its members (RowConformanceTest.cpp).
 
@@ -17,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <span>
@@ -227,6 +231,77 @@ void checkDesignReadsInsideTheirNodes(Applet applet, const Member<G>& member) {
                 EXPECT_GE(value, c.realMinimum);
                 EXPECT_LE(value, c.realMaximum);
             }
+        }
+    }
+}
+
+// The plain stored rows of a member, each set away from its start value on every port, saved, and
+// loaded into a fresh board: every value comes back.
+template <class G, class Applet>
+void checkRowsSurviveASaveAndLoad(Applet applet, const Member<G>& member) {
+    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    struct Changed {
+        const Row<G>* row;
+        std::uint32_t dma;
+        std::int64_t integer;
+        double real;
+    };
+    std::vector<Changed> changed;
+    orvo::sim::board::resetSimulation();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("row-conformance-" + std::string(member.name()) + ".mcf");
+    {
+        Board board(applet, 0);
+        ASSERT_NE(board.record(), nullptr) << board.openError();
+        for (const Row<G>& row : member.rows()) {
+            if (row.readOnly() || row.set != nullptr || !row.mcf.saved() || !row.mcf.pass2()) continue;
+            const Check& c = row.check;
+            for (std::int32_t port = 0; port < member.group().portCount; ++port) {
+                SCOPED_TRACE(std::string(member.name()) + " " + row.name + " port " + std::to_string(port));
+                const auto dma = static_cast<std::uint32_t>(port);
+                if (row.form == Form::Double && c.kind == Check::Kind::RealRange) {
+                    const double before = board.getDouble(row.id, dma);
+                    const double value = before == c.realMaximum ? c.realMinimum : c.realMaximum;
+                    ASSERT_EQ(board.setDouble(row.id, value, dma), 0);
+                    changed.push_back({&row, dma, 0, value});
+                } else if (row.form == Form::Int32 || row.form == Form::UInt32) {
+                    const std::int64_t before = board.getInt(row.id, dma);
+                    std::int64_t value = before;
+                    if (c.kind == Check::Kind::Range) {
+                        value = before == c.maximum ? c.minimum : c.maximum;
+                    } else if (c.kind == Check::Kind::List) {
+                        for (const auto& e : c.entriesOf(port)) {
+                            if (e.value != before) value = e.value;
+                        }
+                    }
+                    if (value == before) continue;
+                    ASSERT_EQ(board.set(row.id, static_cast<std::int32_t>(value), dma), 0);
+                    changed.push_back({&row, dma, value, 0.0});
+                }
+            }
+        }
+        ASSERT_FALSE(changed.empty());
+        // What the board holds now is what must come back (a value shared by the ports holds the
+        // last port's).
+        for (Changed& c : changed) {
+            if (c.row->form == Form::Double) {
+                c.real = board.getDouble(c.row->id, c.dma);
+            } else {
+                c.integer = board.getInt(c.row->id, c.dma);
+            }
+        }
+        ASSERT_EQ(Fg_saveConfig(board.record(), file.string().c_str()), 0);
+    }
+    Board fresh(applet, 0);
+    ASSERT_NE(fresh.record(), nullptr) << fresh.openError();
+    EXPECT_EQ(Fg_loadConfig(fresh.record(), file.string().c_str()), 0);
+    std::filesystem::remove(file);
+    for (const Changed& c : changed) {
+        SCOPED_TRACE(std::string(member.name()) + " " + c.row->name + " port " + std::to_string(c.dma));
+        if (c.row->form == Form::Double) {
+            EXPECT_EQ(fresh.getDouble(c.row->id, c.dma), c.real);
+        } else {
+            EXPECT_EQ(fresh.getInt(c.row->id, c.dma), static_cast<std::int32_t>(c.integer));
         }
     }
 }

@@ -28,6 +28,11 @@ TEST_P(DualAreaRows, DesignReadsLieInsideTheirNodes) {
     checkDesignReadsInsideTheirNodes(GetParam(), memberOf(GetParam()));
 }
 
+TEST_P(DualAreaRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), memberOf(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, DualAreaRows, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
 using orvo::models::dual_line::DualLineApplet;
@@ -52,6 +57,11 @@ TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
 TEST_P(DualLineRows, DesignReadsLieInsideTheirNodes) {
     if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
     checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::dual_line::memberOf(GetParam()));
+}
+
+TEST_P(DualLineRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_line_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), orvo::models::dual_line::memberOf(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, DualLineRows, dual_line_values::kAllLineApplets,
