@@ -87,6 +87,11 @@ TEST_P(SingleLineRows, DesignReadsLieInsideTheirNodes) {
     checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::single_line::memberOf(GetParam()));
 }
 
+TEST_P(SingleLineRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), orvo::models::single_line::memberOf(GetParam()));
+}
+
 INSTANTIATE_TEST_SUITE_P(Members, SingleLineRows, ::testing::ValuesIn(orvo::models::single_line::kSingleLineApplets),
                          [](const ::testing::TestParamInfo<SingleLineApplet>& info) {
                              return std::string(orvo::models::single_line::appletName(info.param));
