@@ -11,58 +11,47 @@ constexpr std::array<std::uint32_t, 256> kCrcTable = [] {
     std::array<std::uint32_t, 256> table{};
     for (std::uint32_t n = 0; n < 256; ++n) {
         std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k) c = (c & 1u) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
         table[n] = c;
     }
     return table;
 }();
 
-void putBigEndian(std::vector<unsigned char>& out, std::uint32_t v) {
-    out.push_back(static_cast<unsigned char>(v >> 24));
-    out.push_back(static_cast<unsigned char>(v >> 16));
-    out.push_back(static_cast<unsigned char>(v >> 8));
-    out.push_back(static_cast<unsigned char>(v));
+void putBigEndian(std::vector<unsigned char>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(value >> shift));
 }
 
-// Length, type, data and the CRC over type and data.
+// One chunk: length, type, data, and the CRC over type and data.
 void putChunk(std::vector<unsigned char>& out, std::string_view type, std::span<const unsigned char> data) {
     putBigEndian(out, static_cast<std::uint32_t>(data.size()));
     const std::size_t typeAt = out.size();
-    for (char c : type) out.push_back(static_cast<unsigned char>(c));
-    for (unsigned char b : data) out.push_back(b);
-    putBigEndian(out, crc32Of(std::span<const unsigned char>(out.data() + typeAt, out.size() - typeAt)));
+    out.insert(out.end(), type.begin(), type.end());
+    out.insert(out.end(), data.begin(), data.end());
+    putBigEndian(out, crc32Of(std::span(out).subspan(typeAt, type.size() + data.size())));
 }
 
-// The filtered scan lines: each row a filter byte (0, none) and its RGBA pixels.
-std::vector<unsigned char> scanLines(const IconPattern& pattern) {
+// The rows as PNG filter type 0 (none) each: a zero byte, then the row's RGBA samples.
+std::vector<unsigned char> scanlines(const IconPattern& pattern) {
     std::vector<unsigned char> raw;
     raw.reserve(kAppletIconSide * (1 + 4 * kAppletIconSide));
     for (std::uint32_t y = 0; y < kAppletIconSide; ++y) {
         raw.push_back(0);
         for (std::uint32_t x = 0; x < kAppletIconSide; ++x) {
             const Rgba p = iconPixel(pattern, x, y);
-            raw.push_back(p.r);
-            raw.push_back(p.g);
-            raw.push_back(p.b);
-            raw.push_back(p.a);
+            raw.insert(raw.end(), {p.r, p.g, p.b, p.a});
         }
     }
     return raw;
 }
 
-// A zlib stream of one final stored block (the scan lines fit the 65535 bytes of one block).
+// A zlib stream holding `raw` as one final stored block (raw is far below the block limit).
 std::vector<unsigned char> storedZlib(const std::vector<unsigned char>& raw) {
+    std::vector<unsigned char> z{0x78, 0x01};   // deflate, 32 KiB window, no dictionary, check bits
     const auto length = static_cast<std::uint16_t>(raw.size());
-    const auto inverse = static_cast<std::uint16_t>(~length);
-    const unsigned char head[] = {
-        0x78, 0x01,   // deflate with a 32K window, no dictionary
-        0x01,         // the final block, stored
-        static_cast<unsigned char>(length), static_cast<unsigned char>(length >> 8),
-        static_cast<unsigned char>(inverse), static_cast<unsigned char>(inverse >> 8)};
-    std::vector<unsigned char> z;
-    z.reserve(sizeof head + raw.size() + 4);
-    for (unsigned char b : head) z.push_back(b);
-    for (unsigned char b : raw) z.push_back(b);
+    const auto complement = static_cast<std::uint16_t>(~length);
+    z.insert(z.end(), {0x01, static_cast<unsigned char>(length & 0xFF), static_cast<unsigned char>(length >> 8),
+                       static_cast<unsigned char>(complement & 0xFF), static_cast<unsigned char>(complement >> 8)});
+    z.insert(z.end(), raw.begin(), raw.end());
     putBigEndian(z, adler32Of(raw));
     return z;
 }
@@ -76,53 +65,46 @@ std::uint32_t crc32Of(std::span<const unsigned char> bytes, std::uint32_t crc) {
 }
 
 std::uint32_t adler32Of(std::span<const unsigned char> bytes) {
-    constexpr std::uint32_t kModulus = 65521;
     std::uint32_t a = 1, b = 0;
     for (unsigned char byte : bytes) {
-        a = (a + byte) % kModulus;
-        b = (b + a) % kModulus;
+        a = (a + byte) % 65521u;
+        b = (b + a) % 65521u;
     }
     return (b << 16) | a;
 }
 
 Rgba iconPixel(const IconPattern& pattern, std::uint32_t x, std::uint32_t y) {
     const std::uint32_t border = pattern.borderWidth;
-    if (x < border || y < border || x >= kAppletIconSide - border || y >= kAppletIconSide - border ||
-        pattern.tile.empty()) {
-        return pattern.border;
-    }
-    const std::uint32_t cell = pattern.cell > 0 ? pattern.cell : 1;
-    const std::uint32_t width = pattern.tileWidth > 0 ? pattern.tileWidth : 1;
-    const std::uint32_t rows = static_cast<std::uint32_t>((pattern.tile.size() + width - 1) / width);
+    const bool inside = x >= border && y >= border && x + border < kAppletIconSide && y + border < kAppletIconSide;
+    if (!inside || pattern.tile.empty()) return pattern.border;
+    const std::uint32_t width = pattern.tileWidth == 0 ? 1 : pattern.tileWidth;
+    const std::uint32_t height = static_cast<std::uint32_t>((pattern.tile.size() + width - 1) / width);
+    const std::uint32_t cell = pattern.cell == 0 ? 1 : pattern.cell;
     const std::uint32_t column = ((x - border) / cell) % width;
-    const std::uint32_t row = ((y - border) / cell) % rows;
-    const std::size_t at = std::size_t{row} * width + column;
+    const std::uint32_t row = ((y - border) / cell) % height;
+    const std::size_t at = row * width + column;
     return at < pattern.tile.size() ? pattern.tile[at] : pattern.border;
 }
 
 std::vector<unsigned char> drawAppletIcon(const IconPattern& pattern, std::size_t paddedSize) {
     if (paddedSize != 0 && paddedSize != kAppletIconNaturalSize &&
         paddedSize < kAppletIconNaturalSize + kAppletIconSmallestPadding) {
-        throw std::invalid_argument("an applet icon cannot be padded to that size");
+        throw std::invalid_argument("an icon cannot be padded to that size");
     }
     std::vector<unsigned char> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    png.reserve(paddedSize != 0 ? paddedSize : kAppletIconNaturalSize);
-
+    png.reserve(paddedSize > kAppletIconNaturalSize ? paddedSize : kAppletIconNaturalSize);
     std::vector<unsigned char> header;
-    header.reserve(13);
     putBigEndian(header, kAppletIconSide);
     putBigEndian(header, kAppletIconSide);
-    for (unsigned char b : {8, 6, 0, 0, 0}) header.push_back(b);   // 8 bits per sample, RGBA, no interlace
+    header.insert(header.end(), {8, 6, 0, 0, 0});   // 8 bits, RGBA, deflate, filter set 0, no interlace
     putChunk(png, "IHDR", header);
-
     if (paddedSize > kAppletIconNaturalSize) {
-        // A comment of filler text that brings the file to its size.
-        constexpr std::string_view kKeyword{"Comment\0", 8};
-        std::vector<unsigned char> text(kKeyword.begin(), kKeyword.end());
-        text.resize(paddedSize - kAppletIconNaturalSize - 12, '.');
+        // "Comment", its terminator, then blanks up to the size asked for.
+        std::vector<unsigned char> text{'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+        text.resize(paddedSize - kAppletIconNaturalSize - 12, ' ');
         putChunk(png, "tEXt", text);
     }
-    putChunk(png, "IDAT", storedZlib(scanLines(pattern)));
+    putChunk(png, "IDAT", storedZlib(scanlines(pattern)));
     putChunk(png, "IEND", {});
     return png;
 }

@@ -59,6 +59,15 @@ struct AppletConstants {
     bool cameraFval = false;              // the design passes the camera's FVAL on (image trigger)
     std::uint32_t longestGate = 0;        // the longest image gate of the multi-image modes
     bool gateLinePairs = false;           // the image gate counts line pairs (offset and height halved)
+    // The image gate counts line pairs while the line sampling rate is single (the Bayer
+    // single-camera line designs; the rate is the port's FG_SAMPLING_RATE).
+    bool gateFollowsSamplingRate = false;
+    // The frame buffer holds both lines of a pair under double sampling: its Y length is twice
+    // the height.
+    bool storesLinePairs = false;
+    // The Bayer stage takes a line-pair pattern as switches, independent of the region (else the
+    // pattern is shifted by the region's position into a phase).
+    bool linePairBayer = false;
     std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
     // FG_DIGIO_OUTPUT reads -1 while GPO 3 or GPO 7 carries a signal (else a set bit means VCC).
     bool digitalOutputUnknownAsMinusOne = false;

@@ -14,6 +14,7 @@
 #include "models/common/engine/InfoExport.h"
 #include "models/common/forms/FormValues.h"
 #include "models/common/forms/ImageTriggerForm.h"
+#include "models/common/forms/LineCategories.h"
 #include "models/common/forms/LineTriggerForm.h"
 #include "models/common/forms/ShaftEncoderForm.h"
 #include "models/common/forms/SignalRoutingForm.h"
@@ -54,14 +55,8 @@ struct DualLineGroup {
 using DualLinePort = Port<DualLineGroup>;
 using DualLineRow = Row<DualLineGroup>;
 
-// The categories of the group's info tree (DualLineRows.cpp has their names and parents).
-enum class InfoCategory : std::uint8_t {
-    CameraLink, TapGeometry, Roi, DigitalIo, Gpo, Gpi, EventSource, CcSignalMapping, LineTrigger,
-    LineTriggerInput, Downscale, ShaftEncoder, ExsyncOutput, ImageTrigger, ImageTriggerInput, Flash,
-    SoftwareTrigger, SignalAnalyzer, Overflow, ImageSelector, WhiteBalance, ColorInterpolation, LookupTable,
-    AppletProperties, Processing, OutputFormat, CameraSimulator, Miscellaneous, Debug, DebugInput, DebugOutput,
-    LegacyParameter, Count,
-};
+// The categories of the group's info tree: the line groups' (LineCategories.h).
+using InfoCategory = LineCategory;
 
 // The rows and orders of the reference applet, and the members' edits (DualLineMembers.cpp).
 std::span<const DualLineRow> referenceRows();

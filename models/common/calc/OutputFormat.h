@@ -99,6 +99,13 @@ inline constexpr std::array<EnumRow, 4> kGrayOutputFormatRows{{
     {"Gray 16bit", 1, "FG_GRAY16"},
 }};
 
+// The Full gray line design offers its three formats with the 16-bit one second.
+inline constexpr std::array<EnumRow, 3> kFullLineGrayOutputFormatRows{{
+    kGrayOutputFormatRows[0],  // FG_GRAY
+    kGrayOutputFormatRows[3],  // FG_GRAY16
+    kGrayOutputFormatRows[1],  // FG_GRAY10
+}};
+
 inline constexpr std::array<EnumRow, 1> kRgb24OutputFormatRows{{
     {"Color 24bit", 2, "FG_COL24"},
 }};

@@ -57,6 +57,24 @@ void writeGate(const Port<G>& p, std::uint32_t yOffset, std::uint32_t length) {
     writeU32(p, LineTriggerSlot::GateYOffset, yOffset);
 }
 
+// The port's line sampling rate, on a value block that keeps one (0 otherwise).
+template <class G>
+std::uint32_t samplingRateOf(const Port<G>& p) {
+    if constexpr (requires { p.values->samplingRate; }) {
+        return static_cast<std::uint32_t>(p.values->samplingRate);
+    } else {
+        return 0;
+    }
+}
+
+// Whether the port's gate counts line pairs: always on a design that works on pairs, or while
+// single sampling pairs the lines of one that follows its sampling rate.
+template <class G>
+bool gatesLinePairs(const Port<G>& p) {
+    const AppletConstants& c = p.constants();
+    return c.gateLinePairs || (c.gateFollowsSamplingRate && calc::gatesLinePairs(samplingRateOf(p)));
+}
+
 // The port's image gate from its stored Y offset, height, mode and asynchronous height, then the
 // image height. Throws -6000 for a stored mode no table knows, or the SDK's code of a failed write.
 template <class G>
@@ -67,7 +85,7 @@ void configureImageTriggerGating(Port<G>& p) {
                                          static_cast<std::uint32_t>(p.values->height),
                                          static_cast<std::uint32_t>(p.values->imgTriggerAsyncHeight),
                                          c.longestGate,
-                                         c.gateLinePairs};
+                                         gatesLinePairs(p)};
     calc::ImageTriggerGate gate{};
     if (const int code = calc::computeImageTriggerGate(in, gate)) throw static_cast<std::int32_t>(code);
     writeGate(p, gate.yOffset, gate.yLength);

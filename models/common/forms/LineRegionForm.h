@@ -88,10 +88,13 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
         configureLineTapSorter(p);
         switch (Field) {
         case RegionField::Width: p.context.write(slot(RegionSlot::XLength), &v, kDesignUInt32); break;
-        case RegionField::Height:
-            p.context.write(slot(RegionSlot::YLength), &v, kDesignUInt32);
+        case RegionField::Height: {
+            const std::uint32_t yLength =
+                calc::bufferYLength(v, image_trigger::samplingRateOf(p), p.constants().storesLinePairs);
+            p.context.write(slot(RegionSlot::YLength), &yLength, kDesignUInt32);
             image_trigger::configureImageTriggerGating(p);
             break;
+        }
         case RegionField::XOffset: p.context.write(slot(RegionSlot::XOffset), &v, kDesignUInt32); break;
         case RegionField::YOffset: image_trigger::configureImageTriggerGating(p); break;
         default: break;

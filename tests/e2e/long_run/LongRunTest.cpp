@@ -60,16 +60,16 @@ constexpr std::int64_t kAllowedGrowth = 2 * 1024 * 1024;
 
 constexpr std::int32_t kFgWidth = 100;
 constexpr std::int32_t kFgTimeout = 600;
-constexpr std::int32_t kFgNrOfProcesses = 3070;
 constexpr std::int32_t kTypeUInt32 = 2;
 
-// Sets and gets on every camera port of the applet (two on the dual applets, one on the single
-// ones): each value is read, changed, set, read back and set back, so that every set is a real
-// change and the board ends as it started.
+constexpr std::int32_t kFgNrOfProcesses = 3070;
+
+// Sets and gets on every port of the applet in turn: each value is read, changed, set, read back
+// and set back, so that every set is a real change and the board ends as it started.
 void setAndGet(OrvoBoardRecord* b, int calls) {
     std::uint32_t ports = 0;
     ASSERT_EQ(Fg_getParameterWithType(b, kFgNrOfProcesses, &ports, 0, kTypeUInt32), 0);
-    ASSERT_GE(ports, 1u);
+    ASSERT_GT(ports, 0u);
     for (int i = 0; i < calls; ++i) {
         const std::uint32_t port = static_cast<std::uint32_t>(i) % ports;
         for (const std::int32_t id : {kFgWidth, kFgTimeout}) {

@@ -1,23 +1,21 @@
-// The drawn applet icon as a PNG reader sees it: signature, chunk lengths and CRCs, the 32 x 32
-// RGBA header, a zlib stream whose stored block holds the scan lines of the pattern, and an exact
-// size when padded. Checked against known CRC and Adler values, not against the writer's own
-// helpers alone.
+// The icon generator: a valid PNG file image (checked with an independent inflater and CRC),
+// the pixels the pattern describes, and exact padding.
+
+#include "models/common/AppletIcon.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
-#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "models/common/AppletIcon.h"
-
 namespace orvo::models {
 namespace {
 
-std::uint32_t bigEndian(const std::vector<unsigned char>& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) | b[at + 3];
+std::uint32_t bigEndian(const unsigned char* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
 }
 
 struct Chunk {
@@ -25,21 +23,19 @@ struct Chunk {
     std::vector<unsigned char> data;
 };
 
-// Splits the file into its chunks, failing the test on a wrong signature, length or CRC.
+// Splits the file image into its chunks, checking each CRC with zlib's own.
 std::vector<Chunk> chunksOf(const std::vector<unsigned char>& png) {
     std::vector<Chunk> chunks;
-    const unsigned char signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    EXPECT_EQ(std::memcmp(png.data(), signature, 8), 0);
+    EXPECT_EQ(std::memcmp(png.data(), "\x89PNG\r\n\x1a\n", 8), 0);
     std::size_t at = 8;
     while (at + 12 <= png.size()) {
-        const std::uint32_t length = bigEndian(png, at);
-        EXPECT_LE(at + 12 + length, png.size());
+        const std::uint32_t length = bigEndian(&png[at]);
         if (at + 12 + length > png.size()) break;
-        Chunk c{std::string(png.begin() + static_cast<std::ptrdiff_t>(at + 4), png.begin() + static_cast<std::ptrdiff_t>(at + 8)),
+        Chunk c{std::string(reinterpret_cast<const char*>(&png[at + 4]), 4),
                 std::vector<unsigned char>(png.begin() + static_cast<std::ptrdiff_t>(at + 8),
                                            png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length))};
-        const std::uint32_t crc = bigEndian(png, at + 8 + length);
-        EXPECT_EQ(crc32Of(std::span<const unsigned char>(png.data() + at + 4, 4 + length)), crc) << c.type;
+        const uLong crc = crc32(crc32(0L, Z_NULL, 0), &png[at + 4], static_cast<uInt>(4 + length));
+        EXPECT_EQ(bigEndian(&png[at + 8 + length]), crc) << c.type;
         chunks.push_back(std::move(c));
         at += 12 + length;
     }
@@ -47,68 +43,80 @@ std::vector<Chunk> chunksOf(const std::vector<unsigned char>& png) {
     return chunks;
 }
 
-TEST(AppletIcon, ChecksumsOfKnownTexts) {
-    const std::string text = "123456789";
-    const std::span<const unsigned char> bytes(reinterpret_cast<const unsigned char*>(text.data()), text.size());
-    EXPECT_EQ(crc32Of(bytes), 0xCBF43926u);
-    EXPECT_EQ(adler32Of(bytes), 0x091E01DEu);
-    EXPECT_EQ(crc32Of({}), 0u);
-    EXPECT_EQ(adler32Of({}), 1u);
+// The RGBA pixels, inflated by zlib and unfiltered (the generator uses filter type 0 only).
+std::vector<unsigned char> pixelsOf(const std::vector<unsigned char>& png) {
+    std::vector<unsigned char> stream;
+    for (const Chunk& c : chunksOf(png)) {
+        if (c.type == "IDAT") stream.insert(stream.end(), c.data.begin(), c.data.end());
+    }
+    std::vector<unsigned char> raw(kAppletIconSide * (1 + 4 * kAppletIconSide) + 16);
+    uLongf size = static_cast<uLongf>(raw.size());
+    EXPECT_EQ(uncompress(raw.data(), &size, stream.data(), static_cast<uLong>(stream.size())), Z_OK);
+    EXPECT_EQ(size, kAppletIconSide * (1 + 4 * kAppletIconSide));
+    std::vector<unsigned char> pixels;
+    for (std::uint32_t y = 0; y < kAppletIconSide; ++y) {
+        const unsigned char* row = &raw[y * (1 + 4 * kAppletIconSide)];
+        EXPECT_EQ(row[0], 0);
+        pixels.insert(pixels.end(), row + 1, row + 1 + 4 * kAppletIconSide);
+    }
+    return pixels;
 }
 
-TEST(AppletIcon, APngOfThePatternsPixels) {
-    constexpr Rgba kFrame{10, 20, 30};
-    constexpr Rgba kTile[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {9, 9, 9}};
-    const IconPattern pattern{kFrame, 2, kTile, 2, 3};
-    const std::vector<unsigned char> png = drawAppletIcon(pattern);
+constexpr Rgba kFrame{10, 20, 30};
+constexpr Rgba kTile[] = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255, 128}, {9, 9, 9}};
+const IconPattern kPattern{kFrame, 2, kTile, 2, 3};
+
+TEST(AppletIcon, IsAPngOfThePatternsPixels) {
+    const std::vector<unsigned char> png = drawAppletIcon(kPattern);
     EXPECT_EQ(png.size(), kAppletIconNaturalSize);
     const std::vector<Chunk> chunks = chunksOf(png);
     ASSERT_EQ(chunks.size(), 3u);
     EXPECT_EQ(chunks[0].type, "IHDR");
+    EXPECT_EQ(chunks[0].data, (std::vector<unsigned char>{0, 0, 0, 32, 0, 0, 0, 32, 8, 6, 0, 0, 0}));
     EXPECT_EQ(chunks[1].type, "IDAT");
     EXPECT_EQ(chunks[2].type, "IEND");
-    EXPECT_EQ(chunks[0].data, (std::vector<unsigned char>{0, 0, 0, 32, 0, 0, 0, 32, 8, 6, 0, 0, 0}));
-
-    // zlib header, one final stored block of the scan lines, Adler-32 of them.
-    const std::vector<unsigned char>& z = chunks[1].data;
-    ASSERT_GE(z.size(), 11u);
-    EXPECT_EQ((z[0] * 256u + z[1]) % 31u, 0u) << "zlib header check";
-    EXPECT_EQ(z[2], 0x01);
-    const std::uint32_t length = z[3] | (z[4] << 8);
-    EXPECT_EQ(length ^ (z[5] | (z[6] << 8)), 0xFFFFu);
-    ASSERT_EQ(length, 32u * (1 + 4 * 32));
-    ASSERT_EQ(z.size(), 7 + length + 4);
-    const std::vector<unsigned char> raw(z.begin() + 7, z.begin() + 7 + length);
-    EXPECT_EQ(bigEndian(z, 7 + length), adler32Of(raw));
-
+    const std::vector<unsigned char> pixels = pixelsOf(png);
     const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
-        const std::size_t at = y * (1 + 4 * 32) + 1 + 4 * x;
-        return std::vector<unsigned>{raw[at], raw[at + 1], raw[at + 2], raw[at + 3]};
+        const unsigned char* p = &pixels[(y * kAppletIconSide + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
     };
-    for (std::uint32_t y = 0; y < 32; ++y) EXPECT_EQ(raw[y * (1 + 4 * 32)], 0u) << "filter of row " << y;
-    EXPECT_EQ(pixel(0, 0), (std::vector<unsigned>{10, 20, 30, 255}));
-    EXPECT_EQ(pixel(31, 5), (std::vector<unsigned>{10, 20, 30, 255}));
-    EXPECT_EQ(pixel(2, 2), (std::vector<unsigned>{255, 0, 0, 255}));     // first cell of the tile
-    EXPECT_EQ(pixel(5, 2), (std::vector<unsigned>{0, 255, 0, 255}));     // next cell across
-    EXPECT_EQ(pixel(2, 5), (std::vector<unsigned>{0, 0, 255, 255}));     // next cell down
-    EXPECT_EQ(pixel(5, 5), (std::vector<unsigned>{9, 9, 9, 255}));
-    EXPECT_EQ(pixel(8, 8), (std::vector<unsigned>{255, 0, 0, 255}));     // the tile again
+    EXPECT_EQ(pixel(0, 0), (std::vector<int>{10, 20, 30, 255}));
+    EXPECT_EQ(pixel(31, 17), (std::vector<int>{10, 20, 30, 255}));
+    EXPECT_EQ(pixel(2, 2), (std::vector<int>{255, 0, 0, 255}));    // the tile's first entry, 3 x 3 pixels
+    EXPECT_EQ(pixel(4, 4), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(5, 2), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(2, 5), (std::vector<int>{0, 0, 255, 128}));
+    EXPECT_EQ(pixel(8, 8), (std::vector<int>{255, 0, 0, 255}));    // the tile repeats
+    for (std::uint32_t y = 0; y < kAppletIconSide; ++y) {
+        for (std::uint32_t x = 0; x < kAppletIconSide; ++x) {
+            const Rgba c = iconPixel(kPattern, x, y);
+            EXPECT_EQ(pixel(x, y), (std::vector<int>{c.r, c.g, c.b, c.a})) << x << "," << y;
+        }
+    }
 }
 
-TEST(AppletIcon, PaddedToAnExactSizeOrRefused) {
-    constexpr Rgba kTile[] = {{1, 2, 3}};
-    const IconPattern pattern{{}, 1, kTile, 1, 1};
-    for (const std::size_t size : {kAppletIconNaturalSize + kAppletIconSmallestPadding, std::size_t{4300}, std::size_t{6000}}) {
-        const std::vector<unsigned char> png = drawAppletIcon(pattern, size);
-        EXPECT_EQ(png.size(), size);
-        const std::vector<Chunk> chunks = chunksOf(png);
+TEST(AppletIcon, PaddingReachesTheExactSizeAndKeepsThePixels) {
+    const std::vector<unsigned char> plain = drawAppletIcon(kPattern);
+    for (std::size_t size : {kAppletIconNaturalSize + kAppletIconSmallestPadding, std::size_t{5000}, std::size_t{70000}}) {
+        const std::vector<unsigned char> padded = drawAppletIcon(kPattern, size);
+        EXPECT_EQ(padded.size(), size);
+        const std::vector<Chunk> chunks = chunksOf(padded);
         ASSERT_EQ(chunks.size(), 4u);
         EXPECT_EQ(chunks[1].type, "tEXt");
-        EXPECT_EQ(chunks[2].type, "IDAT");
+        EXPECT_EQ(std::string(chunks[1].data.begin(), chunks[1].data.begin() + 8), std::string("Comment\0", 8));
+        EXPECT_EQ(pixelsOf(padded), pixelsOf(plain));
     }
-    EXPECT_EQ(drawAppletIcon(pattern, kAppletIconNaturalSize), drawAppletIcon(pattern));
-    EXPECT_THROW(drawAppletIcon(pattern, kAppletIconNaturalSize + 1), std::invalid_argument);
-    EXPECT_THROW(drawAppletIcon(pattern, 100), std::invalid_argument);
+    EXPECT_EQ(drawAppletIcon(kPattern, kAppletIconNaturalSize), plain);
+    EXPECT_THROW(drawAppletIcon(kPattern, kAppletIconNaturalSize + 1), std::invalid_argument);
+    EXPECT_THROW(drawAppletIcon(kPattern, kAppletIconNaturalSize + kAppletIconSmallestPadding - 1), std::invalid_argument);
+    EXPECT_THROW(drawAppletIcon(kPattern, 100), std::invalid_argument);
+}
+
+TEST(AppletIcon, ChecksumsMatchTheirDefinitions) {
+    const unsigned char text[] = "123456789";
+    EXPECT_EQ(crc32Of({text, 9}), 0xCBF43926u);
+    EXPECT_EQ(adler32Of({text, 9}), 0x091E01DEu);
+    EXPECT_EQ(adler32Of({}), 1u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "tests/support/DualAreaTables.h"
 #include "tests/support/DualLineTables.h"
 #include "tests/support/SingleAreaTables.h"
+#include "tests/support/SingleLineTables.h"
 
 namespace conformance {
 namespace {
@@ -45,8 +46,8 @@ TEST_P(DualLineRows, DefaultsLieInsideTheirChecks) {
     checkDefaultsInsideChecks(orvo::models::dual_line::memberOf(GetParam()));
 }
 
-// The Y offset's tree starts one line (Bayer: four) below what its setter takes; the region
-// updaters widen it (DualLineInfoTreeTest).
+// The Y offset's tree starts below what its setter takes (the Bayer designs' four lines, the
+// others' one); the region updaters widen it (DualLineInfoTreeTest).
 constexpr std::int32_t kLineTighterTree[] = {400};
 
 TEST_P(DualLineRows, ChecksHoldThroughTheExports) {
@@ -94,6 +95,36 @@ TEST_P(SingleAreaRows, StoredRowsSurviveASaveAndLoad) {
 
 INSTANTIATE_TEST_SUITE_P(Members, SingleAreaRows, orvo::models::single_area::kAllSingleAreaApplets,
                          orvo::models::single_area::appletTestName);
+
+using orvo::models::single_line::SingleLineApplet;
+
+class SingleLineRows : public ::testing::TestWithParam<SingleLineApplet> {};
+
+TEST_P(SingleLineRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::single_line::memberOf(GetParam())); }
+
+TEST_P(SingleLineRows, DefaultsLieInsideTheirChecks) {
+    checkDefaultsInsideChecks(orvo::models::single_line::memberOf(GetParam()));
+}
+
+TEST_P(SingleLineRows, ChecksHoldThroughTheExports) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsThroughTheExports(GetParam(), orvo::models::single_line::memberOf(GetParam()), kLineTighterTree);
+}
+
+TEST_P(SingleLineRows, DesignReadsLieInsideTheirNodes) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkDesignReadsInsideTheirNodes(GetParam(), orvo::models::single_line::memberOf(GetParam()));
+}
+
+TEST_P(SingleLineRows, StoredRowsSurviveASaveAndLoad) {
+    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    checkRowsSurviveASaveAndLoad(GetParam(), orvo::models::single_line::memberOf(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Members, SingleLineRows, ::testing::ValuesIn(orvo::models::single_line::kSingleLineApplets),
+                         [](const ::testing::TestParamInfo<SingleLineApplet>& info) {
+                             return std::string(orvo::models::single_line::appletName(info.param));
+                         });
 
 }  // namespace
 }  // namespace conformance

@@ -1,0 +1,48 @@
+// The single-line group's design metadata, and the one instantiation of the common applet object
+// for it.
+
+#include "models/common/engine/DesignMetadata.h"
+#include "models/common/engine/GroupApplet.inl"
+#include "models/common/forms/SimulatorForm.h"
+#include "models/single_line/SingleLineApplet.h"
+#include "models/single_line/SingleLineGroup.h"
+
+namespace orvo::models {
+template class GroupApplet<single_line::SingleLineGroup>;
+}
+
+namespace orvo::models::single_line {
+
+// The camera process's debug points and, in the members whose design chooses the output format,
+// the formats of its output multiplexer; then the simulator as it starts. A failure of the debug
+// or the format step ends that step only: what it read stays, and the simulator's start timing,
+// its clock limit and the pixel-frequency node's maximum are set all the same.
+void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
+    SingleLineValues& values = object.portValues(0);
+    try {
+        DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, 0);
+        try {
+            readDebugEntries(texts, values.debugEntries);
+        } catch (...) {
+            // The entries read before the failure stay.
+        }
+        try {
+            if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
+        } catch (...) {
+            // The inputs read completely before the failure stay.
+        }
+    } catch (...) {
+        // No text can be read at all: nothing of the design's description.
+    }
+    simulator::startPort(object.port(0));
+    // The Bayer stage starts from the pattern the object starts with.
+    if (object.member().find(13020) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);
+    // The simulator runs at the width the object starts with (16384 on the RB/GG design).
+    values.cameraSimulatorTiming.width = static_cast<std::uint32_t>(values.cameraSimulatorWidth);
+}
+
+applet::AppletDefinition makeAppletDefinition(SingleLineApplet applet, applet::EmbeddedImage image) {
+    return makeGroupAppletDefinition<SingleLineGroup>(appletName(applet), image);
+}
+
+}  // namespace orvo::models::single_line

@@ -1,0 +1,81 @@
+#pragma once
+// The single-camera line-scan group: Cap_SoloMaxStripMosaic_RG_GB (Full, Bayer red/green lines,
+// the group's reference), Cap_SoloMaxStripMosaic_RB_GG (Full, Bayer red-blue/green lines),
+// Cap_SoloMaxStripTri and Cap_SoloMidStripTri (RGB), Cap_SoloMidStripLuma and
+// Cap_SoloMaxStripLuma (gray). One camera port: DMA 0 is process 0, and every FG parameter lives
+// in that process, while the design keeps the camera (with its own line and image trigger) under
+// Device1_Process0_ and the trigger and I/O block under Device1_Process1_. The group is data for
+// the common engines: its reference rows (SingleLineRows.cpp), design rows
+// (SingleLineDesignRows.cpp), events (SingleLineEvents.cpp) and members as edit sets
+// (SingleLineMembers.cpp).
+
+#include <cstdint>
+#include <span>
+
+#include "models/common/engine/GroupApplet.h"
+#include "models/common/engine/InfoExport.h"
+#include "models/common/forms/FormValues.h"
+#include "models/common/forms/ImageTriggerForm.h"
+#include "models/common/forms/LineTriggerForm.h"
+#include "models/common/forms/ShaftEncoderForm.h"
+#include "models/common/forms/SignalRoutingForm.h"
+
+namespace orvo::models::single_line {
+
+// The value block of the one camera port. The routing block's output sources and polarities are
+// the working values of the trigger and I/O block's fourteen mappings (what the last setter was
+// given, and what a configuration load stores first); the committed values, which the design was
+// last programmed with, are the group's shared record. The start-up section (debug entries,
+// output-format inputs, the simulator's applied timing) is part of the value blocks and is filled
+// by the design-metadata step.
+struct SingleLineValues : CameraValues,
+                          DebugValues,
+                          RegionValues,
+                          FormatValues,
+                          SimulatorValues,
+                          ImageSelectValues,
+                          ColourValues,
+                          LutValues,
+                          LineTriggerValues,
+                          ShaftEncoderValues,
+                          ImageTriggerValues,
+                          SignalRoutingValues {
+    std::int32_t samplingRate = 0;
+};
+
+// The committed output mappings: what getters, the configuration save and the partner half of
+// every later write read.
+struct SingleLineShared : SignalRoutingShared {};
+
+struct SingleLineGroup {
+    using Values = SingleLineValues;
+    using Shared = SingleLineShared;
+    // The number passed to the runtime with a design loaded from its file.
+    static constexpr std::int32_t kGdxFileKey = 29969;
+
+    static const GroupDefinition<SingleLineGroup>& definition();
+    static Values initialValues(const Member<SingleLineGroup>& member, std::int32_t port);
+    static Shared initialShared(const Member<SingleLineGroup>& member);
+    static void readDesignMetadata(GroupApplet<SingleLineGroup>& object);
+    static std::span<const InfoQueryRow> infoQueries();
+};
+
+using SingleLinePort = Port<SingleLineGroup>;
+using SingleLineRow = Row<SingleLineGroup>;
+
+// The Bayer stage and the line sampling rate (SingleLineBayer.cpp): the group's own setters, and
+// the updater that writes the stage again after a change of the region.
+void set_FG_BAYERINIT(SingleLinePort& p, std::int32_t value, bool throwOnError);
+void set_FG_SAMPLING_RATE(SingleLinePort& p, std::int32_t value, bool throwOnError);
+void writeBayerStage(SingleLinePort& p, std::uint32_t pattern);
+void updateBayerStage(SingleLinePort& p);
+
+// The rows of the reference applet and the members' edits.
+std::span<const SingleLineRow> referenceRows();
+std::span<const DesignParameterRow> referenceDesignRows();
+std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions();
+std::span<const FgConstantRow> infoConstantRows();
+// One block of 31 rows {design event name, SDK event name} (SingleLineEvents.cpp).
+std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
+
+}  // namespace orvo::models::single_line

@@ -1,0 +1,625 @@
+// The members of the single-line group: Cap_SoloMaxStripMosaic_RG_GB is the reference (its rows
+// as they stand); the other five are its rows plus their edits. Each member's identity (Info
+// texts and numbers), constants, edits and Info constants stand here and nowhere else.
+
+#include <array>
+#include <limits>
+#include <span>
+
+#include "models/common/engine/Adapters.h"
+#include "models/common/forms/AreaRegionForm.h"
+#include "models/common/forms/CameraForm.h"
+#include "models/common/calc/BayerPhase.h"
+#include "models/common/calc/ImageTrigger.h"
+#include "models/common/calc/OutputFormat.h"
+#include "models/common/calc/SingleAreaOutputFormats.h"
+#include "models/common/calc/SingleCameraTypes.h"
+#include "models/common/calc/TapGeometrySorter.h"
+#include "models/common/forms/DebugForm.h"
+#include "models/common/forms/ImageTriggerForm.h"
+#include "models/common/forms/LineCategories.h"
+#include "models/common/forms/LineRegionForm.h"
+#include "models/common/forms/LutForm.h"
+#include "models/common/forms/SimulatorForm.h"
+#include "models/single_line/SingleLineApplet.h"
+#include "models/single_line/SingleLineGroup.h"
+#include "models/single_line/SingleLineSlots.h"
+
+namespace orvo::models::single_line {
+namespace {
+
+using G = SingleLineGroup;
+using R = SingleLineRow;
+using V = SingleLineValues;
+
+constexpr DesignAccess kWrite = DesignAccess::kWrite;
+constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
+constexpr DesignValueForm kLut = DesignValueForm::kLut;
+
+template <auto M>
+constexpr Shadow<V> field = fieldOf<V, M>();
+
+using C = LineCategory;
+
+constexpr std::int32_t kFgDebugOutXPos = 900007;
+constexpr std::int32_t kFgDebugOutYPos = 900008;
+constexpr std::int32_t kFgSimulatorActive = 30101;
+constexpr std::int32_t kFgSimulatorPassive = 30100;
+
+// ---- FG rows ------------------------------------------------------------------------------------
+
+// The RGB and gray members align their output in the design: bit alignment after the format, the
+// custom shift after the pixel depth.
+const R kBitAlignment[] = {
+    {.id = 4010, .name = "FG_BITALIGNMENT", .description = "Defines if the output data are right aligned or left aligned.", .form = Form::Int32, .check = list(calc::kBitAlignmentRows), .shadow = field<&V::bitAlignment>, .set = named<&camera::set_FG_BITALIGNMENT<G>>, .node = node(C::OutputFormat, "Alignment", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
+};
+const R kCustomBitShift[] = {
+    {.id = 200396, .name = "FG_CUSTOM_BIT_SHIFT_RIGHT", .description = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.", .form = Form::Int32, .check = range(0, 15, 1), .shadow = field<&V::customBitShiftRight>, .set = named<&camera::set_FG_CUSTOM_BIT_SHIFT_RIGHT<G>>, .node = node(C::OutputFormat, "Bit Shift Right", kUnitBit, 7, 2), .mcf = kBothPasses, .byDefault = byDefault(0)},
+};
+// The gray members' one lookup table, where the colour members have three.
+const R kGrayLut[] = {
+    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>, .get = &lut::getTable<G, lut::kGray>, .node = node(C::LookupTable, "LUT Values", kUnitNone, 7, 1)},
+};
+
+const RowInsertion<R> kAlignmentInserted[] = {
+    {"FG_FORMAT", kBitAlignment},
+    {"FG_PIXELDEPTH", kCustomBitShift},
+};
+const RowInsertion<R> kGrayInserted[] = {
+    {"FG_FORMAT", kBitAlignment},
+    {"FG_PIXELDEPTH", kCustomBitShift},
+    {"FG_LUT_OUT_BITS", kGrayLut},
+};
+
+// RGB: no Bayer pattern and no sampling rate; the Medium camera has no third pixel clock.
+constexpr std::string_view kMaxTriRemoved[] = {"FG_BAYERINIT", "FG_SAMPLING_RATE"};
+constexpr std::string_view kMidTriRemoved[] = {"FG_CAMERA_LINK_PIXEL_CLOCK_Z", "FG_BAYERINIT", "FG_SAMPLING_RATE"};
+// Gray: no white balance either, and one lookup table.
+constexpr std::string_view kMaxLumaRemoved[] = {
+    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_BAYERINIT", "FG_SAMPLING_RATE",
+    "FG_LUT_VALUE_RED",     "FG_LUT_VALUE_GREEN",    "FG_LUT_VALUE_BLUE",
+};
+constexpr std::string_view kMidLumaRemoved[] = {
+    "FG_CAMERA_LINK_PIXEL_CLOCK_Z", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN",
+    "FG_BAYERINIT",                 "FG_SAMPLING_RATE",     "FG_LUT_VALUE_RED",      "FG_LUT_VALUE_GREEN",
+    "FG_LUT_VALUE_BLUE",
+};
+
+// The line each member takes across, as the region nodes show it before the first change: the
+// sensor width and width up to the line limit, the X offset up to the limit less the smallest
+// width, the debug output's X position across the same line.
+template <std::int64_t MinWidth, std::int64_t Limit, std::int64_t Step>
+void acrossTheLine(R& r) {
+    switch (r.id) {
+    case line_region::kFgSensorWidth: r.check = range(MinWidth, Limit, 1); break;
+    case line_region::kFgWidth: r.check = range(MinWidth, Limit, Step); break;
+    case line_region::kFgXOffset: r.check = range(0, Limit - MinWidth, Step); break;
+    case kFgDebugOutXPos: r.check = range(MinWidth, Limit, 1); break;
+    default: break;
+    }
+}
+// The designs that take single lines (no line pairs): any height and Y offset, images from one
+// line, the simulator's parts from 1.
+void alongSingleLines(R& r) {
+    switch (r.id) {
+    case line_region::kFgHeight: r.check = range(1, 16777215, 1); break;
+    case line_region::kFgYOffset: r.check = range(0, 16777215, 1); break;
+    case image_trigger::kFgImgTriggerAsyncHeight: r.check = range(1, calc::kImageTriggerAsyncHeightMax, 1); break;
+    case kFgDebugOutYPos: r.check = range(1, 16777215, 1); break;
+    case kFgSimulatorActive:
+    case kFgSimulatorPassive: r.check = range(1, 2000, 1); break;
+    default: break;
+    }
+}
+// The output format a member's design chooses, switched through its output multiplexer.
+template <const auto& Formats, std::int64_t Default>
+void formatsOf(R& r) {
+    r.check = list(Formats);
+    r.set = named<&camera::set_FG_FORMAT<G>>;
+    r.byDefault = byDefault(Default);
+}
+template <std::int64_t Maximum>
+void processingGainUpTo(R& r) {
+    r.check = realRange(0.0, static_cast<double>(Maximum), std::numeric_limits<double>::epsilon());
+}
+
+constexpr std::span<const calc::EnumRow> kFullEightBitCameraTypes =
+    std::span<const calc::EnumRow>(calc::kFullCameraTypeRows).first(2);
+
+// RB/GG: the line-pair Bayer patterns, two Full types, lines from 32 pixels; it starts at 8192.
+const RowPatch<R> kRbGgPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(kFullEightBitCameraTypes); }},
+    {"FG_SENSORWIDTH", [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
+    {"FG_WIDTH", [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
+    {"FG_XOFFSET", &acrossTheLine<32, 16384, 8>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<32, 16384, 8>},
+    {"FG_CAMERASIMULATOR_WIDTH", [](R& r) { r.initially = byDefault(16384); }},
+    {"FG_BAYERINIT", [](R& r) { r.check = list(calc::kLinePairBayerPatternRows); r.byDefault = byDefault(11); }},
+};
+constexpr std::int32_t kGeometry1X = 0x01100000;
+// Full RGB: three Full RGB types, the one-dimensional sorter, lines up to 32768 in steps of 4.
+const RowPatch<R> kMaxTriPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kFullRgbCameraTypeRows); r.byDefault = byDefault(320); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_WIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_XOFFSET", &acrossTheLine<8, 32768, 4>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 32768, 4>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kFullColourOutputFormatRows, 2>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024>},
+};
+// Medium RGB: three Medium RGB types, the Medium colour formats.
+const RowPatch<R> kMidTriPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kMediumRgbCameraTypeRows); r.byDefault = byDefault(216); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_WIDTH", &acrossTheLine<8, 32768, 4>},
+    {"FG_XOFFSET", &acrossTheLine<8, 32768, 4>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 32768, 4>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kColourOutputFormatRows, 2>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096>},
+};
+// Medium gray: five Medium types, fifteen geometries, lines up to 49136.
+const RowPatch<R> kMidLumaPatches[] = {
+    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kMediumCameraTypeRows); r.byDefault = byDefault(208); }},
+    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kParallelResortTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 49136, 8>},
+    {"FG_WIDTH", &acrossTheLine<8, 49136, 8>},
+    {"FG_XOFFSET", &acrossTheLine<8, 49136, 8>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 49136, 8>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kGrayOutputFormatRows, 3>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096>},
+};
+// Full gray: the reference's types and geometries, lines up to 52416, three gray formats.
+const RowPatch<R> kMaxLumaPatches[] = {
+    {"FG_SENSORWIDTH", &acrossTheLine<8, 52416, 8>},
+    {"FG_WIDTH", &acrossTheLine<8, 52416, 8>},
+    {"FG_XOFFSET", &acrossTheLine<8, 52416, 8>},
+    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 52416, 8>},
+    {"FG_HEIGHT", &alongSingleLines},
+    {"FG_YOFFSET", &alongSingleLines},
+    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
+    {"FG_DEBUGOUTYPOS", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
+    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
+    {"FG_FORMAT", &formatsOf<calc::kFullLineGrayOutputFormatRows, 3>},
+    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024>},
+};
+
+// ---- Design rows --------------------------------------------------------------------------------
+
+constexpr const char* kSequenceLength = "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth";
+constexpr const char* kTapMirror = "Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field";
+constexpr const char* kFillLevel = "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel";
+constexpr const char* kFpgaDna = "Device1_Process0_BoardStatus_FpgaDNA";
+constexpr const char* kGreenCoefficient = "Device1_Process0_WhiteBalance_White_GreenCoefficient";
+
+// The RB/GG designs address their own Bayer stages and fast-path select.
+constexpr std::string_view kRbGgDesignRemoved[] = {
+    "Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value",
+    "Device1_Process0_DeBayerRAW_Bayer_BayerInit",
+    "Device1_Process0_WhiteBalance_White_BayerInit",
+    "Device1_Process0_EnableFast_SelectSource",
+};
+const DesignParameterRow kLinePairBayer[] = {
+    {"Device1_Process0_DeBayerEnhanced_Interpolation_IsRB_Number", kWrite, kUInt32, slot(LineSlot::LinePairIsRedBlue), 0},
+    {"Device1_Process0_WhiteBalance_White_WhereAmI_Colour_InvX_Number", kWrite, kUInt32, slot(LineSlot::WhiteBalanceInvertX), 0},
+    {"Device1_Process0_DeBayerEnhanced_Swap_IsBRthenGG_Value", kWrite, kUInt32, slot(LineSlot::LinePairBlueRedFirst), 0},
+    {"Device1_Process0_WhiteBalance_White_WhereAmI_Colour_InvY_Number", kWrite, kUInt32, slot(LineSlot::WhiteBalanceInvertY), 0},
+    {"Device1_Process0_DeBayerFast_Interpolation5x5_IsBCol_FirstR_Number", kWrite, kUInt32, slot(LineSlot::FastBlueColumnFirstRed), 0},
+    {"Device1_Process0_DeBayerFast_Interpolation5x5_G_Line_FirstG_Number", kWrite, kUInt32, slot(LineSlot::FastGreenLineFirstGreen), 0},
+};
+const DesignParameterRow kSelectFast[] = {
+    {"Device1_Process0_SelectFast_SelectSource", kWrite, kUInt32, slot(LineSlot::SamplingSelect), 0},
+};
+const RowInsertion<DesignParameterRow> kRbGgDesignInserted[] = {
+    {kSequenceLength, kLinePairBayer},
+    {kGreenCoefficient, kSelectFast},
+};
+
+// The parallel-resort sorter's sixteen selects and the output format's shift.
+const DesignParameterRow kParallelResort[] = {
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 0), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 1), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 2), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 3), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 4), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 5), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 6), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 7), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 8), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 9), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 10), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 11), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 12), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 13), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 14), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::ResortSelect0, 15), 0},
+    {"Device1_Process0_OutputFormat_DynamicShift_Shift_Value", kWrite, kUInt32, slot(FormatSlot::DynamicShift), 0},
+};
+const DesignParameterRow kDynamicShift[] = {
+    {"Device1_Process0_OutputFormat_DynamicShift_Shift_Value", kWrite, kUInt32, slot(FormatSlot::DynamicShift), 0},
+};
+const DesignParameterRow kFormatSource[] = {
+    {"Device1_Process0_OutputFormat_FG_FORMAT_SelectSource", kWrite, kUInt32, slot(FormatSlot::SelectSource), 0},
+};
+const DesignParameterRow kMediumMode[] = {
+    {"Device1_Process0_Camera_MediumMode", kWrite, kUInt32, slot(CameraSlot::Mode), 0},
+};
+const DesignParameterRow kGrayLutContent[] = {
+    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},
+};
+
+
+// RGB: the parallel-resort sorter in place of the Full line sorter's switches, the output format
+// chosen in the design, no Bayer stage and no fast-path select.
+constexpr std::string_view kMaxTriDesignRemoved[] = {
+    "Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value",
+    "Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", "Device1_Process0_DeBayerRAW_Bayer_BayerInit", "Device1_Process0_WhiteBalance_White_BayerInit",
+    "Device1_Process0_EnableFast_SelectSource",
+};
+const RowInsertion<DesignParameterRow> kMaxTriDesignInserted[] = {
+    {kTapMirror, kParallelResort},
+    {kFillLevel, kFormatSource},
+};
+// Medium RGB: as Full RGB, with the Medium camera mode and no third pixel clock.
+constexpr std::string_view kMidTriDesignRemoved[] = {
+    "Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value",
+    "Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", "Device1_Process0_DeBayerRAW_Bayer_BayerInit", "Device1_Process0_WhiteBalance_White_BayerInit",
+    "Device1_Process0_Camera_FullMode",
+    "Device1_Process0_Camera_PixelClockZ",
+    "Device1_Process0_EnableFast_SelectSource",
+};
+const RowInsertion<DesignParameterRow> kMidTriDesignInserted[] = {
+    {kTapMirror, kParallelResort},
+    {kFpgaDna, kMediumMode},
+    {kFillLevel, kFormatSource},
+};
+// Medium gray: the parallel-resort sorter (the dummy taps stay), one lookup table, no white
+// balance, the Medium camera mode.
+constexpr std::string_view kMidLumaDesignRemoved[] = {
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value",
+    "Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", "Device1_Process0_DeBayerRAW_Bayer_BayerInit", "Device1_Process0_WhiteBalance_White_BayerInit",
+    "Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process0_LookupTable_G_LUTcontent", "Device1_Process0_LookupTable_B_LUTcontent",
+    "Device1_Process0_Camera_FullMode",
+    "Device1_Process0_Camera_PixelClockZ",
+    "Device1_Process0_WhiteBalance_White_RedCoefficient", "Device1_Process0_WhiteBalance_White_BlueCoefficient", kGreenCoefficient,
+    "Device1_Process0_EnableFast_SelectSource",
+};
+const RowInsertion<DesignParameterRow> kMidLumaDesignInserted[] = {
+    {kTapMirror, kParallelResort},
+    {kSequenceLength, kGrayLutContent},
+    {kFpgaDna, kMediumMode},
+    {kFillLevel, kFormatSource},
+};
+// Full gray: the Full line sorter, the output shift, one lookup table, no white balance.
+constexpr std::string_view kMaxLumaDesignRemoved[] = {
+    "Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", "Device1_Process0_DeBayerRAW_Bayer_BayerInit", "Device1_Process0_WhiteBalance_White_BayerInit",
+    "Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process0_LookupTable_G_LUTcontent", "Device1_Process0_LookupTable_B_LUTcontent",
+    "Device1_Process0_WhiteBalance_White_RedCoefficient", "Device1_Process0_WhiteBalance_White_BlueCoefficient", kGreenCoefficient,
+    "Device1_Process0_EnableFast_SelectSource",
+};
+const RowInsertion<DesignParameterRow> kMaxLumaDesignInserted[] = {
+    {kTapMirror, kDynamicShift},
+    {kSequenceLength, kGrayLutContent},
+    {kFillLevel, kFormatSource},
+};
+
+
+// ---- Info constants ----------------------------------------------------------------------------
+
+// The FG constants of Cap_SoloMaxStripMosaic_RG_GB, each name once, in the order of its first
+// entry: general values, camera types, tap geometries, vantage points, format, simulator, Bayer
+// patterns, sampling rates, lookup tables, line and image trigger, shaft encoder, signal sources,
+// legacy CC codes.
+const FgConstantRow kConstants[] = {
+    {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_INITIALIZE", 0},
+    {"FG_POCL_CONNECTION_SENSE", 1}, {"FG_POCL_WAIT_FOR_CONNECTION", 6}, {"FG_POCL_CAMERA_DETECTED", 2},
+    {"FG_POCL_CAMERA_CLOCK_DETECTED", 3}, {"FG_CL_WAIT_FOR_CONNECTION", 7}, {"FG_CL_CAMERA_DETECTED", 4},
+    {"FG_CL_CAMERA_CLOCK_DETECTED", 5}, {"FG_POCL_DISABLED", 8}, {"FG_CL_FULL_8_TAP_8_BIT", 308},
+    {"FG_CL_FULL_10_TAP_8_BIT", 310}, {"FG_CL_FULL_8_TAP_10_BIT", 311}, {"FG_APPLY", 1}, {"FG_ENDOFLINE", 0},
+    {"FG_ENDOFFRAME", 1}, {"FG_GEOMETRY_1X8", 0x01800000}, {"FG_GEOMETRY_1X10", 0x01A00000},
+    {"FG_GEOMETRY_4X2", 0x04200000}, {"FG_GEOMETRY_4X2E", 0x04210000}, {"FG_GEOMETRY_5X2", 0x05200000},
+    {"FG_GEOMETRY_8X", 0x08100000}, {"FG_GEOMETRY_10X", 0x0A100000}, {"FG_VANTAGEPOINT_TOP_LEFT", 0},
+    {"FG_VANTAGEPOINT_TOP_RIGHT", 1}, {"FG_COL24", 2}, {"FG_CAMPORT", 0}, {"FG_CAMERASIMULATOR", 1},
+    {"FG_HORIZONTAL", 1}, {"FG_VERTICAL", 2}, {"FG_DIAGONAL", 3}, {"FG_PIXEL_FREQUENCY", 0}, {"FG_LINERATE", 1},
+    {"FG_FRAMERATE", 2}, {"SIMULATION_FREE_RUN", 0}, {"RISING_EDGE_TRIGGERS_LINE", 8},
+    {"RISING_EDGE_TRIGGERS_FRAME", 9}, {"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0},
+    {"RedFollowedByGreen", 2}, {"BlueFollowedByGreen", 1}, {"FG_SINGLE", 1}, {"FG_DOUBLE", 2},
+    {"LUT_TYPE_PROCESSING", 3}, {"LUT_TYPE_CUSTOM", 0}, {"LUT_IMPLEMENTATION_FULL_LUT", 0},
+    {"LUT_IMPLEMENTATION_KNEELUT", 1}, {"GRABBER_CONTROLLED", 1}, {"ASYNC_TRIGGER", 2},
+    {"GRABBER_CONTROLLED_GATED", 6}, {"ASYNC_GATED", 5}, {"TRGINSRC_GPI_0", 0}, {"TRGINSRC_GPI_1", 1},
+    {"TRGINSRC_GPI_2", 2}, {"TRGINSRC_GPI_3", 3}, {"TRGINSRC_GPI_4", 4}, {"TRGINSRC_GPI_5", 5},
+    {"TRGINSRC_GPI_6", 6}, {"TRGINSRC_GPI_7", 7}, {"TRGINSRC_FRONT_GPI_0", 16}, {"TRGINSRC_FRONT_GPI_1", 17},
+    {"TRGINSRC_FRONT_GPI_2", 18}, {"TRGINSRC_FRONT_GPI_3", 19}, {"HIGH_ON_ZERO_LOW", 1}, {"HIGH_ON_ZERO_HIGH", 0},
+    {"FILTER_X1", 1}, {"FILTER_X2", 2}, {"FILTER_X4", 3}, {"SOURCE_A", 0}, {"SOURCE_B", 1}, {"FG_LOW", 0},
+    {"FG_HIGH", 1}, {"FREE_RUN", 0}, {"ASYNC_TRIGGER_MULTIFRAME", 8}, {"ASYNC_GATED_MULTIFRAME", 6},
+    {"CAMERA_FVAL_MULTIFRAME", 9}, {"IS_BUSY", 1}, {"IS_NOT_BUSY", 0}, {"TRGINSOFTWARE", -1}, {"GND", 4},
+    {"VCC", 5}, {"FG_SIGNAL_CAM0_EXSYNC", 2000}, {"FG_SIGNAL_CAM0_EXSYNC2", 2001}, {"FG_SIGNAL_CAM0_FLASH", 2002},
+    {"FG_SIGNAL_CAM0_LVAL", 2007}, {"FG_SIGNAL_CAM0_FVAL", 2008}, {"FG_SIGNAL_GPI_0", 1001},
+    {"FG_SIGNAL_GPI_1", 1011}, {"FG_SIGNAL_GPI_2", 1021}, {"FG_SIGNAL_GPI_3", 1031}, {"FG_SIGNAL_GPI_4", 1041},
+    {"FG_SIGNAL_GPI_5", 1051}, {"FG_SIGNAL_GPI_6", 1061}, {"FG_SIGNAL_GPI_7", 1071},
+    {"FG_SIGNAL_FRONT_GPI_0", 1081}, {"FG_SIGNAL_FRONT_GPI_1", 1091}, {"FG_SIGNAL_FRONT_GPI_2", 1101},
+    {"FG_SIGNAL_FRONT_GPI_3", 1111}, {"FG_SIGNAL_CAM0_LINE_START", 2100}, {"FG_SIGNAL_CAM0_LINE_END", 2101},
+    {"FG_SIGNAL_CAM0_FRAME_START", 2102}, {"FG_SIGNAL_CAM0_FRAME_END", 2103}, {"CC_EXSYNC", 0},
+    {"CC_NOT_EXSYNC", 6}, {"CC_PRESCALER", 1}, {"CC_NOT_PRESCALER", 7}, {"CC_STROBEPULSE", 2},
+    {"CC_NOT_STROBEPULSE", 8}, {"CC_GND", 4}, {"CC_VCC", 5}, {"CC_GPI_0", 1001}, {"CC_NOT_GPI_0", 1000},
+    {"CC_GPI_1", 1011}, {"CC_NOT_GPI_1", 1010}, {"CC_GPI_2", 1021}, {"CC_NOT_GPI_2", 1020}, {"CC_GPI_3", 1031},
+    {"CC_NOT_GPI_3", 1030}, {"CC_GPI_4", 1041}, {"CC_NOT_GPI_4", 1040}, {"CC_GPI_5", 1051}, {"CC_NOT_GPI_5", 1050},
+    {"CC_GPI_6", 1061}, {"CC_NOT_GPI_6", 1060}, {"CC_GPI_7", 1071}, {"CC_NOT_GPI_7", 1070},
+    {"CC_FRONT_GPI_0", 1081}, {"CC_NOT_FRONT_GPI_0", 1080}, {"CC_FRONT_GPI_1", 1091}, {"CC_NOT_FRONT_GPI_1", 1090},
+    {"CC_FRONT_GPI_2", 1101}, {"CC_NOT_FRONT_GPI_2", 1100}, {"CC_FRONT_GPI_3", 1111}, {"CC_NOT_FRONT_GPI_3", 1110},
+    {"FG_OTHER", -1},
+};
+static_assert(std::size(kConstants) == 138);
+
+// RB/GG: no 10-bit Full type; the line-pair Bayer patterns in place of the mosaic ones.
+constexpr std::string_view kRbGgConstantsRemoved[] = {"FG_CL_FULL_8_TAP_10_BIT", "GreenFollowedByRed",
+                                                      "GreenFollowedByBlue", "RedFollowedByGreen",
+                                                      "BlueFollowedByGreen"};
+const FgConstantRow kLinePairPatterns[] = {
+    {"GreenLineFollowedByRedBlueLine", 12}, {"GreenLineFollowedByBlueRedLine", 13},
+    {"RedBlueLineFollowedByGreenLine", 10}, {"BlueRedLineFollowedByGreenLine", 11},
+};
+const RowInsertion<FgConstantRow> kRbGgConstantsInserted[] = {
+    {"RISING_EDGE_TRIGGERS_FRAME", kLinePairPatterns},
+};
+
+
+const FgConstantRow kRgbGeometries[] = {
+    {"FG_GEOMETRY_1X", 0x01100000},   {"FG_GEOMETRY_1X2", 0x01200000},  {"FG_GEOMETRY_1X3", 0x01300000},
+    {"FG_GEOMETRY_1X4", 0x01400000},  {"FG_GEOMETRY_2X", 0x02100000},   {"FG_GEOMETRY_2XE", 0x02110000},
+    {"FG_GEOMETRY_2XM", 0x02120000},  {"FG_GEOMETRY_2X2", 0x02200000},  {"FG_GEOMETRY_2X2E", 0x02210000},
+    {"FG_GEOMETRY_2X2M", 0x02220000}, {"FG_GEOMETRY_4X", 0x04100000},
+};
+// Full RGB.
+constexpr std::string_view kMaxTriConstantsRemoved[] = {"FG_CL_FULL_8_TAP_8_BIT", "FG_CL_FULL_10_TAP_8_BIT", "FG_CL_FULL_8_TAP_10_BIT", "FG_GEOMETRY_1X8", "FG_GEOMETRY_1X10", "FG_GEOMETRY_4X2", "FG_GEOMETRY_4X2E", "FG_GEOMETRY_5X2", "FG_GEOMETRY_8X", "FG_GEOMETRY_10X",
+                                                        "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
+const FgConstantRow kFullRgbTypes[] = {
+    {"FG_CL_FULL_8_TAP_RGB_24", 320}, {"FG_CL_FULL_10_TAP_RGB_24", 321}, {"FG_CL_FULL_8_TAP_RGB_30", 322},
+};
+const FgConstantRow kMaxTriFormats[] = {
+    {"FG_COL30", 5}, {"FG_COL48", 6}, {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
+};
+const RowInsertion<FgConstantRow> kMaxTriConstantsInserted[] = {
+    {"FG_POCL_DISABLED", kFullRgbTypes},
+    {"FG_ENDOFFRAME", kRgbGeometries},
+    {"FG_COL24", kMaxTriFormats},
+};
+
+// Medium RGB.
+const FgConstantRow kMediumRgbTypes[] = {
+    {"FG_CL_MEDIUM_RGB_24", 214}, {"FG_CL_MEDIUM_RGB_30", 216}, {"FG_CL_MEDIUM_RGB_36", 218},
+};
+const FgConstantRow kMidTriFormats[] = {
+    {"FG_COL30", 5},        {"FG_COL36", 7},         {"FG_COL48", 6},
+    {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
+};
+const RowInsertion<FgConstantRow> kMidTriConstantsInserted[] = {
+    {"FG_POCL_DISABLED", kMediumRgbTypes},
+    {"FG_ENDOFFRAME", kRgbGeometries},
+    {"FG_COL24", kMidTriFormats},
+};
+
+// Medium gray: five Medium types, the RGB geometries with 3X, 4XE, 4X2 and 4X2E, gray formats.
+constexpr std::string_view kMidLumaConstantsRemoved[] = {"FG_CL_FULL_8_TAP_8_BIT", "FG_CL_FULL_10_TAP_8_BIT", "FG_CL_FULL_8_TAP_10_BIT", "FG_GEOMETRY_1X8", "FG_GEOMETRY_1X10", "FG_GEOMETRY_4X2", "FG_GEOMETRY_4X2E", "FG_GEOMETRY_5X2", "FG_GEOMETRY_8X", "FG_GEOMETRY_10X", "FG_COL24",
+                                                         "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
+const FgConstantRow kMediumGrayTypes[] = {
+    {"FG_CL_MEDIUM_4_TAP_8_BIT", 208},  {"FG_CL_MEDIUM_4_TAP_10_BIT", 210}, {"FG_CL_MEDIUM_4_TAP_12_BIT", 212},
+    {"FG_CL_MEDIUM_3_TAP_10_BIT", 219}, {"FG_CL_MEDIUM_3_TAP_12_BIT", 220},
+};
+const FgConstantRow kMediumGrayGeometries[] = {
+    {"FG_GEOMETRY_1X", 0x01100000},   {"FG_GEOMETRY_1X2", 0x01200000},  {"FG_GEOMETRY_1X3", 0x01300000},
+    {"FG_GEOMETRY_1X4", 0x01400000},  {"FG_GEOMETRY_2X", 0x02100000},   {"FG_GEOMETRY_2XE", 0x02110000},
+    {"FG_GEOMETRY_2XM", 0x02120000},  {"FG_GEOMETRY_2X2", 0x02200000},  {"FG_GEOMETRY_2X2E", 0x02210000},
+    {"FG_GEOMETRY_2X2M", 0x02220000}, {"FG_GEOMETRY_3X", 0x03100000},   {"FG_GEOMETRY_4X", 0x04100000},
+    {"FG_GEOMETRY_4XE", 0x04110000},  {"FG_GEOMETRY_4X2", 0x04200000},  {"FG_GEOMETRY_4X2E", 0x04210000},
+};
+const FgConstantRow kMidLumaFormats[] = {
+    {"FG_GRAY", 3},         {"FG_GRAY10", 21},       {"FG_GRAY12", 22},
+    {"FG_GRAY16", 1},       {"FG_LEFT_ALIGNED", 1},  {"FG_RIGHT_ALIGNED", 0},
+    {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
+};
+const RowInsertion<FgConstantRow> kMidLumaConstantsInserted[] = {
+    {"FG_POCL_DISABLED", kMediumGrayTypes},
+    {"FG_ENDOFFRAME", kMediumGrayGeometries},
+    {"FG_VANTAGEPOINT_TOP_RIGHT", kMidLumaFormats},
+};
+
+// Full gray: the reference's types and geometries, gray formats.
+constexpr std::string_view kMaxLumaConstantsRemoved[] = {"FG_COL24", "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
+const FgConstantRow kMaxLumaFormats[] = {
+    {"FG_GRAY", 3}, {"FG_GRAY16", 1}, {"FG_GRAY10", 21},
+    {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
+};
+const RowInsertion<FgConstantRow> kMaxLumaConstantsInserted[] = {
+    {"FG_VANTAGEPOINT_TOP_RIGHT", kMaxLumaFormats},
+};
+
+
+// ---- Constants and identities --------------------------------------------------------------------
+
+// Across the line: minimum sensor width and width, step of width and X offset, line limit; along
+// the stream: height range, Y offset maximum and step (line pairs on the Bayer designs).
+constexpr calc::LineRegionLimits kMosaicLine{8, 8, 8, 16384, 4, 16777214, 16777214, 2};
+constexpr calc::LineRegionLimits kRbGgLine{32, 32, 8, 16384, 4, 16777214, 16777214, 2};
+constexpr calc::LineRegionLimits kRgbLine{8, 8, 4, 32768, 1, 16777215, 16777215, 1};
+constexpr calc::LineRegionLimits kMidLumaLine{8, 8, 8, 49136, 1, 16777215, 16777215, 1};
+constexpr calc::LineRegionLimits kMaxLumaLine{8, 8, 8, 52416, 1, 16777215, 16777215, 1};
+
+// What every single-line design shares: the camera type goes to the design as a mode code, the
+// camera's FVAL is not passed on, the longest image gate stops one line short of 24 bits, and
+// the outputs route camera 0's signals only.
+constexpr AppletConstants singleLine(AppletConstants c) {
+    c.cameraModeCode = true;
+    c.cameraFval = false;
+    c.longestGate = calc::kLongestGateSingleCamera;
+    c.routedSignalSources = calc::kSingleCameraEventSourceRows;
+    return c;
+}
+
+constexpr AppletConstants kRgGbConstants = singleLine(
+    {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
+     .lineRegion = kMosaicLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true});
+constexpr AppletConstants kRbGgConstants = singleLine(
+    {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
+     .lineRegion = kRbGgLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true,
+     .storesLinePairs = true, .linePairBayer = true});
+constexpr AppletConstants kMaxTriConstants = singleLine(
+    {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .simulatorGranularity = 4,
+     .outputFormatInputs = true, .rightAlignedBits = 10, .lineRegion = kRgbLine,
+     .lineSorter = &calc::kRgbParallelResortSorter});
+constexpr AppletConstants kMidTriConstants = singleLine(
+    {.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12, .simulatorGranularity = 2,
+     .outputFormatInputs = true, .rightAlignedBits = 12, .lineRegion = kRgbLine,
+     .lineSorter = &calc::kRgbParallelResortSorter});
+constexpr AppletConstants kMidLumaConstants = singleLine(
+    {.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12, .grayLut = true,
+     .simulatorGranularity = 4, .outputFormatInputs = true, .rightAlignedBits = 12, .lineRegion = kMidLumaLine,
+     .lineSorter = &calc::kGrayParallelResortSorter});
+constexpr AppletConstants kMaxLumaConstants = singleLine(
+    {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .grayLut = true,
+     .simulatorGranularity = 8, .outputFormatInputs = true, .rightAlignedBits = 10, .lineRegion = kMaxLumaLine,
+     .lineSorter = &calc::kFullLineSorter});
+
+// numbers[0]: the answer of query 848; numbers[1]: of 3328; numbers[2]: of 4704 for the port.
+MemberIdentity identityOf(MemberIdentity identity, SingleLineApplet applet) {
+    identity.icon = appletIcon(applet);
+    return identity;
+}
+
+constexpr const char* kCategory = "Snapforms:Line";
+
+// The Info queries of the group and how each is answered.
+constexpr InfoQueryRow kInfoQueries[] = {
+    {848, InfoAnswer::MemberNumber, 0},  {1040, InfoAnswer::Number, 0},
+    // The icon exists once: any index or sub gets it all the same.
+    {1041, InfoAnswer::Icon},            {1042, InfoAnswer::Image},
+    {1043, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::GdxId)},
+    {1044, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::MultiDataId)},
+    {1045, InfoAnswer::Number, 1},       {1792, InfoAnswer::Number, 1},      {1872, InfoAnswer::Number, 1},
+    {1888, InfoAnswer::Number, 1},       {2048, InfoAnswer::Number, 0x20001},
+    {2160, InfoAnswer::Number, 0},
+    // The same number the start-up hands to the runtime for a .gdx file.
+    {2176, InfoAnswer::Number, SingleLineGroup::kGdxFileKey},
+    {2192, InfoAnswer::Number, 0},       {2304, InfoAnswer::ZeroCell},       {2560, InfoAnswer::Number, 0},
+    {2816, InfoAnswer::Number, 0},       {3072, InfoAnswer::Number, 0},      {3328, InfoAnswer::MemberNumber, 1},
+    {4096, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Description)},
+    {4112, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Category)},
+    {4128, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::ClassString)},
+    {4144, InfoAnswer::SdkHandle},       {4160, InfoAnswer::AppletHandle},
+    {4176, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Name)},
+    {4192, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::Version)},
+    {4208, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::BuildVersion)},
+    {4352, InfoAnswer::ConstantValue},   {4608, InfoAnswer::Number, 1},
+    {4624, InfoAnswer::PortNumber, 1},   {4640, InfoAnswer::PortNumber, 1},  {4688, InfoAnswer::PortNumber, 1},
+    {4656, InfoAnswer::PortIndex},       {4672, InfoAnswer::PortIndex},      {4704, InfoAnswer::PortMemberNumber, 2},
+};
+
+}  // namespace
+
+std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
+    using A = SingleLineApplet;
+    static const MemberDefinition<SingleLineGroup> members[] = {
+        {.identity = identityOf({"Cap_SoloMaxStripMosaic_RG_GB", "2.1.0.3", "2.1.0.3.20180718.094015", "0.3", ".",
+                                 kCategory,
+                                 "class=standard,family=acquisition,type=single,sensortype=line,color=bayer,interface=cl-full",
+                                 "9b301db7-b7ad-403b-b174-ba5699d93673", "f654f914-4671-4d63-bf35-5f1e2af2ef31",
+                                 6321457, {}, {0, 1, 8}},
+                                A::kMaxMosaicRgGb),
+         .constants = kRgGbConstants},
+        {.identity = identityOf({"Cap_SoloMaxStripMosaic_RB_GG", "2.1.2.1", "2.1.2.1.20180718.093830", "2.1",
+                                 "Snapform with 8 bit image processing (per color component), white balance, and "
+                                 "lookup table for one Camera Link FULL configuration Bayer line scan camera "
+                                 "(red/blue and green lines).",
+                                 kCategory,
+                                 "class=standard,family=acquisition,type=single,sensortype=line,color=Bayer,interface=cl-full",
+                                 "a938fd83-045f-489f-bd95-e60cb90c3e97", "64f02ebc-1db9-4d64-876e-2efa2faf973d",
+                                 6348209, {}, {0, 1, 8}},
+                                A::kMaxMosaicRbGg),
+         .constants = kRbGgConstants,
+         .rows = {{}, {}, kRbGgPatches},
+         .designRows = {kRbGgDesignRemoved, kRbGgDesignInserted},
+         .infoConstants = {kRbGgConstantsRemoved, kRbGgConstantsInserted}},
+        {.identity = identityOf({"Cap_SoloMaxStripTri", "2.1.1.9", "2.1.1.9.20180718.094429", "1.9",
+                                 "Advanced Snapforms with 10Bit image processing per component, white balancing and "
+                                 "lookup table for one Camera Link FULL configuration RGB line scan camera.",
+                                 kCategory,
+                                 "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cl",
+                                 "ecd9b204-4605-4fa1-8ba2-5714658d953b", "56aa82df-bc89-40f7-bb68-ecf9de162694",
+                                 6502733, {}, {1, 0, 10}},
+                                A::kMaxTri),
+         .constants = kMaxTriConstants,
+         .rows = {kMaxTriRemoved, kAlignmentInserted, kMaxTriPatches},
+         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted},
+         .infoConstants = {kMaxTriConstantsRemoved, kMaxTriConstantsInserted}},
+        // Its description speaks of a Full camera and 8-bit processing: Info answers it as written.
+        {.identity = identityOf({"Cap_SoloMidStripTri", "2.1.2.1", "2.1.2.1.20180718.095744", "2.1",
+                                 "Advanced Snapforms with 8Bit image processing per component, white balancing and "
+                                 "lookup table for one Camera Link FULL configuration RGB line scan camera.",
+                                 kCategory,
+                                 "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cl",
+                                 "c60b82fe-a06a-4fba-a2a5-fe312dc8adb0", "4871ac8f-24bb-4f8b-b35a-0d311d357ec3",
+                                 6127564, {}, {1, 0, 10}},
+                                A::kMidTri),
+         .constants = kMidTriConstants,
+         .rows = {kMidTriRemoved, kAlignmentInserted, kMidTriPatches},
+         .designRows = {kMidTriDesignRemoved, kMidTriDesignInserted},
+         .infoConstants = {kMaxTriConstantsRemoved, kMidTriConstantsInserted}},
+        {.identity = identityOf({"Cap_SoloMidStripLuma", "2.1.3.0", "2.1.3.0.20180718.095510", "3.0",
+                                 "Advanced Snapforms with up to 12Bit image processing and lookup table for one "
+                                 "Camera Link Medium grayscale line scan cameras.",
+                                 kCategory,
+                                 "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl",
+                                 "dfe7bb3b-2aa5-491d-b4bd-8cb8a71cd9c0", "cd56c57d-f437-4eb0-94e3-c7aae16ec5fa",
+                                 5894021, {}, {0, 0, 9}},
+                                A::kMidLuma),
+         .constants = kMidLumaConstants,
+         .rows = {kMidLumaRemoved, kGrayInserted, kMidLumaPatches},
+         .designRows = {kMidLumaDesignRemoved, kMidLumaDesignInserted},
+         .infoConstants = {kMidLumaConstantsRemoved, kMidLumaConstantsInserted}},
+        {.identity = identityOf({"Cap_SoloMaxStripLuma", "2.1.3.0", "2.1.3.0.20180718.094156", "3.0",
+                                 "Advanced Snapforms with up to 10Bit image processing and lookup table for one "
+                                 "Camera Link FULL grayscale line scan cameras.",
+                                 kCategory,
+                                 "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl",
+                                 "32f22432-dfef-420d-a602-d206a5010ca5", "9f3f40e3-15eb-4ac1-9e5d-e829192f8b01",
+                                 6015388, {}, {0, 0, 9}},
+                                A::kMaxLuma),
+         .constants = kMaxLumaConstants,
+         .rows = {kMaxLumaRemoved, kGrayInserted, kMaxLumaPatches},
+         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted},
+         .infoConstants = {kMaxLumaConstantsRemoved, kMaxLumaConstantsInserted}},
+    };
+    return members;
+}
+
+std::span<const FgConstantRow> infoConstantRows() { return kConstants; }
+
+std::span<const InfoQueryRow> SingleLineGroup::infoQueries() { return kInfoQueries; }
+
+const Member<SingleLineGroup>& memberOf(SingleLineApplet applet) {
+    return GroupMembers<SingleLineGroup>::get()[indexOf(applet)];
+}
+
+}  // namespace orvo::models::single_line
