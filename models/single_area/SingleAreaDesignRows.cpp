@@ -7,7 +7,6 @@
 #include "models/common/forms/AreaTriggerSlots.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
-#include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/common/forms/StandardSlots.h"

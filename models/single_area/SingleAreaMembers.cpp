@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "models/common/calc/LookupTableCalc.h"
 #include "models/common/calc/OutputFormat.h"
@@ -19,7 +21,6 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
-#include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/single_area/SingleAreaApplet.h"
@@ -217,18 +218,19 @@ constexpr DesignParameterRow kGrayLutRows[] = {
 constexpr DesignParameterRow kFullModeRows[] = {
     {"Device1_Process0_Camera_FullMode", kWrite, kUInt32, slot(CameraSlot::Mode), 0},
 };
-// The Full camera's third pixel clock, and the region window of the buffer after it.
+// The Full camera's third pixel clock, and the region window of the buffer after it (its Y values
+// under the region's slots: the sorter's slots are the one-line sorter's).
 constexpr DesignParameterRow kFullRegionRows[] = {
     {"Device1_Process0_Camera_PixelClockZ", kRead, kUInt32, slot(CameraSlot::PixelClockZ), 0},
     {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", kWrite, kUInt32, slot(RegionSlot::XLength), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, sorterSlot(calc::SorterParam::DramYLength), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, slot(RegionSlot::YLength), 0},
     {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", kWrite, kUInt32, slot(RegionSlot::XOffset), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", kWrite, kUInt32, sorterSlot(calc::SorterParam::DramYOffset), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", kWrite, kUInt32, slot(RegionSlot::YOffset), 0},
 };
 // The Full sorter's dummy-tap and 4X2E switches.
 constexpr DesignParameterRow kFullSorterRows[] = {
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, areaLineSorterSlot(calc::LineSorterParam::DummyTaps), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, areaLineSorterSlot(calc::LineSorterParam::Enable4X2E), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::Enable4X2E), 0},
 };
 
 template <std::size_t... N>
@@ -293,6 +295,35 @@ constexpr std::array<std::string_view, 16> kResortSelects{
     "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
     "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
 };
+
+// A Full design takes one line at a time: its sorter rows stand for the one-line sorter's
+// parameters (LineSorterForm.h), not for the two-dimensional sorter's of the reference.
+template <calc::LineSorterParam P, std::size_t K = 0>
+void toLineSorter(DesignParameterRow& row) {
+    row.slot = lineSorterSlot(P, K);
+}
+using LP = calc::LineSorterParam;
+constexpr RowPatch<DesignParameterRow> kLineSorterPatches[] = {
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", &toLineSorter<LP::SensorWidth>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", &toLineSorter<LP::TranslateVantagePoint>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", &toLineSorter<LP::TapWidth>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", &toLineSorter<LP::TapCount>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", &toLineSorter<LP::TapOrder>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", &toLineSorter<LP::ReferenceTapMirror>},
+};
+// The RGB Full design keeps the reference's sixteen resort selects.
+template <std::size_t... K>
+constexpr auto selectPatches(std::index_sequence<K...>) {
+    return std::array<RowPatch<DesignParameterRow>, sizeof...(K)>{
+        RowPatch<DesignParameterRow>{kResortSelects[K], &toLineSorter<LP::ResortSelect0, K>}...};
+}
+constexpr auto kLineSorterSelectPatches = [] {
+    constexpr auto selects = selectPatches(std::make_index_sequence<kResortSelects.size()>{});
+    std::array<RowPatch<DesignParameterRow>, std::size(kLineSorterPatches) + selects.size()> all{};
+    std::copy(std::begin(kLineSorterPatches), std::end(kLineSorterPatches), all.begin());
+    std::copy(selects.begin(), selects.end(), all.begin() + std::ssize(kLineSorterPatches));
+    return all;
+}();
 
 constexpr std::string_view kImagePhase = "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number";
 constexpr std::string_view kSequenceLength = "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth";
@@ -442,7 +473,7 @@ std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
      6532118, {}, {1, 10}}, SingleAreaApplet::kMaxTri),
          .constants = kMaxTriConstants,
          .rows = {kMaxTriRemoved, maxTriInserted, kMaxTriPatches},
-         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted},
+         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted, kLineSorterSelectPatches},
          .treeOrder = kRgbWhiteBalanceOrder,
          .configOrder = kRgbWhiteBalanceOrder,
          .defaultOrder = kRgbWhiteBalanceOrder},
@@ -455,7 +486,7 @@ std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
      7209344, {}, {0, 10}}, SingleAreaApplet::kMaxMosaic),
          .constants = kMaxMosaicConstants,
          .rows = {kMaxMosaicRemoved, kMaxMosaicInserted, kMaxMosaicPatches},
-         .designRows = {kMaxMosaicDesignRemoved, kMaxMosaicDesignInserted}},
+         .designRows = {kMaxMosaicDesignRemoved, kMaxMosaicDesignInserted, kLineSorterPatches}},
         {.identity = identityOf({"Cap_SoloMaxFrameLuma", "2.1.1.8", "2.1.1.8.20180718.093317", "1.8",
      "Advanced Snapforms with 10Bit image processing and lookup table for one Camera Link FULL configuration "
      "monochrome area scan camera with high resolution sensor.",
@@ -464,7 +495,7 @@ std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
      6691053, {}, {0, 9}}, SingleAreaApplet::kMaxLuma),
          .constants = kMaxLumaConstants,
          .rows = {kMaxLumaRemoved, kMaxLumaInserted, kMaxLumaPatches},
-         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted}},
+         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted, kLineSorterPatches}},
     };
     return members;
 }

@@ -26,14 +26,20 @@
 namespace orvo::models {
 
 // The DRAM window of the region and the frame buffer's size. (An area design's window Y length and
-// offset are the sorter's DRAM values; a line design writes the Y length itself.)
-enum class RegionSlot : std::uint16_t { XLength, XOffset, YLength };
+// offset are the sorter's DRAM values; a line design, and an area design whose sorter takes one
+// line at a time, tag them with the region's own slots, since their sorter slots are the line
+// sorter's.)
+enum class RegionSlot : std::uint16_t { XLength, XOffset, YLength, YOffset };
 constexpr SlotForm slotFormOf(RegionSlot) { return SlotForm::Region; }
 enum class DramSlot : std::uint16_t { AddressWidth, DataWidth };
 constexpr SlotForm slotFormOf(DramSlot) { return SlotForm::Dram; }
 enum class BayerSlot : std::uint16_t { WhitePhase, ConverterPhase, RedCoefficient, BlueCoefficient, GreenCoefficient };
 constexpr SlotForm slotFormOf(BayerSlot) { return SlotForm::Bayer; }
-// The sorter's parameters: sorterSlot (LineSorterForm.h), in the order of calc::SorterParam.
+
+// The slot of a parameter of the two-dimensional sorter, in the order of calc::SorterParam.
+constexpr DesignSlot sorterSlot(calc::SorterParam param, std::size_t k = 0) {
+    return {SlotForm::Sorter, static_cast<std::uint16_t>(static_cast<std::size_t>(param) + k)};
+}
 
 namespace region {
 
@@ -126,8 +132,8 @@ int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& ca
 // vantage point outside their tables, or the SDK's code of the first failed write.
 template <class G>
 void configureTapGeometrySorter(Port<G>& p) {
-    if (const calc::LineSorterConstants* lineSorter = p.constants().lineSorter) {
-        line_sorter::configureLineTapSorter(p, *lineSorter);
+    if (p.constants().lineSorter != nullptr) {
+        line_sorter::configureLineTapSorter(p);
         return;
     }
     const RegionValues& v = *p.values;
@@ -188,6 +194,14 @@ int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
     return calc::checkRegionChange(limits, field, stored, value, capacity);
 }
 
+// The slot of the DRAM window's Y length or offset: the two-dimensional sorter's DRAM value, or
+// the region's own on a design whose sorter takes one line at a time.
+template <class G>
+DesignSlot windowSlot(const Port<G>& p, RegionSlot y) {
+    if (p.constants().lineSorter != nullptr) return slot(y);
+    return sorterSlot(y == RegionSlot::YLength ? calc::SorterParam::DramYLength : calc::SorterParam::DramYOffset);
+}
+
 // The setter of one region parameter: validate, store, reprogram sorter and Bayer phase, write
 // the port's own DRAM window value (none for the sensor sizes and the vantage point), then the
 // updaters of the id.
@@ -204,9 +218,9 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
         const auto design = static_cast<std::uint32_t>(value);
         switch (Field) {
         case RegionField::Width: p.context.write(slot(RegionSlot::XLength), &design, kDesignUInt32); break;
-        case RegionField::Height: p.context.write(sorterSlot(calc::SorterParam::DramYLength), &design, kDesignUInt32); break;
+        case RegionField::Height: p.context.write(windowSlot(p, RegionSlot::YLength), &design, kDesignUInt32); break;
         case RegionField::XOffset: p.context.write(slot(RegionSlot::XOffset), &design, kDesignUInt32); break;
-        case RegionField::YOffset: p.context.write(sorterSlot(calc::SorterParam::DramYOffset), &design, kDesignUInt32); break;
+        case RegionField::YOffset: p.context.write(windowSlot(p, RegionSlot::YOffset), &design, kDesignUInt32); break;
         default: break;
         }
     });

@@ -1,8 +1,8 @@
 #pragma once
 // The region of interest of a line camera, for every line group: sensor width, vantage point,
 // width and X offset across the line, height and Y offset along the stream, and the tap geometry.
-// Every accepted change reprograms the tap-geometry sorter (where the member's design has one)
-// from the stored values as a whole, then writes the value's own design parameter; height and
+// Every accepted change reprograms the one-line sorter (LineSorterForm.h; where the member's design
+// has one) from the stored values as a whole, then writes the value's own design parameter; height and
 // Y offset also reprogram the image gate (ImageTriggerForm.h).
 //
 // What a setter accepts is the member's line limits (AppletConstants::lineRegion); what the info
@@ -19,16 +19,7 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/FormValues.h"
 #include "models/common/forms/ImageTriggerForm.h"
-
-namespace orvo::models {
-
-// The slots of a line design's tap sorter. A member has one sorter, of areas or of lines: both
-// take the sorter's slots.
-constexpr DesignSlot lineSorterSlot(calc::LineSorterParam param, std::size_t k = 0) {
-    return {SlotForm::Sorter, static_cast<std::uint16_t>(static_cast<std::size_t>(param) + k)};
-}
-
-}  // namespace orvo::models
+#include "models/common/forms/LineSorterForm.h"
 
 namespace orvo::models::line_region {
 
@@ -51,31 +42,6 @@ calc::RegionOfInterest storedRegion(const Port<G>& p) {
             static_cast<std::uint32_t>(v.xOffset),     static_cast<std::uint32_t>(v.yOffset)};
 }
 
-// Reprograms the port's tap-geometry sorter from its stored geometry, sensor width, vantage point
-// and region; nothing on a design without one. Throws -6000 for a geometry or vantage point the
-// sorter cannot take, or the SDK's code of the first failed write.
-template <class G>
-void configureLineTapSorter(Port<G>& p) {
-    const calc::LineSorterConstants* sorter = p.constants().lineSorter;
-    if (sorter == nullptr) return;
-    const RegionValues& v = *p.values;
-    const calc::LineSorterInput in{static_cast<std::uint32_t>(v.tapGeometry), static_cast<std::uint32_t>(v.sensorWidth),
-                                   static_cast<std::uint32_t>(v.vantagePoint), static_cast<std::uint32_t>(v.xOffset),
-                                   static_cast<std::uint32_t>(v.width)};
-    calc::LineSorterPlan plan;
-    if (const int code = calc::computeLineTapSorter(*sorter, in, plan)) throw static_cast<std::int32_t>(code);
-    for (std::uint32_t i = 0; i < plan.writeCount && i < plan.writes.size(); ++i) {
-        const calc::LineSorterWrite& w = plan.writes[i];
-        if (w.typeCode == calc::kTypeFieldRecord) {
-            std::array<std::uint32_t, 10> data = w.data;
-            FieldAccessRecord record{2, 0, w.count, 0, data.data()};
-            p.context.write(lineSorterSlot(w.param), &record, kDesignFieldRecord);
-        } else {
-            p.context.write(lineSorterSlot(w.param), &w.value, kDesignUInt32);
-        }
-    }
-}
-
 // The setter of one region value: validate against the member's limits, store, reprogram the
 // sorter, write the value's own design parameter (none for the sensor width and the vantage
 // point), reprogram the gate (height and Y offset), then the updaters of the id.
@@ -85,7 +51,7 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
     const int code = calc::checkLineRegionChange(p.constants().lineRegion, Field, storedRegion(p), v);
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(region::fieldOf(*p.values, Field), value, throwOnError, [&] {
-        configureLineTapSorter(p);
+        line_sorter::configureLineTapSorter(p);
         switch (Field) {
         case RegionField::Width: p.context.write(slot(RegionSlot::XLength), &v, kDesignUInt32); break;
         case RegionField::Height: {
@@ -119,7 +85,7 @@ void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, Regi
 template <class G>
 void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkAgainstRow(p, kFgTapGeometry, value), throwOnError)) return;
-    commitShadow(p.values->tapGeometry, value, throwOnError, [&] { configureLineTapSorter(p); });
+    commitShadow(p.values->tapGeometry, value, throwOnError, [&] { line_sorter::configureLineTapSorter(p); });
 }
 
 // ---- Dependent limits ---------------------------------------------------------------------------

@@ -122,6 +122,31 @@ TEST(SoloParallelResortSorter, TwoTapsFromBothEndsReadFromTheRight) {
     EXPECT_EQ(b->set(kTapGeometry, 0x04110000, 0), -6000) << "4XE is no geometry of this member";
 }
 
+// A Full design's sorter and its buffer's window share no design parameter: a change of height
+// or Y offset reaches the window's Y value once, and the sorter's own parameters only as the
+// sorter's writes.
+TEST(SoloFullRegion, HeightAndYOffsetGoToTheBufferWindow) {
+    for (A applet : {A::kMaxTri, A::kMaxMosaic, A::kMaxLuma}) {
+        if (!libraryBuilt(applet)) GTEST_SKIP();
+        SCOPED_TRACE(appletName(applet));
+        auto b = boardWith(applet, {});
+        EXPECT_EQ(b->set(kHeight, 300, 0), 0);
+        EXPECT_EQ(b->set(kYOffset, 7, 0), 0);
+        const auto lengths = b->writesTo("DRAM_A_0_YLength");
+        const auto offsets = b->writesTo("DRAM_A_0_YOffset");
+        ASSERT_EQ(lengths.size(), 1u);
+        ASSERT_EQ(offsets.size(), 1u);
+        EXPECT_EQ(lengths[0].word, 300u);
+        EXPECT_EQ(offsets[0].word, 7u);
+        const auto orders = b->writesTo("TapOrder");
+        const auto mirrors = b->writesTo("ReferenceTapMirror");
+        ASSERT_EQ(orders.size(), 2u);
+        ASSERT_EQ(mirrors.size(), 2u);
+        for (const Write& w : orders) EXPECT_FALSE(w.elements.empty());
+        for (const Write& w : mirrors) EXPECT_FALSE(w.elements.empty());
+    }
+}
+
 // The Full members' region: the line bound is the sensor width read from the right and 16384
 // from the left; frames are bounded by 65535 lines.
 TEST(SoloFullRegion, BoundsStepsAndMinima) {
