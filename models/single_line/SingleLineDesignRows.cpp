@@ -8,6 +8,7 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineBayerForm.h"
 #include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LineTriggerSlots.h"
 #include "models/common/forms/LutForm.h"
@@ -47,7 +48,7 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_CameraSimulator_FrameGap_Number", kWrite, kUInt32, slot(SimulatorSlot::FrameGapNumber), 0}, // 13
     {"Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", kReadWrite, kUInt32, slot(SimulatorSlot::ActiveCount), 0}, // 14
     {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kReadWrite, kUInt32, slot(SimulatorSlot::SequenceLength), 0}, // 15
-    {"Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", kWrite, kUInt32, slot(LineSlot::EnhancedDemosaicMode), 0}, // 16
+    {"Device1_Process0_DeBayerEnhancedRAW_Mode_Mode_Value", kWrite, kUInt32, slot(LineBayerSlot::EnhancedDemosaicMode), 0}, // 16
     {"Device1_Process0_DeBayerRAW_Bayer_BayerInit", kWrite, kUInt32, slot(BayerSlot::ConverterPhase), 0}, // 17
     {"Device1_Process0_WhiteBalance_White_BayerInit", kWrite, kUInt32, slot(BayerSlot::WhitePhase), 0}, // 18
     {"Device1_Process0_LookupTable_R_LUTcontent", kWrite, kLut, slot(LutSlot::Red), 0}, // 19
@@ -97,7 +98,7 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process0_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 0}, // 63
     {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0}, // 64
     {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0}, // 65
-    {"Device1_Process0_EnableFast_SelectSource", kWrite, kUInt32, slot(LineSlot::SamplingSelect), 0}, // 66
+    {"Device1_Process0_EnableFast_SelectSource", kWrite, kUInt32, slot(LineBayerSlot::SamplingSelect), 0}, // 66
     {"Device1_Process0_Trigger_Trigger_LineTriggerMode", kWrite, kUInt32, slot(LineTriggerSlot::Mode), 0}, // 67
     {"Device1_Process0_Trigger_Trigger_ExsyncEnable", kWrite, kUInt32, slot(LineTriggerSlot::ExsyncEnable), 0}, // 68
     {"Device1_Process0_Trigger_Trigger_LineTrgInSourceA", kWrite, kUInt32, slot(LineTriggerSlot::InSourceA), 0}, // 69

@@ -63,13 +63,6 @@ struct SingleLineGroup {
 using SingleLinePort = Port<SingleLineGroup>;
 using SingleLineRow = Row<SingleLineGroup>;
 
-// The Bayer stage and the line sampling rate (SingleLineBayer.cpp): the group's own setters, and
-// the updater that writes the stage again after a change of the region.
-void set_FG_BAYERINIT(SingleLinePort& p, std::int32_t value, bool throwOnError);
-void set_FG_SAMPLING_RATE(SingleLinePort& p, std::int32_t value, bool throwOnError);
-void writeBayerStage(SingleLinePort& p, std::uint32_t pattern);
-void updateBayerStage(SingleLinePort& p);
-
 // The rows of the reference applet and the members' edits.
 std::span<const SingleLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();

@@ -18,6 +18,7 @@
 #include "models/common/forms/DebugForm.h"
 #include "models/common/forms/ImageTriggerForm.h"
 #include "models/common/forms/LineCategories.h"
+#include "models/common/forms/LineBayerForm.h"
 #include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
@@ -220,15 +221,15 @@ constexpr std::string_view kRbGgDesignRemoved[] = {
     "Device1_Process0_EnableFast_SelectSource",
 };
 const DesignParameterRow kLinePairBayer[] = {
-    {"Device1_Process0_DeBayerEnhanced_Interpolation_IsRB_Number", kWrite, kUInt32, slot(LineSlot::LinePairIsRedBlue), 0},
-    {"Device1_Process0_WhiteBalance_White_WhereAmI_Colour_InvX_Number", kWrite, kUInt32, slot(LineSlot::WhiteBalanceInvertX), 0},
-    {"Device1_Process0_DeBayerEnhanced_Swap_IsBRthenGG_Value", kWrite, kUInt32, slot(LineSlot::LinePairBlueRedFirst), 0},
-    {"Device1_Process0_WhiteBalance_White_WhereAmI_Colour_InvY_Number", kWrite, kUInt32, slot(LineSlot::WhiteBalanceInvertY), 0},
-    {"Device1_Process0_DeBayerFast_Interpolation5x5_IsBCol_FirstR_Number", kWrite, kUInt32, slot(LineSlot::FastBlueColumnFirstRed), 0},
-    {"Device1_Process0_DeBayerFast_Interpolation5x5_G_Line_FirstG_Number", kWrite, kUInt32, slot(LineSlot::FastGreenLineFirstGreen), 0},
+    {"Device1_Process0_DeBayerEnhanced_Interpolation_IsRB_Number", kWrite, kUInt32, slot(LineBayerSlot::LinePairIsRedBlue), 0},
+    {"Device1_Process0_WhiteBalance_White_WhereAmI_Colour_InvX_Number", kWrite, kUInt32, slot(LineBayerSlot::WhiteBalanceInvertX), 0},
+    {"Device1_Process0_DeBayerEnhanced_Swap_IsBRthenGG_Value", kWrite, kUInt32, slot(LineBayerSlot::LinePairBlueRedFirst), 0},
+    {"Device1_Process0_WhiteBalance_White_WhereAmI_Colour_InvY_Number", kWrite, kUInt32, slot(LineBayerSlot::WhiteBalanceInvertY), 0},
+    {"Device1_Process0_DeBayerFast_Interpolation5x5_IsBCol_FirstR_Number", kWrite, kUInt32, slot(LineBayerSlot::FastBlueColumnFirstRed), 0},
+    {"Device1_Process0_DeBayerFast_Interpolation5x5_G_Line_FirstG_Number", kWrite, kUInt32, slot(LineBayerSlot::FastGreenLineFirstGreen), 0},
 };
 const DesignParameterRow kSelectFast[] = {
-    {"Device1_Process0_SelectFast_SelectSource", kWrite, kUInt32, slot(LineSlot::SamplingSelect), 0},
+    {"Device1_Process0_SelectFast_SelectSource", kWrite, kUInt32, slot(LineBayerSlot::SamplingSelect), 0},
 };
 const RowInsertion<DesignParameterRow> kRbGgDesignInserted[] = {
     {kSequenceLength, kLinePairBayer},

@@ -4,7 +4,7 @@
 // forms are the common ones of every line group; the tree's categories are the line groups'
 // (LineCategories.h).
 //
-// The Bayer stage and the sampling rate are the group's own setters (SingleLineBayer.cpp).
+// The Bayer stage and the sampling rate are the common line Bayer form's (LineBayerForm.h).
 
 #include <limits>
 
@@ -25,6 +25,7 @@
 #include "models/common/forms/DebugForm.h"
 #include "models/common/forms/ImageTriggerForm.h"
 #include "models/common/forms/LineCategories.h"
+#include "models/common/forms/LineBayerForm.h"
 #include "models/common/forms/LineRegionForm.h"
 #include "models/common/forms/LineRows.h"
 #include "models/common/forms/LineTriggerForm.h"
@@ -134,8 +135,8 @@ constexpr SingleLineRow kRows[] = {
     {.id = 13000, .name = "FG_SCALINGFACTOR_RED", .description = "Red gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorRed>, .write = write(slot(BayerSlot::RedCoefficient)), .node = node(C::WhiteBalance, "Red Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
     {.id = 13010, .name = "FG_SCALINGFACTOR_BLUE", .description = "Blue gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorBlue>, .write = write(slot(BayerSlot::BlueCoefficient)), .node = node(C::WhiteBalance, "Blue Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
     {.id = 13030, .name = "FG_SCALINGFACTOR_GREEN", .description = "Green gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorGreen>, .write = write(slot(BayerSlot::GreenCoefficient)), .node = node(C::WhiteBalance, "Green Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-    {.id = 13020, .name = "FG_BAYERINIT", .description = "Select the Bayer pattern starting at the top left corner.", .form = Form::Int32, .check = list(calc::kBayerPatternRows), .shadow = field<&V::bayerInit>, .set = named<&set_FG_BAYERINIT>, .node = node(C::ColorInterpolation, "Bayer Init Value", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
-    {.id = 200365, .name = "FG_SAMPLING_RATE", .description = "Define the sampling rate of the object. Select 'Single' if the object is sampled once by the camera or 'Double' if the object is sampled twice. In 'Single' mode, the line feed speed is twice than in 'Double' mode. Note that this parameter influences the range of parameter FG_HEIGHT.", .form = Form::Int32, .check = list(calc::kSamplingRateRows), .shadow = field<&V::samplingRate>, .set = named<&set_FG_SAMPLING_RATE>, .node = node(C::ColorInterpolation, "Line Sampling Rate", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
+    {.id = 13020, .name = "FG_BAYERINIT", .description = "Select the Bayer pattern starting at the top left corner.", .form = Form::Int32, .check = list(calc::kBayerPatternRows), .shadow = field<&V::bayerInit>, .set = named<&line_bayer::set_FG_BAYERINIT<G>>, .node = node(C::ColorInterpolation, "Bayer Init Value", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
+    {.id = 200365, .name = "FG_SAMPLING_RATE", .description = "Define the sampling rate of the object. Select 'Single' if the object is sampled once by the camera or 'Double' if the object is sampled twice. In 'Single' mode, the line feed speed is twice than in 'Double' mode. Note that this parameter influences the range of parameter FG_HEIGHT.", .form = Form::Int32, .check = list(calc::kSamplingRateRows), .shadow = field<&V::samplingRate>, .set = named<&line_bayer::set_FG_SAMPLING_RATE<G>>, .node = node(C::ColorInterpolation, "Line Sampling Rate", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
     line_rows::row<G>(110017),   // FG_LUT_TYPE
     line_rows::row<G>(300006),   // FG_LUT_IMPLEMENTATION_TYPE
     line_rows::row<G>(300007),   // FG_LUT_IN_BITS
@@ -297,9 +298,9 @@ constexpr std::int32_t kDefaultOrder[] = {
 
 // The Bayer stage follows the region's position (nothing on a member without one).
 constexpr Dependent<G> kBayerDependents[] = {
-    {line_region::kFgSensorWidth, &updateBayerStage}, {line_region::kFgVantagePoint, &updateBayerStage},
-    {line_region::kFgWidth, &updateBayerStage},       {line_region::kFgHeight, &updateBayerStage},
-    {line_region::kFgXOffset, &updateBayerStage},     {line_region::kFgYOffset, &updateBayerStage},
+    {line_region::kFgSensorWidth, &line_bayer::updateBayerStage<G>}, {line_region::kFgVantagePoint, &line_bayer::updateBayerStage<G>},
+    {line_region::kFgWidth, &line_bayer::updateBayerStage<G>},       {line_region::kFgHeight, &line_bayer::updateBayerStage<G>},
+    {line_region::kFgXOffset, &line_bayer::updateBayerStage<G>},     {line_region::kFgYOffset, &line_bayer::updateBayerStage<G>},
 };
 
 constexpr Dependent<G> kFormatDependents[] = {{camera::kFgFormat, &camera::updateCustomBitShiftRightMaximum<G>}};

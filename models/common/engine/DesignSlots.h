@@ -41,6 +41,7 @@ enum class SlotForm : std::uint8_t {
     TriggerShared,   // the part of that block every port reaches under one name
     Status,          // status values a group reads back
     Group,           // whatever else a group names
+    LineBayer,       // the Bayer stage and sampling select of a design that takes one line at a time
     Count,
 };
 
