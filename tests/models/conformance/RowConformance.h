@@ -9,6 +9,8 @@
 //     not a number with -6000; a row without a named setter takes its minimum, its maximum and
 //     every entry of its list, and answers a set value back;
 //   - a value the design reports (board status, measured clocks) lies inside its node's range;
+//   - no two design rows that one port reaches under the same tag stand for the same slot (the
+//     port's slot map would silently keep the first);
 //   - every plain stored row (checked, stored and written, no setter of its own) that a
 //     configuration file saves and applies keeps a changed value through a save and a load into a
 //     fresh board.
@@ -302,6 +304,23 @@ void checkRowsSurviveASaveAndLoad(Applet applet, const Member<G>& member) {
             EXPECT_EQ(fresh.getDouble(c.row->id, c.dma), c.real);
         } else {
             EXPECT_EQ(fresh.getInt(c.row->id, c.dma), static_cast<std::int32_t>(c.integer));
+        }
+    }
+}
+
+// The design rows of a member, per port: two rows tagged for the same port (or both for every
+// port) never stand for the same slot. A port's own row ahead of an every-port row of the same
+// slot is how a port overrides a shared name, and is allowed.
+template <class G>
+void checkDesignSlotsUnique(const Member<G>& member) {
+    const auto rows = member.designRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].slot.isSet()) continue;
+        for (std::size_t j = i + 1; j < rows.size(); ++j) {
+            if (rows[j].slot == rows[i].slot && rows[j].port == rows[i].port) {
+                ADD_FAILURE() << member.name() << ": " << rows[i].name << " and " << rows[j].name
+                              << " stand for one slot of port tag " << int{rows[i].port};
+            }
         }
     }
 }

@@ -17,6 +17,8 @@ class DualAreaRows : public ::testing::TestWithParam<DualAreaApplet> {};
 
 TEST_P(DualAreaRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(memberOf(GetParam())); }
 
+TEST_P(DualAreaRows, DesignSlotsAreUniquePerPort) { checkDesignSlotsUnique(orvo::models::dual_area::memberOf(GetParam())); }
+
 TEST_P(DualAreaRows, DefaultsLieInsideTheirChecks) { checkDefaultsInsideChecks(memberOf(GetParam())); }
 
 TEST_P(DualAreaRows, ChecksHoldThroughTheExports) {
@@ -41,6 +43,8 @@ using orvo::models::dual_line::DualLineApplet;
 class DualLineRows : public ::testing::TestWithParam<DualLineApplet> {};
 
 TEST_P(DualLineRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::dual_line::memberOf(GetParam())); }
+
+TEST_P(DualLineRows, DesignSlotsAreUniquePerPort) { checkDesignSlotsUnique(orvo::models::dual_line::memberOf(GetParam())); }
 
 TEST_P(DualLineRows, DefaultsLieInsideTheirChecks) {
     checkDefaultsInsideChecks(orvo::models::dual_line::memberOf(GetParam()));
@@ -74,6 +78,8 @@ class SingleAreaRows : public ::testing::TestWithParam<SingleAreaApplet> {};
 
 TEST_P(SingleAreaRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::single_area::memberOf(GetParam())); }
 
+TEST_P(SingleAreaRows, DesignSlotsAreUniquePerPort) { checkDesignSlotsUnique(orvo::models::single_area::memberOf(GetParam())); }
+
 TEST_P(SingleAreaRows, DefaultsLieInsideTheirChecks) {
     checkDefaultsInsideChecks(orvo::models::single_area::memberOf(GetParam()));
 }
@@ -101,6 +107,8 @@ using orvo::models::single_line::SingleLineApplet;
 class SingleLineRows : public ::testing::TestWithParam<SingleLineApplet> {};
 
 TEST_P(SingleLineRows, NodesShowTheRowsLimits) { checkNodesAgainstRows(orvo::models::single_line::memberOf(GetParam())); }
+
+TEST_P(SingleLineRows, DesignSlotsAreUniquePerPort) { checkDesignSlotsUnique(orvo::models::single_line::memberOf(GetParam())); }
 
 TEST_P(SingleLineRows, DefaultsLieInsideTheirChecks) {
     checkDefaultsInsideChecks(orvo::models::single_line::memberOf(GetParam()));
