@@ -58,6 +58,8 @@ struct SingleLineGroup {
     static Shared initialShared(const Member<SingleLineGroup>& member);
     static void readDesignMetadata(GroupApplet<SingleLineGroup>& object);
     static std::span<const InfoQueryRow> infoQueries();
+    // The Bayer stage written again in the commit of every region change (LineRegionForm.h).
+    static void afterRegionWrite(Port<SingleLineGroup>& p);
 };
 
 using SingleLinePort = Port<SingleLineGroup>;

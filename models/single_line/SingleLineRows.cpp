@@ -296,12 +296,6 @@ constexpr std::int32_t kDefaultOrder[] = {
     200441, 200442, 200443,
 };
 
-// The Bayer stage follows the region's position (nothing on a member without one).
-constexpr Dependent<G> kBayerDependents[] = {
-    {line_region::kFgSensorWidth, &line_bayer::updateBayerStage<G>}, {line_region::kFgVantagePoint, &line_bayer::updateBayerStage<G>},
-    {line_region::kFgWidth, &line_bayer::updateBayerStage<G>},       {line_region::kFgHeight, &line_bayer::updateBayerStage<G>},
-    {line_region::kFgXOffset, &line_bayer::updateBayerStage<G>},     {line_region::kFgYOffset, &line_bayer::updateBayerStage<G>},
-};
 
 constexpr Dependent<G> kFormatDependents[] = {{camera::kFgFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
 
@@ -311,12 +305,13 @@ constexpr std::span<const Dependent<G>> kDependents[] = {
     simulator::kDependents<G>,
     debug::kDependents<G>,
     kFormatDependents,
-    kBayerDependents,
 };
 
 }  // namespace
 
 std::span<const SingleLineRow> referenceRows() { return kRows; }
+
+void SingleLineGroup::afterRegionWrite(Port<SingleLineGroup>& p) { line_bayer::rewriteBayerStage(p); }
 
 const GroupDefinition<SingleLineGroup>& SingleLineGroup::definition() {
     // One camera port: DMA 0 is process 0, and the registry maps no other DMA index.

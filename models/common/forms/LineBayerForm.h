@@ -7,7 +7,7 @@
 // as it is, while the white balance keeps the pattern as set. A design of line pairs RB/GG
 // (AppletConstants::linePairBayer) takes its pattern as six switches whatever the region. Either
 // way the pattern is kept as the last one given, and every change of the region writes the stage
-// again from it (kDependents).
+// again from it (the group's afterRegionWrite).
 //
 // Single sampling makes one image line of two camera lines: the gate counts line pairs (the image
 // trigger form halves offset and height), and the fast path is selected.
@@ -95,14 +95,12 @@ void set_FG_SAMPLING_RATE(Port<G>& p, std::int32_t value, bool throwOnError) {
     });
 }
 
+// The stage again from the last pattern, after the region has changed (the group calls it in the
+// region setter's commit, so a failed write restores the region). Nothing on a member without one.
 template <class G>
-void updateBayerStage(Port<G>& p) {
+void rewriteBayerStage(Port<G>& p) {
     if (p.row(kFgBayerInit) == nullptr) return;
-    try {
-        writeBayerStage(p, p.values->bayerStartPattern);
-    } catch (std::int32_t) {
-        // The region's setter has already gone through; the stage keeps what it had.
-    }
+    writeBayerStage(p, p.values->bayerStartPattern);
 }
 
 }  // namespace orvo::models::line_bayer

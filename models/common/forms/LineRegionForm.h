@@ -65,6 +65,9 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
         case RegionField::YOffset: image_trigger::configureImageTriggerGating(p); break;
         default: break;
         }
+        // A stage of the group that follows the region (a Bayer converter's phase) is written in
+        // the same commit, so a failed write leaves the region as it was.
+        if constexpr (requires { G::afterRegionWrite(p); }) G::afterRegionWrite(p);
     });
     if (done) p.afterChange(Id);
 }

@@ -271,6 +271,12 @@ TEST_P(SingleLineBayer, PatternReachesTheStages) {
         const std::vector<Write> stage = b.writesTo("BayerInit");
         ASSERT_EQ(stage.size(), 2u);
         EXPECT_EQ(stage.back(), (Write{"Device1_Process0_WhiteBalance_White_BayerInit", 0, 2, 2}));
+        // A stage write that fails refuses the region change: the X offset stays where it was.
+        ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_DeBayerRAW_Bayer_BayerInit", -4711));
+        EXPECT_EQ(b.set(300, 0, kDma), -4711);
+        EXPECT_EQ(b.getInt(300, kDma), 8);
+        ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_DeBayerRAW_Bayer_BayerInit", 0));
+        EXPECT_EQ(b.set(300, 0, kDma), 0);
     } else {
         const std::string p = "Device1_Process0_";
         ASSERT_EQ(b.set(13020, 12, kDma), 0);
