@@ -15,28 +15,16 @@
 #include "models/common/engine/InfoTreeEngine.h"
 #include "models/single_area/SingleAreaApplet.h"
 #include "models/single_area/SingleAreaGroup.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_area {
 
-inline std::span<const DesignParameterRow> designParameterRows(SingleAreaApplet applet) {
-    return memberOf(applet).designRows();
-}
-
-// Slot of a full design name in the applet's list, or -1.
-inline std::int32_t designSlotOf(SingleAreaApplet applet, std::string_view name) {
-    const auto rows = designParameterRows(applet);
-    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
-        if (name == rows[slot].name) return static_cast<std::int32_t>(slot);
-    }
-    return -1;
-}
-
-// The registry's fixed rows (name, id, description) in index order.
-inline std::vector<FgParameterRow> fgParameterRows(SingleAreaApplet applet) {
-    std::vector<FgParameterRow> rows;
-    for (const SingleAreaRow& row : memberOf(applet).rows()) rows.push_back({row.name, row.id, row.description});
-    return rows;
-}
+using tables::answerInfo;
+using tables::appletInfo;
+using tables::designParameterRows;
+using tables::designSlotOf;
+using tables::fgConstantRows;
+using tables::fgParameterRows;
 
 // Index of an FG name in the registry's fixed rows, or -1.
 inline std::int32_t fgIndexOf(SingleAreaApplet applet, std::string_view name) {
@@ -45,16 +33,6 @@ inline std::int32_t fgIndexOf(SingleAreaApplet applet, std::string_view name) {
         if (name == rows[i].name) return static_cast<std::int32_t>(i);
     }
     return -1;
-}
-
-inline const MemberIdentity& appletInfo(SingleAreaApplet applet) { return memberOf(applet).identity(); }
-
-inline std::span<const FgConstantRow> fgConstantRows(SingleAreaApplet applet) { return memberOf(applet).infoConstants(); }
-
-inline std::int32_t answerInfo(SingleAreaApplet applet, const AppletImage& image, std::int32_t query,
-                               std::uint32_t index, std::uint32_t sub, void* inout, void* text) {
-    return models::answerInfo(infoContextOf(memberOf(applet), image, SingleAreaGroup::infoQueries()), query, index,
-                              sub, inout, text);
 }
 
 // The FG names of the member's .mcf keys, in file order, and those read in each load pass.
