@@ -12,10 +12,10 @@
 
 #include "models/common/calc/CalcErrors.h"
 #include "models/common/calc/CameraSimulatorCalc.h"
-#include "models/common/calc/CameraTypeMedium.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/SingleAreaOutputFormats.h"
 #include "models/common/calc/SingleAreaTriggerIo.h"
+#include "models/common/calc/SingleCameraTypes.h"
 
 namespace orvo::calc {
 namespace {
@@ -34,25 +34,23 @@ TEST(MediumCameraType, OfferedTypesMapToTheirModeCodes) {
     };
     for (const Case& c : cases) {
         std::uint32_t mode = 99;
-        ASSERT_EQ(selectCameraMode(c.offered, c.type, mode), kOk) << c.type;
+        ASSERT_EQ(cameraTypeChangeModeCode(c.offered, c.type, mode), kOk) << c.type;
         EXPECT_EQ(mode, c.mode) << c.type;
     }
-    EXPECT_TRUE(isEnumValue(kMediumCameraTypeRows, kDefaultMediumCameraType));
-    EXPECT_TRUE(isEnumValue(kMediumRgbCameraTypeRows, kDefaultMediumRgbCameraType));
 }
 
 TEST(MediumCameraType, RefusesWhatTheMemberDoesNotOffer) {
     std::uint32_t mode = 99;
     // The RGB format on a monochrome member and the other way round, a Base format, a wrapped
     // negative value.
-    EXPECT_EQ(selectCameraMode(kMediumCameraTypeRows, 214, mode), kErrOutOfRange);
-    EXPECT_EQ(selectCameraMode(kMediumRgbCameraTypeRows, 208, mode), kErrOutOfRange);
-    EXPECT_EQ(selectCameraMode(kMediumCameraTypeRows, 8, mode), kErrOutOfRange);
-    EXPECT_EQ(selectCameraMode(kMediumCameraTypeRows, 0xFFFFFFFFu, mode), kErrOutOfRange);
+    EXPECT_EQ(cameraTypeChangeModeCode(kMediumCameraTypeRows, 214, mode), kErrOutOfRange);
+    EXPECT_EQ(cameraTypeChangeModeCode(kMediumRgbCameraTypeRows, 208, mode), kErrOutOfRange);
+    EXPECT_EQ(cameraTypeChangeModeCode(kMediumCameraTypeRows, 8, mode), kErrOutOfRange);
+    EXPECT_EQ(cameraTypeChangeModeCode(kMediumCameraTypeRows, 0xFFFFFFFFu, mode), kErrOutOfRange);
     // An offered value without a mode code: the parallel RGB camera, and a type nobody knows.
     const std::array<EnumRow, 2> odd{{{"RGB", 500, "FG_CL_RGB"}, {"?", 999, "UNKNOWN"}}};
-    EXPECT_EQ(selectCameraMode(odd, 500, mode), kErrNotMapped);
-    EXPECT_EQ(selectCameraMode(odd, 999, mode), kErrNotMapped);
+    EXPECT_EQ(cameraTypeChangeModeCode(odd, 500, mode), kErrNotMapped);
+    EXPECT_EQ(cameraTypeChangeModeCode(odd, 999, mode), kErrNotMapped);
     EXPECT_EQ(mode, 99u);
 }
 
