@@ -119,6 +119,18 @@ endfunction()
 function(orvo_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  # A test program is compiled as one translation unit (its sources included one after another):
+  # the test sources of a program share their headers (GoogleTest, the standard library, the
+  # engines and fixtures), and parsing and instantiating those once instead of once per source
+  # halves the cost of building the tests, which each leg of ./run test builds anew. Names that a
+  # source keeps to itself therefore live in a namespace of its own, not an anonymous one that its
+  # neighbours share.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  # The code under test is built optimized (-O3) in the release and Windows builds; the test code
+  # itself needs no more than -O1 there, and builds much faster at it.
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   # Tests find golden files and built libraries through ORVO_SOURCE_DIR and ORVO_BUILD_DIR.

@@ -8,7 +8,7 @@
 #include "models/common/calc/CalcErrors.h"
 
 namespace orvo::calc {
-namespace {
+namespace line_trigger_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -126,5 +126,5 @@ TEST(ShaftEncoder, ModeAndAccessFollowTheSwitch) {
     EXPECT_FALSE(isEnumValue(kShaftEncoderLeadingRows, 2));
 }
 
-}  // namespace
+}  // namespace line_trigger_test
 }  // namespace orvo::calc

@@ -10,7 +10,7 @@
 #include "models/common/calc/CalcErrors.h"
 
 namespace orvo::calc {
-namespace {
+namespace lookup_table_calc_test {
 
 constexpr LutGeometry kColour12{4096, 4095, 12, 12, 4096.0};
 constexpr LutGeometry kColour8{256, 255, 8, 8, 256.0};
@@ -308,5 +308,5 @@ TEST(LutAtEveryWidth, EntryAndRangeWritesStopAtTheTableEnd) {
     EXPECT_EQ(customLutCopyCount(kLut10Bit, 4096), 1024u);
 }
 
-}  // namespace
+}  // namespace lookup_table_calc_test
 }  // namespace orvo::calc

@@ -9,7 +9,7 @@
 #include "models/common/calc/CalcErrors.h"
 
 namespace orvo::calc {
-namespace {
+namespace trigger_timing_test {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -107,5 +107,5 @@ TEST(TriggerTiming, DownscaleAndPhaseBoundEachOther) {
     EXPECT_EQ(selectedPulseOfPhase(2), 3u);
 }
 
-}  // namespace
+}  // namespace trigger_timing_test
 }  // namespace orvo::calc

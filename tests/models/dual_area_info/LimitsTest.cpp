@@ -11,7 +11,7 @@
 #include "tests/models/dual_area_info/InfoBoard.h"
 
 namespace dual_area_info {
-namespace {
+namespace limits_test {
 
 constexpr std::int32_t kFgWidth = 100;
 constexpr std::int32_t kFgHeight = 200;
@@ -209,11 +209,11 @@ TEST_P(TriggerAccess, AFailedModeChangeLeavesTheFlags) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccess, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
-}  // namespace
+}  // namespace limits_test
 }  // namespace dual_area_info
 
 namespace dual_area_info {
-namespace {
+namespace limits_test {
 
 constexpr std::int32_t kFgSimulatorWidth = 30102;
 constexpr std::int32_t kFgSimulatorLineGap = 30105;
@@ -247,11 +247,11 @@ TEST_P(SimulatorLimits, WidthBoundsTheLineRate) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, SimulatorLimits, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
-}  // namespace
+}  // namespace limits_test
 }  // namespace dual_area_info
 
 namespace dual_area_info {
-namespace {
+namespace limits_test {
 
 // After the defaults of a normal start-up every dependent limit agrees with the stored values it
 // depends on, on both ports: the default setters ran the updaters.
@@ -290,5 +290,5 @@ TEST_P(LimitsAfterDefaults, LimitsAgreeWithTheStoredValues) {
 INSTANTIATE_TEST_SUITE_P(Applets, LimitsAfterDefaults, dual_area_values::kAllApplets,
                          dual_area_values::appletTestName);
 
-}  // namespace
+}  // namespace limits_test
 }  // namespace dual_area_info

@@ -13,7 +13,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace bayer_values_test {
 
 constexpr std::int32_t kBayerInit = 13020;
 constexpr std::int32_t kWidth = 100;
@@ -194,5 +194,5 @@ TEST_P(WithoutConverter, UnknownIdsAreRefused) {
 INSTANTIATE_TEST_SUITE_P(Applets, WithoutConverter,
                          ::testing::Values(DualAreaApplet::kLuma, DualAreaApplet::kTri), appletTestName);
 
-}  // namespace
+}  // namespace bayer_values_test
 }  // namespace dual_area_values

@@ -11,7 +11,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace format_values_test {
 
 constexpr std::int32_t kFormat = 700, kBitAlignment = 4010, kCamType = 11011, kCoreReset = 11012;
 constexpr std::int32_t kCustomShift = 200396;
@@ -207,5 +207,5 @@ TEST_P(Format, EveryValueReadsBackPerPort) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, Format, kAllApplets, appletTestName);
 
-}  // namespace
+}  // namespace format_values_test
 }  // namespace dual_area_values

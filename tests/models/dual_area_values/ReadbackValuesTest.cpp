@@ -14,7 +14,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace readback_values_test {
 
 namespace board = orvo::sim::board;
 
@@ -294,5 +294,5 @@ TEST_P(Readback, SimulatorGapsAndRatesFollowTheSelectMode) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, Readback, kAllApplets, appletTestName);
 
-}  // namespace
+}  // namespace readback_values_test
 }  // namespace dual_area_values

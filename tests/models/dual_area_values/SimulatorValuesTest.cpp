@@ -16,7 +16,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace simulator_values_test {
 
 namespace board = orvo::sim::board;
 
@@ -414,5 +414,5 @@ TEST_P(Simulator, RatesReadBackWhatTheSimulatorRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, Simulator, kAllApplets, appletTestName);
 
-}  // namespace
+}  // namespace simulator_values_test
 }  // namespace dual_area_values

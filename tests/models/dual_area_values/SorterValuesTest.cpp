@@ -10,7 +10,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace sorter_values_test {
 
 constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400;
 constexpr std::int32_t kSensorWidth = 200220, kSensorHeight = 200221, kVantagePoint = 300112;
@@ -160,5 +160,5 @@ TEST_P(Sorter, GeometryReadsBackPerPort) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, Sorter, kAllApplets, appletTestName);
 
-}  // namespace
+}  // namespace sorter_values_test
 }  // namespace dual_area_values

@@ -14,7 +14,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace trigger_io_values_test {
 
 namespace dual = orvo::models::dual_area;
 
@@ -357,5 +357,5 @@ TEST_P(TriggerIo, DefaultsLeaveOutputsFourAndFiveOnCameraB) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerIo, kAllApplets, appletTestName);
 
-}  // namespace
+}  // namespace trigger_io_values_test
 }  // namespace dual_area_values

@@ -13,7 +13,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace dual_area_values {
-namespace {
+namespace trigger_queue_values_test {
 
 constexpr std::int32_t kRate = 90;
 constexpr std::int32_t kMode = 300200;
@@ -330,5 +330,5 @@ TEST_P(TriggerQueue, ThresholdsAndExceededPeriodClear) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerQueue, kAllApplets, appletTestName);
 
-}  // namespace
+}  // namespace trigger_queue_values_test
 }  // namespace dual_area_values

@@ -14,7 +14,7 @@
 #include "tests/models/dual_line_info/LineInfoBoard.h"
 
 namespace dual_line_info {
-namespace {
+namespace limits_test {
 
 constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400;
 constexpr std::int32_t kSensorWidth = 200220, kVantagePoint = 300112;
@@ -232,5 +232,5 @@ TEST_P(LineAccess, CustomShiftMaximumFollowsTheFormat) {
 INSTANTIATE_TEST_SUITE_P(Applets, LineUpdaters, kAllLineApplets, lineAppletTestName);
 INSTANTIATE_TEST_SUITE_P(Applets, LineAccess, kAllLineApplets, lineAppletTestName);
 
-}  // namespace
+}  // namespace limits_test
 }  // namespace dual_line_info

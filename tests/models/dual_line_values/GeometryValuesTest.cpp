@@ -10,7 +10,7 @@
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
-namespace {
+namespace geometry_values_test {
 
 constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400, kFormat = 700;
 constexpr std::int32_t kCamType = 11011, kImgSelectPeriod = 25110, kImgSelect = 25111;
@@ -347,5 +347,5 @@ TEST_P(LineSorter, AFailedSorterWriteKeepsTheStoredGeometryAndSkipsTheRest) {
 INSTANTIATE_TEST_SUITE_P(Applets, LineSorter, ::testing::Values(DualLineApplet::kLuma, DualLineApplet::kTri),
                          lineAppletTestName);
 
-}  // namespace
+}  // namespace geometry_values_test
 }  // namespace dual_line_values

@@ -13,7 +13,7 @@
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
-namespace {
+namespace line_trigger_values_test {
 
 constexpr std::int32_t kLinePeriode = 96;
 constexpr std::int32_t kLineTriggerMode = 8102;
@@ -281,5 +281,5 @@ TEST_P(LineTrigger, FailedWriteRestoresTheValueAndKeepsEarlierWrites) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, LineTrigger, kAllLineApplets, lineAppletTestName);
 
-}  // namespace
+}  // namespace line_trigger_values_test
 }  // namespace dual_line_values

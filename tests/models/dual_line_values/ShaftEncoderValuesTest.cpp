@@ -12,7 +12,7 @@
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
-namespace {
+namespace shaft_encoder_values_test {
 
 constexpr std::int32_t kShaftEncoderInSrc = 9100;
 constexpr std::int32_t kShaftEncoderOn = 9110;
@@ -137,5 +137,5 @@ TEST_P(ShaftEncoder, FailedWriteRestoresTheValue) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, ShaftEncoder, kAllLineApplets, lineAppletTestName);
 
-}  // namespace
+}  // namespace shaft_encoder_values_test
 }  // namespace dual_line_values

@@ -14,7 +14,7 @@
 #include "tests/models/dual_line_values/LineValuesFixture.h"
 
 namespace dual_line_values {
-namespace {
+namespace simulator_values_test {
 
 constexpr std::int32_t kWidth = 30102;
 constexpr std::int32_t kLineGap = 30105;
@@ -169,5 +169,5 @@ TEST_P(LineSimulator, FullClockIsTheMembersOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Applets, LineSimulator, kAllLineApplets, lineAppletTestName);
 
-}  // namespace
+}  // namespace simulator_values_test
 }  // namespace dual_line_values

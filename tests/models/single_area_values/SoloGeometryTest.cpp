@@ -14,7 +14,7 @@
 #include "tests/models/single_area_values/SoloValuesFixture.h"
 
 namespace single_area_values {
-namespace {
+namespace solo_geometry_test {
 
 using A = SingleAreaApplet;
 using orvo::values::FieldAccessRecord;
@@ -327,5 +327,5 @@ TEST(SoloLookupTables, CustomFileAtTheMembersWidth) {
     std::filesystem::remove_all(dir);
 }
 
-}  // namespace
+}  // namespace solo_geometry_test
 }  // namespace single_area_values

@@ -8,7 +8,7 @@
 #include <string>
 
 namespace orvo::models::single_line {
-namespace {
+namespace single_line_info_test {
 
 using A = SingleLineApplet;
 
@@ -149,5 +149,5 @@ TEST(SingleLineIcons, EachMemberHasItsOwn) {
     }
 }
 
-}  // namespace
+}  // namespace single_line_info_test
 }  // namespace orvo::models::single_line

@@ -18,7 +18,7 @@
 #include "tests/models/dual_area_values/ValuesFixture.h"
 
 namespace single_line_values {
-namespace {
+namespace single_line_tree_config_test {
 
 using dual_area_values::BasicValuesBoard;
 using dual_area_values::BasicValuesTest;
@@ -356,5 +356,5 @@ TEST_P(SingleLineConfig, LoadedSingleSamplingHalvesTheGate) {
                                         {trigger + "YOffset", 0, 2, 5}}));
 }
 
-}  // namespace
+}  // namespace single_line_tree_config_test
 }  // namespace single_line_values

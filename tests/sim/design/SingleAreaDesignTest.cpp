@@ -18,7 +18,7 @@
 #include "sim/design/DesignImage.h"
 
 namespace orvo::sim {
-namespace {
+namespace single_area_design_test {
 
 const std::string kCamera = "Device1_Process0_";
 const std::string kTrigger = "Device1_Process1_Trigger_";
@@ -253,5 +253,5 @@ TEST(SingleAreaDesigns, ShareTriggerBlockAndEventsWithIdentifiersOfTheirOwn) {
     EXPECT_EQ(referenceEvents.back(), kTrigger + "Monitoring_MonitoringEvents_Cam0OutputEvent");
 }
 
-}  // namespace
+}  // namespace single_area_design_test
 }  // namespace orvo::sim

@@ -18,7 +18,7 @@
 
 namespace fs = std::filesystem;
 
-namespace {
+namespace fgsim_test {
 
 const std::string kApplet = "Cap_PairLiteFrameMosaic";
 
@@ -242,7 +242,6 @@ TEST_F(Fgsim, EventsListNamesWithTheirMasks) {
     EXPECT_TRUE(std::regex_search(run.out, std::regex(R"((^|\n)0x0000000000000001  \S+\n)"))) << run.out;
 }
 
-}  // namespace
 
 // The fixture applet accepts each value only with the type code of its parameter's node kind and
 // reads back what it keeps: every line below passes through fgsim's typing both ways.
@@ -300,3 +299,5 @@ TEST_F(Fgsim, TextsThatAreNoValueOfTheTypeAreRefusedBeforeTheCall) {
         << refused.err;
     EXPECT_NE(refused.err.find("set FIX_BIG=5 on port 0: error -12: parameter is read-only"), std::string::npos);
 }
+
+}  // namespace fgsim_test
