@@ -25,6 +25,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,7 @@ public:
     files::ConfigStore& inspectStore() { return inspectStore_; }
     const std::string& libraryBaseName() const { return libraryBaseName_; }
     // Working space of the text getters (kTextScratchSize characters and a terminator).
-    char* textScratch() { return textScratch_.data(); }
+    char* textScratch() { return textScratch_.get(); }
     // Two cells holding 0 and 1, written as values where the design wants a constant source.
     const std::int32_t* constantZero() const { return &constantCells_[0]; }
     const std::int32_t* constantOne() const { return &constantCells_[1]; }
@@ -124,7 +125,9 @@ private:
     Logger* logger_ = nullptr;
     files::ConfigStore inspectStore_;
     std::string libraryBaseName_;
-    std::vector<char> textScratch_;
+    // Not cleared: every reader writes a terminated text before it reads one, and clearing
+    // 640 KiB would be most of the cost of opening a board.
+    std::unique_ptr<char[]> textScratch_;
     std::array<std::int32_t, 2> constantCells_{0, 1};
     DesignIdTable designIds_;
     std::vector<SlotMap> slotMaps_;   // one per port

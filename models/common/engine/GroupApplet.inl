@@ -52,9 +52,11 @@ GroupApplet<G>::GroupApplet(const Member<G>& member)
       member_(&member),
       processCount_(G::definition().portCount),
       inspectStore_(true, false),
-      textScratch_(kTextScratchSize + 1, '\0'),
+      textScratch_(new char[kTextScratchSize + 1]),
       designIds_(member.designRows().size()),
       shared_(G::initialShared(member)) {
+    textScratch_[0] = '\0';
+    textScratch_[kTextScratchSize] = '\0';
     const char* dra = std::getenv("ORVO_ENABLE_DRA");
     setDirectRegisterAccess(dra != nullptr && isTrueWord(dra));
     libraryBaseName_ = "none";
