@@ -87,9 +87,9 @@ const orvo::applet::AppletDefinition& orvo::applet::thisApplet() {
 }
 ")
 
-  add_library(${name} SHARED ${PROJECT_SOURCE_DIR}/framework/applet/Exports.cpp ${entry})
+  add_library(${name} SHARED ${entry})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${name} PRIVATE ${A_MODEL} orvo_applet orvo_sdk orvo_info orvo_files
+  target_link_libraries(${name} PRIVATE orvo_applet_exports ${A_MODEL} orvo_applet orvo_sdk orvo_info orvo_files
     orvo_core orvo_platform gdxrt orvo_hw)
   set_target_properties(${name} PROPERTIES
     CXX_VISIBILITY_PRESET hidden

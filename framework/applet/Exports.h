@@ -3,7 +3,7 @@
 // and keeps the returned applet object in the first word of its board record; every other export
 // (but Info) takes that record.
 //
-// Exports.cpp is compiled into each applet library (it reaches the library's own definition
+// Exports.cpp is linked into each applet library (it reaches the library's own definition
 // through thisApplet()); the library exports exactly these names and nothing else.
 // Every export answers a null record, or a record whose first word is null, with -2001 (null or 0
 // for those returning a name, pointer or mask) and stores nothing. No exception leaves an export:
