@@ -187,10 +187,19 @@ function(orvo_add_test name)
     PROPERTIES ${props})
 endfunction()
 
-# A static framework or model library whose code ends up inside the applet shared objects.
+# orvo_add_static_library(NAME SOURCES a.cpp b.cpp [ALONE b.cpp] LIBS lib1 lib2)
+# A static framework or model library whose code ends up inside the applet shared objects. Its
+# sources are compiled as one translation unit (as the test programs are, see orvo_add_test),
+# but for those named ALONE: a program that links the library takes the whole of that unit, so a
+# source whose code needs what only an applet library defines (thisApplet()) stays an object of
+# its own, which only the programs that use it take.
 function(orvo_add_static_library name)
-  cmake_parse_arguments(L "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(L "" "" "SOURCES;ALONE;LIBS" ${ARGN})
   add_library(${name} STATIC ${L_SOURCES})
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0)
+  if(L_ALONE)
+    set_source_files_properties(${L_ALONE} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
   if(L_LIBS)

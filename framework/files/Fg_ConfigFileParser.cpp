@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "framework/files/FileStatus.h"
+#include "framework/files/TextLines.h"
 #include "framework/files/TextNumbers.h"
 #include "framework/core/Trace.h"
 
@@ -11,9 +12,6 @@ namespace orvo::files {
 namespace {
 
 constexpr const char* kHeaderSection = "[Kamerasektion]\n";
-constexpr const char* kNotFound = "Error";
-
-const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 int notFound(char* buffer) {
     if (buffer != nullptr) copyValue(buffer, kNotFound);

@@ -12,13 +12,10 @@ namespace orvo::files {
 
 namespace {
 
-constexpr const char* kNotFound = "Error";
 constexpr const char* kKeyDelimiters = "='";
 constexpr const char* kEntryDelimiter = ",";
 constexpr const char* kKeySeparator = "=";
 constexpr const char* kLutHeader = "# Lut data file v1.1\n";
-
-const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 int findKey(std::FILE* file, const char* key, char* buffer, const char* delimiters) {
     if (file != nullptr && key != nullptr) {

@@ -32,4 +32,10 @@ std::string_view secondToken(const char* text, const char* delimiters);
 // and a NUL).
 void copyValue(char* buffer, std::string_view value);
 
+// What both formats hand back for a key they do not find.
+inline constexpr const char* kNotFound = "Error";
+
+// `text`, or an empty text in place of a null pointer.
+inline const char* orEmpty(const char* text) { return text != nullptr ? text : ""; }
+
 }  // namespace orvo::files

@@ -15,16 +15,8 @@
 namespace orvo::models::dual_area {
 namespace {
 
-constexpr DesignAccess kRead = DesignAccess::kRead;
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignAccess kReadWrite = DesignAccess::kReadWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kInt32 = DesignValueForm::kInt32;
-constexpr DesignValueForm kUInt64 = DesignValueForm::kUInt64;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kText = DesignValueForm::kText;
-constexpr DesignValueForm kField = DesignValueForm::kField;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
 // Slots 0-51: port 0 and its trigger controls; 52-104: their port-1 twins plus the slave-mode
 // select (97); 105-120: applet properties and board status; 121-168: per-port camera, buffer,

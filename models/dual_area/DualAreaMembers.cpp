@@ -25,11 +25,8 @@ using G = DualAreaGroup;
 using R = DualAreaRow;
 using V = DualAreaValues;
 
-constexpr DesignAccess kRead = DesignAccess::kRead;
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
 template <auto M>
 constexpr Shadow<V> field = fieldOf<V, M>();
@@ -115,9 +112,9 @@ const RowPatch<R> kTriPatches[] = {
     {"FG_DEBUGOUTYPOS", [](R& r) { r.check.minimum = 1; }},
 };
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
-constexpr std::int32_t kGreen[] = {13030};
-constexpr IdInsertion kGreenAfterBlue[] = {{13010, kGreen}};
-constexpr OrderEdits kTriWhiteBalanceOrder{kGreen, kGreenAfterBlue};
+constexpr std::int32_t kGreenFactor[] = {13030};
+constexpr IdInsertion kGreenFactorAfterBlue[] = {{13010, kGreenFactor}};
+constexpr OrderEdits kTriWhiteBalanceOrder{kGreenFactor, kGreenFactorAfterBlue};
 
 // ---- Design rows --------------------------------------------------------------------------------
 

@@ -17,17 +17,8 @@
 namespace orvo::models::dual_line {
 namespace {
 
-constexpr DesignAccess kLookUpOnly = DesignAccess::kLookUpOnly;
-constexpr DesignAccess kRead = DesignAccess::kRead;
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignAccess kReadWrite = DesignAccess::kReadWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kInt64 = DesignValueForm::kInt64;
-constexpr DesignValueForm kUInt64 = DesignValueForm::kUInt64;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kText = DesignValueForm::kText;
-constexpr DesignValueForm kField = DesignValueForm::kField;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
 // Slots 0-35: camera port 0 (buffer, tap-geometry sorter, simulator timing, lookup table, image
 // gate); 36-71: the same for port 1; 72-87: applet properties and board status, read by either
@@ -35,7 +26,7 @@ constexpr DesignValueForm kLut = DesignValueForm::kLut;
 // parameters, mostly as port-0/port-1 pairs (143 is the shared debounce prescaler); 201-255: the
 // shared trigger and I/O block (the camera-control lines of each camera, GPO and front GPO,
 // inputs, signal analyzers, custom signal events).
-const DesignParameterRow kRows[] = {
+const DesignParameterRow kDesignRows[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kLookUpOnly, kUInt32}, // 0
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kLookUpOnly, kUInt32}, // 1
     {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::SensorWidth), 0}, // 2
@@ -293,10 +284,10 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(13, 0), kEveryPort}, // 254
     {"Device1_Process2_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(13, 1), kEveryPort}, // 255
 };
-static_assert(std::size(kRows) == 256);
+static_assert(std::size(kDesignRows) == 256);
 
 }  // namespace
 
-std::span<const DesignParameterRow> referenceDesignRows() { return kRows; }
+std::span<const DesignParameterRow> referenceDesignRows() { return kDesignRows; }
 
 }  // namespace orvo::models::dual_line

@@ -69,4 +69,9 @@ std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 // The one named setter only this group has: the Bayer pattern of the colour converter.
 void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError);
 
+// The shadow of a row whose value the group keeps in member M of its values (the reference rows
+// and the members' own rows both name their values this way).
+template <auto M>
+inline constexpr Shadow<DualLineValues> field = fieldOf<DualLineValues, M>();
+
 }  // namespace orvo::models::dual_line

@@ -25,13 +25,9 @@ using R = DualLineRow;
 using V = DualLineValues;
 using C = InfoCategory;
 
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
-template <auto M>
-constexpr Shadow<V> field = fieldOf<V, M>();
 
 constexpr double kWhiteBalanceStep = 1.0 / 1024;   // 2^-10
 constexpr double kWhiteBalanceMaximum = 4.0 - kWhiteBalanceStep;

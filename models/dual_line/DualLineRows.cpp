@@ -36,8 +36,6 @@ using G = DualLineGroup;
 using V = DualLineValues;
 using C = InfoCategory;
 
-template <auto M>
-constexpr Shadow<V> field = fieldOf<V, M>();
 template <auto M, std::size_t I>
 constexpr Shadow<V> element = elementOf<V, M, I>();
 

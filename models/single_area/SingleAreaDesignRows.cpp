@@ -15,16 +15,8 @@
 namespace orvo::models::single_area {
 namespace {
 
-constexpr DesignAccess kRead = DesignAccess::kRead;
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignAccess kReadWrite = DesignAccess::kReadWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kInt32 = DesignValueForm::kInt32;
-constexpr DesignValueForm kUInt64 = DesignValueForm::kUInt64;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kText = DesignValueForm::kText;
-constexpr DesignValueForm kField = DesignValueForm::kField;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
 // Slots 0-43: frame buffer, sorter, output shift, simulator timing, lookup tables and Bayer
 // stage; 44-51: the trigger block's controls; 52-67: applet properties and board status; 68-94:

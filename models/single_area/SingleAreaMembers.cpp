@@ -33,11 +33,8 @@ using G = SingleAreaGroup;
 using R = SingleAreaRow;
 using C = AreaCategory;
 
-constexpr DesignAccess kRead = DesignAccess::kRead;
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
 // A reference row as a member takes it over: found by id (the reference table is fixed).
 R referenceRow(std::int32_t id) {
@@ -63,9 +60,9 @@ constexpr R kGrayLutValue[] = {
     {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>, .get = &lut::getTable<G, lut::kGray>, .node = node(C::LookupTable, "LUT Values")},
 };
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
-constexpr std::int32_t kGreen[] = {13030};
-constexpr IdInsertion kGreenAfterBlue[] = {{13010, kGreen}};
-constexpr OrderEdits kRgbWhiteBalanceOrder{kGreen, kGreenAfterBlue};
+constexpr std::int32_t kGreenFactor[] = {13030};
+constexpr IdInsertion kGreenFactorAfterBlue[] = {{13010, kGreenFactor}};
+constexpr OrderEdits kRgbWhiteBalanceOrder{kGreenFactor, kGreenFactorAfterBlue};
 
 // Limits a camera without the Bayer pattern's line pairs allows: frames of one line.
 void oneLineFrames(R& r) { r.check.minimum = 1; }

@@ -20,18 +20,10 @@
 namespace orvo::models::single_line {
 namespace {
 
-constexpr DesignAccess kRead = DesignAccess::kRead;
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignAccess kReadWrite = DesignAccess::kReadWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kInt64 = DesignValueForm::kInt64;
-constexpr DesignValueForm kUInt64 = DesignValueForm::kUInt64;
-constexpr DesignValueForm kDouble = DesignValueForm::kDouble;
-constexpr DesignValueForm kText = DesignValueForm::kText;
-constexpr DesignValueForm kField = DesignValueForm::kField;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
-const DesignParameterRow kRows[] = {
+const DesignParameterRow kDesignRows[] = {
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0}, // 0
     {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0}, // 1
     {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::SensorWidth), 0}, // 2
@@ -182,10 +174,10 @@ const DesignParameterRow kRows[] = {
     {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select", kWrite, kUInt32, outputRouteSlot(13, 0), 0}, // 147
     {"Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert", kWrite, kUInt32, outputRouteSlot(13, 1), 0}, // 148
 };
-static_assert(std::size(kRows) == 149);
+static_assert(std::size(kDesignRows) == 149);
 
 }  // namespace
 
-std::span<const DesignParameterRow> referenceDesignRows() { return kRows; }
+std::span<const DesignParameterRow> referenceDesignRows() { return kDesignRows; }
 
 }  // namespace orvo::models::single_line

@@ -73,4 +73,9 @@ std::span<const FgConstantRow> infoConstantRows();
 // One block of 31 rows {design event name, SDK event name} (SingleLineEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 
+// The shadow of a row whose value the group keeps in member M of its values (the reference rows
+// and the members' own rows both name their values this way).
+template <auto M>
+inline constexpr Shadow<SingleLineValues> field = fieldOf<SingleLineValues, M>();
+
 }  // namespace orvo::models::single_line

@@ -33,12 +33,9 @@ using G = SingleLineGroup;
 using R = SingleLineRow;
 using V = SingleLineValues;
 
-constexpr DesignAccess kWrite = DesignAccess::kWrite;
-constexpr DesignValueForm kUInt32 = DesignValueForm::kUInt32;
-constexpr DesignValueForm kLut = DesignValueForm::kLut;
+using enum DesignAccess;
+using enum DesignValueForm;
 
-template <auto M>
-constexpr Shadow<V> field = fieldOf<V, M>();
 
 using C = LineCategory;
 

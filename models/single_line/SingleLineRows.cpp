@@ -45,8 +45,6 @@ using G = SingleLineGroup;
 using V = SingleLineValues;
 using C = LineCategory;
 
-template <auto M>
-constexpr Shadow<V> field = fieldOf<V, M>();
 template <auto M, std::size_t I>
 constexpr Shadow<V> element = elementOf<V, M, I>();
 
