@@ -31,21 +31,8 @@ DualLineShared DualLineGroup::initialShared(const Member<DualLineGroup>& member)
 void DualLineGroup::readDesignMetadata(GroupApplet<DualLineGroup>& object) {
     for (std::int32_t p = 0; p < object.processCount(); ++p) {
         DualLineValues& values = object.portValues(p);
-        try {
-            DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
-            try {
-                readDebugEntries(texts, values.debugEntries);
-            } catch (...) {
-                // The entries read before the failure stay.
-            }
-            try {
-                if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
-            } catch (...) {
-                // The inputs read completely before the failure stay.
-            }
-        } catch (...) {
-            // No text can be read at all: nothing of the design's description.
-        }
+        readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, p, values.debugEntries,
+                            object.constants().outputFormatInputs ? &values.outputFormats : nullptr);
         simulator::startPort(object.port(p));
     }
 }

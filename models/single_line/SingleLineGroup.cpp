@@ -19,21 +19,8 @@ namespace orvo::models::single_line {
 // its clock limit and the pixel-frequency node's maximum are set all the same.
 void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
     SingleLineValues& values = object.portValues(0);
-    try {
-        DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, 0);
-        try {
-            readDebugEntries(texts, values.debugEntries);
-        } catch (...) {
-            // The entries read before the failure stay.
-        }
-        try {
-            if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
-        } catch (...) {
-            // The inputs read completely before the failure stay.
-        }
-    } catch (...) {
-        // No text can be read at all: nothing of the design's description.
-    }
+    readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, 0, values.debugEntries,
+                        object.constants().outputFormatInputs ? &values.outputFormats : nullptr);
     simulator::startPort(object.port(0));
     // The Bayer stage starts from the pattern the object starts with.
     if (object.member().find(13020) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);

@@ -109,4 +109,23 @@ void readOutputFormats(DesignTexts& texts, calc::OutputFormatTable& table) {
     }
 }
 
+void readPortDescription(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, std::int32_t port,
+                         DebugEntryTable& debugEntries, calc::OutputFormatTable* formats) noexcept {
+    try {
+        DesignTexts texts(binding, scratch, scratchSize, port);
+        try {
+            readDebugEntries(texts, debugEntries);
+        } catch (...) {
+            // The entries read before the failure stay.
+        }
+        try {
+            if (formats != nullptr) readOutputFormats(texts, *formats);
+        } catch (...) {
+            // The inputs read completely before the failure stay.
+        }
+    } catch (...) {
+        // No text can be read at all: nothing of the design's description.
+    }
+}
+
 }  // namespace orvo::models

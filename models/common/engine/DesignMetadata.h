@@ -68,4 +68,10 @@ void readDebugEntries(DesignTexts& texts, DebugEntryTable& table);
 // The output multiplexer's inputs and widest sample; inputCount = inputs read completely.
 void readOutputFormats(DesignTexts& texts, calc::OutputFormatTable& table);
 
+// The description of one port's design, step by step: its debug points, then, when `formats` is
+// given, its output formats. A failure ends that step only (what it read stays) and nothing leaves
+// this function: start-up goes on with what was read.
+void readPortDescription(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, std::int32_t port,
+                         DebugEntryTable& debugEntries, calc::OutputFormatTable* formats) noexcept;
+
 }  // namespace orvo::models
