@@ -1,39 +1,12 @@
 // The hot path allocates nothing: FG and design-parameter set and get, counted with a replaced
 // global operator new. The same operator new can also fail on request, to show that a failed
 // allocation inside an export comes back as a code.
-#include <atomic>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 
 #include "framework/applet/FgZtWrapper.h"
 #include "tests/models/dual_area_object/ObjectFixture.h"
-
-namespace {
-std::atomic<bool> g_counting{false};
-std::atomic<long> g_allocations{0};
-std::atomic<bool> g_failing{false};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (g_failing.load(std::memory_order_relaxed)) throw std::bad_alloc();
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (g_failing.load(std::memory_order_relaxed)) return nullptr;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/CountingAllocator.h"
 
 namespace {
 
@@ -52,8 +25,8 @@ TEST_F(AllocationTest, SetAndGetDoNotAllocate) {
     Fg_setParameterWithType(board.record, 2000003, &value, 0, 2);
     Fg_getParameterWithType(board.record, 3070, &processes, 0, 1);
 
-    g_allocations = 0;
-    g_counting = true;
+    testsupport::allocations = 0;
+    testsupport::counting = true;
     for (int i = 0; i < 100; ++i) {
         value = static_cast<uint32_t>(i);
         EXPECT_EQ(Fg_setParameterWithType(board.record, 2000003, &value, 1, 2), 0);
@@ -61,8 +34,8 @@ TEST_F(AllocationTest, SetAndGetDoNotAllocate) {
         EXPECT_EQ(Fg_getParameterWithType(board.record, 3070, &processes, 0, 1), 0);
         EXPECT_EQ(Fg_getParameterWithType(board.record, 3070, &wide, 1, 4), 0);
     }
-    g_counting = false;
-    EXPECT_EQ(g_allocations.load(), 0);
+    testsupport::counting = false;
+    EXPECT_EQ(testsupport::allocations.load(), 0);
 
     // The counter sees allocations: a text handed out is a new buffer.
     union {
@@ -70,10 +43,10 @@ TEST_F(AllocationTest, SetAndGetDoNotAllocate) {
         char* pointer;
     } cell{};
     std::strcpy(cell.name, "FG_WIDTH");
-    g_counting = true;
+    testsupport::counting = true;
     EXPECT_EQ(Fg_getParameterWithType(board.record, 24114, &cell, 0, 22), 0);
-    g_counting = false;
-    EXPECT_GT(g_allocations.load(), 0);
+    testsupport::counting = false;
+    EXPECT_GT(testsupport::allocations.load(), 0);
     EXPECT_EQ(Fg_freeParameterStringWithType(board.record, 24114, cell.pointer, 0, 22), 0);
 }
 
@@ -88,9 +61,9 @@ TEST_F(AllocationTest, FailedAllocationInsideAnExportBecomesACode) {
         char* pointer;
     } cell{};
     std::strcpy(cell.name, "FG_WIDTH");
-    g_failing = true;
+    testsupport::failing = true;
     const int32_t result = Fg_getParameterWithType(board.record, 24114, &cell, 0, 22);
-    g_failing = false;
+    testsupport::failing = false;
     EXPECT_LT(result, 0);
     EXPECT_EQ(Fg_getLastErrorNumber(board.record), result);
     EXPECT_EQ(object.handedOutStrings().count(), 0u);
