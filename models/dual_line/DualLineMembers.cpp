@@ -12,6 +12,7 @@
 #include "models/common/engine/Adapters.h"
 #include "models/common/engine/TwoPortInfoQueries.h"
 #include "models/common/forms/AreaRegionForm.h"
+#include "models/common/forms/LineRows.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/StandardSlots.h"
 #include "models/dual_line/DualLineApplet.h"
@@ -28,17 +29,13 @@ using C = InfoCategory;
 using enum DesignAccess;
 using enum DesignValueForm;
 
-
-constexpr double kWhiteBalanceStep = 1.0 / 1024;   // 2^-10
-constexpr double kWhiteBalanceMaximum = 4.0 - kWhiteBalanceStep;
-
 // ---- Rows both colour members add: the white balance (red, blue, green) after the image
 // selector, and three 8-bit tables in place of the gray one, without its switch. --------------------
 
 const R kWhiteBalance[] = {
-    {.id = 13000, .name = "FG_SCALINGFACTOR_RED", .description = "Red gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorRed>, .write = write(slot(BayerSlot::RedCoefficient)), .node = node(C::WhiteBalance, "Red Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-    {.id = 13010, .name = "FG_SCALINGFACTOR_BLUE", .description = "Blue gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorBlue>, .write = write(slot(BayerSlot::BlueCoefficient)), .node = node(C::WhiteBalance, "Blue Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-    {.id = 13030, .name = "FG_SCALINGFACTOR_GREEN", .description = "Green gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorGreen>, .write = write(slot(BayerSlot::GreenCoefficient)), .node = node(C::WhiteBalance, "Green Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
+    line_rows::row<G>(13000),   // FG_SCALINGFACTOR_RED
+    line_rows::row<G>(13010),   // FG_SCALINGFACTOR_BLUE
+    line_rows::row<G>(13030),   // FG_SCALINGFACTOR_GREEN
 };
 const R kColourTables[] = {
     {.id = 300009, .name = "FG_LUT_VALUE_RED", .description = "Field with red LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>, .get = &lut::getTable<G, lut::kRed>, .node = node(C::LookupTable, "Red LUT Values", kUnitNone, 7, 1)},

@@ -49,8 +49,6 @@ template <auto M, std::size_t I>
 constexpr Shadow<V> element = elementOf<V, M, I>();
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();   // 2^-52
-constexpr double kWhiteBalanceStep = 1.0 / 1024;                       // 2^-10
-constexpr double kWhiteBalanceMaximum = 4.0 - kWhiteBalanceStep;
 
 constexpr SingleLineRow kRows[] = {
     line_rows::row<G>(600),   // FG_TIMEOUT
@@ -130,9 +128,9 @@ constexpr SingleLineRow kRows[] = {
     {.id = 30100, .name = "FG_CAMERASIMULATOR_PASSIVE", .description = "Passive part for frequency generation.", .form = Form::Int32, .check = range(4, 2000, 1), .get = &simulator::get_FG_CAMERASIMULATOR_PASSIVE<G>, .node = node(C::CameraSimulator, "Passive Parts", kUnitPixel, 1, 1), .mcf = kSavedOnly},
     line_rows::row<G>(25110),   // FG_IMG_SELECT_PERIOD
     line_rows::row<G>(25111),   // FG_IMG_SELECT
-    {.id = 13000, .name = "FG_SCALINGFACTOR_RED", .description = "Red gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorRed>, .write = write(slot(BayerSlot::RedCoefficient)), .node = node(C::WhiteBalance, "Red Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-    {.id = 13010, .name = "FG_SCALINGFACTOR_BLUE", .description = "Blue gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorBlue>, .write = write(slot(BayerSlot::BlueCoefficient)), .node = node(C::WhiteBalance, "Blue Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-    {.id = 13030, .name = "FG_SCALINGFACTOR_GREEN", .description = "Green gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorGreen>, .write = write(slot(BayerSlot::GreenCoefficient)), .node = node(C::WhiteBalance, "Green Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
+    line_rows::row<G>(13000),   // FG_SCALINGFACTOR_RED
+    line_rows::row<G>(13010),   // FG_SCALINGFACTOR_BLUE
+    line_rows::row<G>(13030),   // FG_SCALINGFACTOR_GREEN
     {.id = 13020, .name = "FG_BAYERINIT", .description = "Select the Bayer pattern starting at the top left corner.", .form = Form::Int32, .check = list(calc::kBayerPatternRows), .shadow = field<&V::bayerInit>, .set = named<&line_bayer::set_FG_BAYERINIT<G>>, .node = node(C::ColorInterpolation, "Bayer Init Value", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
     {.id = 200365, .name = "FG_SAMPLING_RATE", .description = "Define the sampling rate of the object. Select 'Single' if the object is sampled once by the camera or 'Double' if the object is sampled twice. In 'Single' mode, the line feed speed is twice than in 'Double' mode. Note that this parameter influences the range of parameter FG_HEIGHT.", .form = Form::Int32, .check = list(calc::kSamplingRateRows), .shadow = field<&V::samplingRate>, .set = named<&line_bayer::set_FG_SAMPLING_RATE<G>>, .node = node(C::ColorInterpolation, "Line Sampling Rate", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
     line_rows::row<G>(110017),   // FG_LUT_TYPE

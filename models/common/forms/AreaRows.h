@@ -57,8 +57,6 @@ inline constexpr Shadow<typename G::Values> element = elementOf<typename G::Valu
 
 inline constexpr double kEpsilon = std::numeric_limits<double>::epsilon();   // 2^-52
 inline constexpr std::int64_t kMax32 = 4294967295;
-inline constexpr double kWhiteBalanceStep = 1.0 / 1024;                      // 2^-10
-inline constexpr double kWhiteBalanceMaximum = 4.0 - kWhiteBalanceStep;
 
 // The two-dimensional tap geometries as plain entries, in the sorter table's order.
 inline constexpr std::array<calc::EnumRow, calc::kTapGeometryRows.size()> kTapGeometryEntryRows = [] {

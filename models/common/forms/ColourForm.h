@@ -16,6 +16,10 @@ namespace orvo::models {
 enum class ImageSelectorSlot : std::uint16_t { Period, Phase };
 constexpr SlotForm slotFormOf(ImageSelectorSlot) { return SlotForm::ImageSelector; }
 
+// The white balance gains of every colour design: 0 up to just below 4, in steps of 2^-10.
+inline constexpr double kWhiteBalanceStep = 1.0 / 1024;
+inline constexpr double kWhiteBalanceMaximum = 4.0 - kWhiteBalanceStep;
+
 namespace colour {
 
 // The pattern of the top-left pixel: the phase the converter starts with follows the region.

@@ -1,9 +1,10 @@
 #pragma once
 // The rows every line group has alike, written once: the FG parameters that the dual and the
 // single-camera line designs describe, check, set, get, save and default the same way (beyond the
-// rows every group shares, StandardRows.h: the vantage point, the simulator's speed mode, the line
-// and image trigger, the shaft encoder and the signal routing). A group's reference table takes
-// them by id in its own registry order and writes only the rows in which it differs:
+// rows every group shares, StandardRows.h: the vantage point, the white balance of the colour
+// members, the simulator's speed mode, the line and image trigger, the shaft encoder and the
+// signal routing). A group's reference table takes them by id in its own registry order and
+// writes only the rows in which it differs:
 //
 //   const MyLineRow kRows[] = {
 //       line_rows::row<G>(600),          // FG_TIMEOUT as every line group has it
@@ -24,6 +25,7 @@
 #include "models/common/calc/SignalRouting.h"
 #include "models/common/engine/Adapters.h"
 #include "models/common/engine/FgRow.h"
+#include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
 #include "models/common/forms/DebugForm.h"
@@ -55,6 +57,9 @@ struct SharedRows {
 
     static constexpr Row<G> rows[] = {
         {.id = 300112, .name = "FG_VANTAGEPOINT", .description = "Vantage point. Use for mirroring.", .form = Form::Int32, .check = list(calc::kLineVantagePointRows), .shadow = field<&V::vantagePoint>, .set = named<&line_region::set_FG_VANTAGEPOINT<G>>, .node = node(C::TapGeometry, "Vantage Point", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
+        {.id = 13000, .name = "FG_SCALINGFACTOR_RED", .description = "Red gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorRed>, .write = write(slot(BayerSlot::RedCoefficient)), .node = node(C::WhiteBalance, "Red Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
+        {.id = 13010, .name = "FG_SCALINGFACTOR_BLUE", .description = "Blue gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorBlue>, .write = write(slot(BayerSlot::BlueCoefficient)), .node = node(C::WhiteBalance, "Blue Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
+        {.id = 13030, .name = "FG_SCALINGFACTOR_GREEN", .description = "Green gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorGreen>, .write = write(slot(BayerSlot::GreenCoefficient)), .node = node(C::WhiteBalance, "Green Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
         {.id = 200328, .name = "FG_CAMERASIMULATOR_SELECT_MODE", .description = "Select input parameter for speed control.", .form = Form::Int32, .check = list(calc::kSimulatorSelectModeRows), .shadow = field<&V::cameraSimulatorSelectMode>, .set = named<&simulator::set_FG_CAMERASIMULATOR_SELECT_MODE<G>>, .node = node(C::CameraSimulator, "Speed Mode", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
         {.id = 8102, .name = "FG_LINETRIGGERMODE", .description = "This parameter selects the operation mode for the Exsync signal generation. The source for the external trigger input can be selected via the parameters SourceA and SourceB. Grabber_Controlled: Exsync is generated periodically by the internal signal generator. ASync_Trigger: Each external trigger signal from a peripheral device is used to generate an ExSync based on the defined exposure time. Grabber_Controlled_Gated: Exsync is generated periodically by the internal signal generator during the acquisition of a frame. Extern_Trigger_Gated: An external trigger signal from a peripheral device is used to generate the ExSync during the acquisition of a frame only.", .form = Form::Int32, .check = list(calc::kLineTriggerModeRows), .shadow = field<&V::lineTriggerMode>, .set = named<&line_trigger::set_FG_LINETRIGGERMODE<G>>, .node = node(C::LineTrigger, "Line Trigger Mode", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
         {.id = 8300, .name = "FG_EXSYNCON", .description = "Enables or disables the ExSync output to the camera. Please make sure that the camera is expecting this signal and interprets it in the expected way. The polarity of this signal is relevant for proper functionality.", .form = Form::Int32, .check = onOff(), .shadow = field<&V::exsyncOn>, .write = write(slot(LineTriggerSlot::ExsyncEnable)), .node = node(C::LineTrigger, "Exsync Enable", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
