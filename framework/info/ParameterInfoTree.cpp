@@ -416,4 +416,29 @@ void ParameterInfoTree::resetProcess(std::int32_t process) {
     state.complete = false;
 }
 
+std::vector<ParameterInfoTree::NodeState> ParameterInfoTree::captureNodeStates() const {
+    std::vector<NodeState> states;
+    std::size_t count = 0;
+    for (const ProcessState& p : processes_) count += p.nodes.size();
+    states.reserve(count);
+    for (const ProcessState& p : processes_) {
+        for (const ParameterInfoNode& n : p.nodes) states.push_back({n.access, n.value});
+    }
+    return states;
+}
+
+void ParameterInfoTree::restoreNodeStates(const std::vector<NodeState>& states) {
+    std::size_t count = 0;
+    for (const ProcessState& p : processes_) count += p.nodes.size();
+    if (count != states.size()) return;
+    auto state = states.begin();
+    for (ProcessState& p : processes_) {
+        for (ParameterInfoNode& n : p.nodes) {
+            n.access = state->access;
+            n.value = state->value;
+            ++state;
+        }
+    }
+}
+
 }  // namespace orvo::info

@@ -105,6 +105,18 @@ public:
     // Frees every node of the process and reopens it.
     void resetProcess(std::int32_t process);
 
+    // What the setters change of the nodes after start-up (access bits and the value block:
+    // limits, steps), of every node of every process, to be put back after work that is taken
+    // back as a whole. Texts and entry tables are not part of it: they never change after
+    // start-up, and the value block keeps pointing at the same ones.
+    struct NodeState {
+        std::int32_t access;
+        ParameterInfoValue value;
+    };
+    std::vector<NodeState> captureNodeStates() const;
+    // Puts back a capture of this tree; a capture of another shape (nodes added since) is ignored.
+    void restoreNodeStates(const std::vector<NodeState>& states);
+
 private:
     struct ProcessState {
         ParameterInfoNode* root = nullptr;

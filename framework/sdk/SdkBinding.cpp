@@ -4,6 +4,7 @@
 
 #include "framework/info/ParameterInfoTree.h"
 #include "framework/sdk/DesignRuntime.h"
+#include "framework/sdk/DesignWriteLog.h"
 #include "framework/sdk/SdkLog.h"
 
 namespace orvo::sdk {
@@ -108,6 +109,7 @@ std::int32_t SdkBinding::setDesignParameter(std::int32_t id, const void* value, 
                                             std::int32_t type) const {
     const auto fn = table_.get<FgSetParameterWithTypeFn>(SdkEntry::SetParameterWithType);
     if (!fn) return kErrorProcedureMissing;
+    if (writeLog_ != nullptr) writeLog_->rememberBefore(*this, id, value, dma, type);
     return fn(innerHandle_, id, value, dma, type);
 }
 

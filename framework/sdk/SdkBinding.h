@@ -33,6 +33,8 @@ struct ParameterInfoNode;
 
 namespace orvo::sdk {
 
+class DesignWriteLog;
+
 // Error codes the binding produces itself.
 inline constexpr std::int32_t kErrorProcedureMissing = -12;
 inline constexpr std::int32_t kErrorNoDesign = -100;
@@ -77,6 +79,10 @@ public:
     std::int32_t freeDesignParameterString(std::int32_t id, void* text, std::uint32_t dma,
                                            std::int32_t type) const;
     const info::ParameterInfoNode* getSdkParameterInfo() const;
+
+    // While a log is set, every design write first keeps what it replaces there (a configuration
+    // load, which must be able to take all its writes back). Null: writes go straight through.
+    void setWriteLog(DesignWriteLog* log) { writeLog_ = log; }
     std::int32_t getSdkLastError() const;
 
     // Test access: what start-up resolved for the open.
@@ -94,6 +100,7 @@ private:
     FgGetParameterIdByNameFn getParameterIdByName_ = nullptr;
     FgGetLastErrorNumberFn openLastError_ = nullptr;
     std::unique_ptr<info::ParameterInfoTree> tree_;
+    DesignWriteLog* writeLog_ = nullptr;
     std::int32_t processCount_;
     std::atomic<std::int32_t> lastError_{0};
 };

@@ -176,6 +176,25 @@ int simulatorFrameRate(const SimulatorState& s, std::uint32_t mode, double& rate
     }
 }
 
+namespace {
+
+// A width or line gap is programmed raised to a multiple of G: the largest one a limit allows is
+// the multiple of G at or below it (a value between would be programmed above the limit).
+std::int64_t multipleOfGranularityBelow(std::int64_t limit, std::uint32_t granularity) {
+    if (granularity <= 1 || limit <= 0) return limit;
+    return limit / granularity * granularity;
+}
+
+// A size limit derived from a rate: the rate comes from a whole number of ticks, and the clock is
+// kept one unit in the last place below its value, so a limit that is a whole number of pixels
+// (the clock times the period) comes out a hair below it (1031.9999999999998 for 1032). Such a
+// hair is not a pixel less: truncation takes the whole number the value stands for.
+std::int64_t truncatedSizeLimit(double limit) {
+    return truncateToInt64Saturating(limit + 1e-6);
+}
+
+}  // namespace
+
 int simulatorWidthLimit(const SimulatorState& s, std::int64_t& limit) {
     const std::int64_t gap = static_cast<std::int64_t>(countedLineGap(s));
     std::int64_t result = std::int64_t{kSimulatorMaxLineOrFrame} - gap;
@@ -184,18 +203,18 @@ int simulatorWidthLimit(const SimulatorState& s, std::int64_t& limit) {
         if (int e = simulatorLineRate(s, kSelectLineRate, lineRate)) {
             return e;
         }
-        result = smaller(result, truncateToInt64Saturating(s.timing.clockHz / lineRate -
+        result = smaller(result, truncatedSizeLimit(s.timing.clockHz / lineRate -
                                                            static_cast<double>(gap) - s.granularity));
     } else if (s.selectMode == kSelectFrameRate) {
         double frameRate = 0;
         if (int e = simulatorFrameRate(s, kSelectFrameRate, frameRate)) {
             return e;
         }
-        result = smaller(result, truncateToInt64Saturating(
+        result = smaller(result, truncatedSizeLimit(
                                      s.timing.clockHz / (s.height * frameRate) -
                                      static_cast<double>(gap) - s.granularity));
     }
-    limit = result;
+    limit = multipleOfGranularityBelow(result, s.granularity);
     return kOk;
 }
 
@@ -206,12 +225,12 @@ int simulatorLineGapLimit(const SimulatorState& s, std::int64_t& limit) {
         if (int e = simulatorLineRate(s, kSelectLineRate, lineRate)) {
             return e;
         }
-        result = smaller(result, truncateToInt64Saturating(s.timing.clockHz / lineRate -
+        result = smaller(result, truncatedSizeLimit(s.timing.clockHz / lineRate -
                                                            s.timing.width - s.granularity));
     } else if (s.selectMode == kSelectFrameRate) {
         result = 0;
     }
-    limit = result;
+    limit = multipleOfGranularityBelow(result, s.granularity);
     return kOk;
 }
 
@@ -224,7 +243,7 @@ int simulatorHeightLimit(const SimulatorState& s, std::int64_t& limit) {
             return e;
         }
         const double line = static_cast<double>(std::uint64_t{s.timing.width} + s.granularity);
-        result = smaller(result, truncateToInt64Saturating(s.timing.clockHz / (line * frameRate)));
+        result = smaller(result, truncatedSizeLimit(s.timing.clockHz / (line * frameRate)));
     }
     limit = result;
     return kOk;

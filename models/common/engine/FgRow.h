@@ -288,17 +288,21 @@ constexpr Node showing(Node n, const char* text) {
 
 // ---- The .mcf passes ----------------------------------------------------------------------------------
 struct Mcf {
-    std::uint8_t passes = 0;       // kSaved | kPass1 | kPass2
+    std::uint8_t passes = 0;       // kSaved | kPass1 | kPass2 | kSummary
     std::int32_t appliedBy = 0;    // a key read in pass 1 only: the id whose setter carries it
 
     constexpr bool saved() const { return (passes & 1u) != 0; }
     constexpr bool pass1() const { return (passes & 2u) != 0; }
     constexpr bool pass2() const { return (passes & 4u) != 0; }
+    // The key sums up keys before it in a coarser form (a legacy code of a source and polarity):
+    // pass 2 sets it only where it says something they do not, so it never undoes their detail.
+    constexpr bool summary() const { return (passes & 8u) != 0; }
 };
 inline constexpr Mcf kNotSaved{0, 0};
 inline constexpr Mcf kSavedOnly{1, 0};                // written, never read back
 inline constexpr Mcf kBothPasses{1 | 2 | 4, 0};       // stored in pass 1, set in pass 2
 inline constexpr Mcf kPass2Only{1 | 4, 0};            // set in pass 2 only
+inline constexpr Mcf kSummaryBothPasses{1 | 2 | 4 | 8, 0};   // both passes, set only where it differs
 constexpr Mcf pass1Only(std::int32_t appliedBy) { return {1 | 2, appliedBy}; }
 
 // ---- The default ----------------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/files/ConfigText.h"
 #include "models/common/GetterForm.h"
 #include "models/common/SetterForm.h"
 #include "models/common/engine/FgRow.h"
@@ -175,9 +176,16 @@ bool setGeneric(Port<G>& p, const Row<G>& row, const void* value, bool throwOnEr
     return false;
 }
 
-// Sets a row: its named setter, or the generic form followed by the row's updaters.
+// Sets a row: its named setter, or the generic form followed by the row's updaters. A text that a
+// configuration file carries is refused when the file could not give it back whole, so that what
+// a set takes, a save can write.
 template <class G>
 void setByRow(Port<G>& p, const Row<G>& row, const void* value, std::int32_t type, bool throwOnError) {
+    if (row.form == Form::Text && row.mcf.saved()) {
+        const auto* text = static_cast<const char*>(value);
+        const int code = text != nullptr && files::configTextReadsBack(row.name, text) ? calc::kOk : calc::kErrOutOfRange;
+        if (!passes(code, throwOnError)) return;
+    }
     if (row.set) {
         row.set(p, value, type, throwOnError);
         return;

@@ -359,7 +359,11 @@ void set_FG_TRIGGER_FRAMESPERSECOND(Port<G>& p, double rate, bool throwOnError) 
             t.delayUs = readPulseFormGeneratorDelay(p, g);
             t.widthUs = readPulseFormGeneratorWidth(p, g);
         }
-        if (!calc::isTriggerRateFeasible(rate, generators)) throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
+        // The trigger runs the period in whole ticks (the rate it reports): that is what the pulses
+        // must fit, as the generators' own setters check them.
+        if (!calc::isTriggerRateFeasible(calc::reportedTriggerRate(rate), generators)) {
+            throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
+        }
         write(p, AreaTriggerSlot::MinimumPeriod, minimumPeriod);
     });
 }
@@ -369,7 +373,9 @@ void set_FG_TRIGGER_PULSEFORMGEN_DELAY(Port<G>& p, double delayUs, bool throwOnE
     std::uint32_t ticks = 0;
     if (!passes(calc::pulseDelayToTicks(delayUs, ticks), throwOnError)) return;
     commitShadow(p.values->pulseFormGenDelay[Gen], delayUs, throwOnError, [&] {
-        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), delayUs, readPulseFormGeneratorWidth(p, Gen)};
+        // The generator runs the delay in whole ticks: that is what must fit the trigger period.
+        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), calc::ticksToMicroseconds(ticks),
+                                              readPulseFormGeneratorWidth(p, Gen)};
         if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
             throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
         }
@@ -383,7 +389,8 @@ void set_FG_TRIGGER_PULSEFORMGEN_WIDTH(Port<G>& p, double widthUs, bool throwOnE
     std::uint32_t ticks = 0;
     if (!passes(calc::pulseWidthToTicks(widthUs, ticks), throwOnError)) return;
     commitShadow(p.values->pulseFormGenWidth[Gen], widthUs, throwOnError, [&] {
-        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), readPulseFormGeneratorDelay(p, Gen), widthUs};
+        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), readPulseFormGeneratorDelay(p, Gen),
+                                              calc::ticksToMicroseconds(ticks)};
         if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
             throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
         }

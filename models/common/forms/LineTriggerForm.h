@@ -73,6 +73,42 @@ void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
     if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
 }
 
+template <class G>
+void set_FG_LINEEXPOSURE(Port<G>& p, double value, bool throwOnError);
+template <class G>
+void set_FG_LINETRIGGERDELAY(Port<G>& p, double value, bool throwOnError);
+
+// A period or mode that lowers the limit of the exposure or of the delay below the stored value
+// brings the value down to its new limit, in the design as well: the port never holds a value
+// its own node refuses, so a configuration it saves loads again. A failure puts the stored values
+// back and is passed on (the commit that called this restores its own value).
+template <class G>
+void keepExposureAndDelayInside(Port<G>& p) {
+    const double exposure = p.values->lineExposure;
+    const double delay = p.values->lineTriggerDelay;
+    try {
+        const double exposureLimit =
+            calc::lineExposureMaximum(static_cast<std::uint32_t>(p.values->lineTriggerMode), p.values->linePeriode);
+        if (exposure > exposureLimit) set_FG_LINEEXPOSURE(p, exposureLimit, true);
+        const double delayLimit = calc::lineTriggerDelayMaximum(p.values->linePeriode);
+        if (delay > delayLimit) set_FG_LINETRIGGERDELAY(p, delayLimit, true);
+    } catch (std::int32_t) {
+        p.values->lineExposure = exposure;
+        p.values->lineTriggerDelay = delay;
+        throw;
+    }
+}
+
+template <class G>
+void set_FG_LINEPERIODE(Port<G>& p, double value, bool throwOnError) {
+    if (!passes(checkRealAgainstRow(p, kFgLinePeriode, value), throwOnError)) return;
+    const bool done = commitShadow(p.values->linePeriode, value, throwOnError, [&] {
+        writeDouble(p, LineTriggerSlot::ExsyncPeriod, value);
+        keepExposureAndDelayInside(p);
+    });
+    if (done) p.afterChange(kFgLinePeriode);
+}
+
 // The mode decides who may change the line-trigger input: its nodes (and, while the encoder is
 // on, the encoder's) turn writable in the asynchronous modes. The flags change before the design
 // write and stay changed when it fails.
@@ -87,12 +123,14 @@ void set_FG_LINETRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
         for (std::int32_t id : kModeFlaggedIds) setAccess(p, id, access);
         if (p.values->shaftEncoderOn == 1) shaft_encoder::setEncoderNodesAccess(p, access);
         writeU32(p, LineTriggerSlot::Mode, code);
+        keepExposureAndDelayInside(p);
     });
     if (done) p.afterChange(kFgLineTriggerMode);
 }
 
 // The exposure never outlasts the period the board generates; with an external trigger only the
-// design's bound holds. Changing mode or period does not check the stored exposure again.
+// design's bound holds. A change of mode or period that lowers the bound brings a longer stored
+// exposure down to it (keepExposureAndDelayInside).
 template <class G>
 void set_FG_LINEEXPOSURE(Port<G>& p, double value, bool throwOnError) {
     const int code = calc::checkLineExposure(value, static_cast<std::uint32_t>(p.values->lineTriggerMode),

@@ -313,9 +313,10 @@ void setAccessFlags(const Port<G>& p, std::uint32_t mode) {
 }
 
 // The mode switches the access of the speed values and re-applies the programmed geometry and the
-// speed of the new mode. The geometry applied is the one last set in that mode's terms: the
-// stored width, gaps and height (not the rounded ones the simulator ran with before), so a value
-// that a configuration file gives takes effect with its mode.
+// speed of the new mode. The geometry and the speed applied are the ones last set in that mode's
+// terms: the stored width, gaps and height (not the rounded ones the simulator ran with before)
+// and the stored line or frame rate (at most the fastest the geometry allows), so the values that
+// a configuration file gives take effect with its mode.
 template <class G>
 void set_FG_CAMERASIMULATOR_SELECT_MODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkEnumValue(calc::kSimulatorSelectModeRows, value), throwOnError)) return;
@@ -338,9 +339,16 @@ void set_FG_CAMERASIMULATOR_SELECT_MODE(Port<G>& p, std::int32_t value, bool thr
             set_FG_CAMERASIMULATOR_LINERATE(p, stored < fastest ? stored : fastest, true);
             break;
         }
-        default:
-            set_FG_CAMERASIMULATOR_FRAMERATE(p, timing(p).frameRate, true);
+        default: {
+            // The frame rate last set (a configuration file's, after a load), or the fastest
+            // the geometry allows where it is beyond it.
+            const std::uint64_t pixels = (std::uint64_t{timing(p).width} + granularity(p)) *
+                                         static_cast<std::uint64_t>(p.values->cameraSimulatorHeight);
+            const double fastest = pixels > 0 ? timing(p).clockHz / static_cast<double>(pixels) : 0.0;
+            const double stored = p.values->cameraSimulatorFrameRate;
+            set_FG_CAMERASIMULATOR_FRAMERATE(p, stored < fastest ? stored : fastest, true);
             break;
+        }
         }
     });
     if (done) p.afterChange(kFgSelectMode);

@@ -1,0 +1,327 @@
+#pragma once
+// An applet library of any group opened by name on the simulated board, seen only from the
+// outside: its exports, its parameter-info tree and the .mcf files it writes. The configuration
+// properties of every applet are checked through this face (ConfigRoundTripTest,
+// ConfigMutationTest), so that they hold for any member without naming its rows.
+//
+//   config_board::Board b("Cap_PairLiteFrameMosaic");     // started with its defaults
+//   for (const Parameter& p : b.writable(0)) ...           // the writable scalar nodes of port 0
+//   b.setValue(p, value);  std::string text = b.save();    // the file a save writes
+//   config_board::Board fresh(name);  fresh.load(text);    // Fg_loadConfig's answer
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/info/ParameterInfoNode.h"
+#include "framework/platform/Platform.h"
+#include "sim/grabcore5/SimBoard.h"
+#include "sim/grabcore5/grabcore5.h"
+#include "sim/log_relay/LogRelayControl.h"
+
+namespace config_board {
+
+using orvo::info::ParameterInfoNode;
+
+// The applet libraries this build made, by name (lib<Name>.so or <Name>.dll in <build>/lib).
+inline std::vector<std::string> builtApplets() {
+    std::vector<std::string> names;
+    const std::filesystem::path dir = std::filesystem::path(ORVO_BUILD_DIR) / "lib";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+        const std::string file = entry.path().filename().string();
+        if (file.find("Cap_") == std::string::npos) continue;
+        // The applet's name is what stands between the system's library prefix and suffix.
+        const std::string stem = file.substr(file.find("Cap_"), file.find('.') - file.find("Cap_"));
+        if (orvo::templates::platform::nativeLibraryName(stem + ".dll") == file) names.push_back(stem);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A value of a parameter in any scalar form.
+struct Value {
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::string text;
+};
+
+// One writable scalar parameter node of a port.
+struct Parameter {
+    std::int32_t id = 0;
+    std::string name;
+    std::int32_t kind = 0;
+    std::int32_t port = 0;
+};
+
+inline std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+// A folder of its own under the system's temporary folder, removed with the object.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& tag) {
+        static int serial = 0;
+        path_ = std::filesystem::temp_directory_path() /
+                ("orvo-" + tag + "-" + std::to_string(orvo::templates::platform::currentProcessId()) + "-" +
+                 std::to_string(serial++));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::filesystem::path file(const std::string& name) const { return path_ / name; }
+
+private:
+    std::filesystem::path path_;
+};
+
+class Board {
+public:
+    explicit Board(std::string applet, std::uint32_t flags = 0) : applet_(std::move(applet)) {
+        const std::string lib = std::string(ORVO_BUILD_DIR) + "/lib";
+        record_ = Fg_InitBoardEx(applet_.c_str(), lib.c_str(), 0, flags, &error_);
+    }
+    ~Board() {
+        if (record_) Fg_FreeGrabber(record_);
+    }
+    Board(const Board&) = delete;
+    Board& operator=(const Board&) = delete;
+
+    OrvoBoardRecord* record() const { return record_; }
+    std::int32_t openError() const { return error_; }
+    const std::string& applet() const { return applet_; }
+    std::int32_t ports() const {
+        std::int32_t n = 0;
+        while (n < 4 && Fg_getParameterInfo(record_, n) != nullptr) ++n;
+        return n;
+    }
+
+    // Every leaf node of the port's tree, in tree order.
+    std::vector<const ParameterInfoNode*> leaves(std::int32_t port) const {
+        std::vector<const ParameterInfoNode*> out;
+        for (auto* n = static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record_, port)); n != nullptr;
+             n = n->next) {
+            collect(n, out);
+        }
+        return out;
+    }
+    const ParameterInfoNode* node(std::int32_t port, std::int32_t id) const {
+        for (const ParameterInfoNode* n : leaves(port)) {
+            if (n->fgId == id) return n;
+        }
+        return nullptr;
+    }
+
+    // The writable nodes of a port that hold one value (numbers, lists and texts).
+    std::vector<Parameter> writable(std::int32_t port) const {
+        std::vector<Parameter> out;
+        for (const ParameterInfoNode* n : leaves(port)) {
+            if ((n->access & orvo::info::kAccessWritable) == 0 || n->fgName == nullptr) continue;
+            if (!isScalar(n->kind)) continue;
+            out.push_back({n->fgId, n->fgName, n->kind, port});
+        }
+        return out;
+    }
+
+    static bool isScalar(std::int32_t kind) {
+        using namespace orvo::info;
+        return kind == kKindInteger || kind == kKindSignedInteger || kind == kKindEnumeration ||
+               kind == kKindDouble || kind == kKindUnsignedInteger64 || kind == kKindInteger64 || kind == kKindString;
+    }
+
+    std::int32_t setValue(const Parameter& p, const Value& v) {
+        const auto dma = static_cast<std::uint32_t>(p.port);
+        using namespace orvo::info;
+        switch (p.kind) {
+        case kKindDouble: return Fg_setParameterWithType(record_, p.id, &v.real, dma, 5);
+        case kKindUnsignedInteger64: {
+            const auto x = static_cast<std::uint64_t>(v.integer);
+            return Fg_setParameterWithType(record_, p.id, &x, dma, 4);
+        }
+        case kKindInteger64: return Fg_setParameterWithType(record_, p.id, &v.integer, dma, 3);
+        case kKindString: return Fg_setParameterWithType(record_, p.id, v.text.c_str(), dma, 6);
+        default: {
+            const auto x = static_cast<std::int32_t>(v.integer);
+            return Fg_setParameterWithType(record_, p.id, &x, dma, 1);
+        }
+        }
+    }
+    // The value read back; false when the get fails.
+    bool getValue(const Parameter& p, Value& v) {
+        const auto dma = static_cast<std::uint32_t>(p.port);
+        using namespace orvo::info;
+        switch (p.kind) {
+        case kKindDouble: return Fg_getParameterWithType(record_, p.id, &v.real, dma, 5) == 0;
+        case kKindUnsignedInteger64:
+        case kKindInteger64: return Fg_getParameterWithType(record_, p.id, &v.integer, dma, 4) == 0;
+        case kKindString: {
+            std::vector<char> text(4096, '\0');
+            const bool ok = Fg_getParameterWithType(record_, p.id, text.data(), dma, 6) == 0;
+            v.text = text.data();
+            return ok;
+        }
+        default: {
+            std::int32_t x = 0;
+            const bool ok = Fg_getParameterWithType(record_, p.id, &x, dma, 1) == 0;
+            v.integer = x;
+            return ok;
+        }
+        }
+    }
+
+    // The access bits of every leaf of a port, by FG id.
+    std::vector<std::pair<std::int32_t, std::int32_t>> accessMap(std::int32_t port) const {
+        std::vector<std::pair<std::int32_t, std::int32_t>> out;
+        for (const ParameterInfoNode* n : leaves(port)) out.emplace_back(n->fgId, n->access);
+        return out;
+    }
+
+    // Saves to `path`; Fg_saveConfig's answer.
+    std::int32_t saveTo(const std::filesystem::path& path) { return Fg_saveConfig(record_, path.string().c_str()); }
+    std::int32_t loadFrom(const std::filesystem::path& path) { return Fg_loadConfig(record_, path.string().c_str()); }
+
+private:
+    static void collect(const ParameterInfoNode* n, std::vector<const ParameterInfoNode*>& out) {
+        if (n->kind != orvo::info::kKindCategory) {
+            out.push_back(n);
+            return;
+        }
+        for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collect(n->value.category.children[i], out);
+    }
+
+    std::string applet_;
+    OrvoBoardRecord* record_ = nullptr;
+    std::int32_t error_ = 1;
+};
+
+// The accepted minimum, middle and maximum a node shows (for a list: its first, middle and last
+// entry), each once.
+inline std::vector<Value> probeValues(const ParameterInfoNode& n) {
+    using namespace orvo::info;
+    std::vector<Value> out;
+    const auto addInteger = [&out](std::int64_t x) {
+        if (std::none_of(out.begin(), out.end(), [x](const Value& v) { return v.integer == x; })) {
+            Value v;
+            v.integer = x;
+            out.push_back(v);
+        }
+    };
+    switch (n.kind) {
+    case kKindInteger: {
+        // The tables keep the limits of an unsigned node as 32-bit patterns.
+        const auto lo = static_cast<std::uint32_t>(n.value.int32Range.minimum);
+        const auto hi = static_cast<std::uint32_t>(n.value.int32Range.maximum);
+        const std::uint32_t step = n.value.int32Range.step > 0 ? static_cast<std::uint32_t>(n.value.int32Range.step) : 1;
+        if (hi < lo) break;
+        addInteger(static_cast<std::int32_t>(lo));
+        addInteger(static_cast<std::int32_t>(lo + (hi - lo) / 2 / step * step));
+        addInteger(static_cast<std::int32_t>(lo + (hi - lo) / step * step));
+        break;
+    }
+    case kKindSignedInteger: {
+        const std::int64_t lo = n.value.int32Range.minimum;
+        const std::int64_t hi = n.value.int32Range.maximum;
+        const std::int64_t step = std::max<std::int64_t>(1, n.value.int32Range.step);
+        if (hi < lo) break;
+        addInteger(lo);
+        addInteger(lo + (hi - lo) / 2 / step * step);
+        addInteger(lo + (hi - lo) / step * step);
+        break;
+    }
+    case kKindEnumeration: {
+        const std::int32_t count = n.value.enumeration.entryCount;
+        if (count <= 0) break;
+        addInteger(n.value.enumeration.values[0]);
+        addInteger(n.value.enumeration.values[count / 2]);
+        addInteger(n.value.enumeration.values[count - 1]);
+        break;
+    }
+    case kKindUnsignedInteger64: {
+        const std::uint64_t lo = n.value.uint64Range.minimum;
+        const std::uint64_t hi = n.value.uint64Range.maximum;
+        if (hi < lo) break;
+        addInteger(static_cast<std::int64_t>(lo));
+        addInteger(static_cast<std::int64_t>(lo + (hi - lo) / 2));
+        addInteger(static_cast<std::int64_t>(hi));
+        break;
+    }
+    case kKindDouble: {
+        const double lo = n.value.doubleRange.minimum;
+        const double hi = n.value.doubleRange.maximum;
+        if (!(hi >= lo)) break;
+        for (const double x : {lo, lo + (hi - lo) / 2, hi}) {
+            if (std::none_of(out.begin(), out.end(), [x](const Value& v) { return v.real == x; })) {
+                Value v;
+                v.real = x;
+                out.push_back(v);
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return out;
+}
+
+// The log lines the applets wrote from line `from` on, each behind two blanks.
+inline std::string logLinesSince(std::size_t from) {
+    std::string out;
+    char text[1024];
+    for (std::size_t i = from; i < log_relay_line_count(); ++i) {
+        std::uint64_t id = 0;
+        std::int32_t level = 0;
+        if (log_relay_copy_line(i, &id, &level, text, sizeof text) == 0) out += std::string("    ") + text + "\n";
+    }
+    return out;
+}
+
+// A number as a label shows it: the shortest text that reads back as the same double.
+inline std::string numberText(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The lines in which two texts differ, for a failure message.
+inline std::string differingLines(const std::string& a, const std::string& b) {
+    std::istringstream ia(a), ib(b);
+    std::string la, lb, out;
+    int line = 0;
+    while (true) {
+        const bool ha = static_cast<bool>(std::getline(ia, la));
+        const bool hb = static_cast<bool>(std::getline(ib, lb));
+        ++line;
+        if (!ha && !hb) break;
+        if (la != lb || ha != hb) {
+            out += "  line " + std::to_string(line) + ": '" + (ha ? la : "<none>") + "' then '" + (hb ? lb : "<none>") + "'\n";
+        }
+        la.clear();
+        lb.clear();
+    }
+    return out;
+}
+
+}  // namespace config_board
