@@ -243,23 +243,24 @@ Value withinNodeLimit(const info::ParameterInfoNode* node, const Row<G>& row, Va
     return value;
 }
 
-// A value stored in pass 1 that no setter of its own checked. Where the user could set it now
-// (its node is writable) it must lie inside the node's limits; where not, the save computes it
-// (a rate of another speed mode, a gap the mode does not use), and it must be what the save
-// writes now.
+// A value stored in pass 1 that no setter of its own checked: it must lie inside the limits its
+// node shows, as a set would check it. A value the port computes while its node is read-only (a
+// rate of another speed mode, a gap the mode does not count) may also be what the save computed:
+// then it is what the port computes now.
 template <class G>
 bool storedValueHolds(Port<G>& port, const Row<G>& row, const Value& fileValue) {
     const info::ParameterInfoNode* node = port.node(row.id);
-    if (node == nullptr || (node->access & info::kAccessWritable) != 0) {
-        if (node != nullptr) return insideNode(*node, row, withinNodeLimit(node, row, fileValue));
-        ScalarValue v;
-        v.integer = fileValue.integer;
-        v.real = fileValue.real;
-        return row.form == Form::Text || checkScalar(row.check, row.form, v, port.port()) == calc::kOk;
+    const bool computed = row.get != nullptr || row.getText != nullptr || row.read.isSet() || row.constant != nullptr;
+    if (node != nullptr && insideNode(*node, row, withinNodeLimit(node, row, fileValue))) return true;
+    if (node != nullptr && computed && (node->access & info::kAccessWritable) == 0) {
+        Value now;
+        return getValue(port, row, now) && sameInFile(keyFormOf(row), now, fileValue);
     }
-    Value now;
-    if (!getValue(port, row, now)) return false;
-    return sameInFile(keyFormOf(row), now, fileValue);
+    if (node != nullptr) return false;
+    ScalarValue v;
+    v.integer = fileValue.integer;
+    v.real = fileValue.real;
+    return row.form == Form::Text || checkScalar(row.check, row.form, v, port.port()) == calc::kOk;
 }
 
 // True when the design lacks what a key sets: its setter answered -2031 and its getter says the
@@ -280,6 +281,15 @@ bool featureAbsent(Port<G>& port, const Row<G>& row, std::int32_t code) {
     }
 }
 
+// True when the port held the file's value of a row before the load.
+template <class G>
+bool heldBefore(const Row<G>& row, typename G::Values& before, const Value& fileValue) {
+    if (!row.shadow) return false;
+    Value held;
+    loadShadow(row.shadow, before, held);
+    return sameInFile(keyFormOf(row), held, fileValue);
+}
+
 // One log line about a key of a port.
 template <class G>
 void reportKey(GroupApplet<G>& object, const Row<G>& row, std::int32_t port, const char* what) {
@@ -290,6 +300,46 @@ void reportKey(GroupApplet<G>& object, const Row<G>& row, std::int32_t port, con
     logger->log(logging::LevelWarning, logging::formatLogLine(text));
 }
 
+// What a load may change, kept so that a refused load can put it back: every port's values, what
+// the ports share, the info nodes and, through the binding's write log, the design.
+template <class G>
+class LoadTransaction {
+public:
+    explicit LoadTransaction(GroupApplet<G>& object)
+        : object_(object), shared_(object.shared()) {
+        values_.reserve(static_cast<std::size_t>(object.processCount()));
+        for (std::int32_t p = 0; p < object.processCount(); ++p) values_.push_back(object.portValues(p));
+        if (const info::ParameterInfoTree* tree = object.binding().getParameterInfoTree()) {
+            nodes_ = tree->captureNodeStates();
+        }
+        object.binding().setWriteLog(&log_);
+    }
+    ~LoadTransaction() { object_.binding().setWriteLog(nullptr); }
+    LoadTransaction(const LoadTransaction&) = delete;
+    LoadTransaction& operator=(const LoadTransaction&) = delete;
+
+    // A port's values as they were before the load.
+    typename G::Values& valuesBefore(std::int32_t port) { return values_[static_cast<std::size_t>(port)]; }
+
+    void rollBack() {
+        sdk::SdkBinding& binding = object_.binding();
+        binding.setWriteLog(nullptr);
+        log_.undo(binding);
+        for (std::int32_t p = 0; p < object_.processCount(); ++p) {
+            object_.portValues(p) = values_[static_cast<std::size_t>(p)];
+        }
+        object_.shared() = shared_;
+        if (info::ParameterInfoTree* tree = binding.getParameterInfoTree()) tree->restoreNodeStates(nodes_);
+    }
+
+private:
+    GroupApplet<G>& object_;
+    std::vector<typename G::Values> values_;
+    typename G::Shared shared_;
+    std::vector<info::ParameterInfoTree::NodeState> nodes_;
+    sdk::DesignWriteLog log_;
+};
+
 // One key of a port as the load reads it.
 template <class G>
 struct FileKey {
@@ -299,7 +349,8 @@ struct FileKey {
 
 // Applies the port's section; false when the file is refused (the caller puts everything back).
 template <class G>
-bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFileParser& parser) {
+bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFileParser& parser,
+              LoadTransaction<G>& transaction) {
     Port<G>& port = object.port(portIndex);
     typename G::Values& values = object.portValues(portIndex);
     const Member<G>& member = object.member();
@@ -341,15 +392,24 @@ bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFi
             const Value value = withinNodeLimit(port.node(row.id), row, key.value);
             setByRow(port, row, value.pointer(row.form), typeCodeOf(row.form), true);
         } catch (std::int32_t code) {
-            if (!featureAbsent(port, row, code)) {
+            if (featureAbsent(port, row, code)) {
+                reportKey(object, row, portIndex, "is skipped: the design has no such feature");
+            } else if (heldBefore(row, transaction.valuesBefore(portIndex), key.value)) {
+                // Nothing to change: the port held this value before the load (a debug source on
+                // a port without debug entries, whose setter takes no value at all).
+                storeShadow(row.shadow, values, key.value);
+                reportKey(object, row, portIndex, ("is kept as the port holds it; its setter refuses it (" +
+                                                   std::to_string(code) + ")").c_str());
+            } else {
                 reportKey(object, row, portIndex, ("is refused by its setter (" + std::to_string(code) + "): the file is refused").c_str());
                 return false;
             }
-            reportKey(object, row, portIndex, "is skipped: the design has no such feature");
         }
     }
 
-    // The values of pass 1 that a later setter carried.
+    // The values of pass 1 that a later setter carried, checked against limits that describe the
+    // port as loaded.
+    port.refreshDependents();
     for (const FileKey<G>& key : keys) {
         if (key.row->mcf.pass1() && !key.row->mcf.pass2() && !storedValueHolds(port, *key.row, key.value)) {
             reportKey(object, *key.row, portIndex, "holds a value the applet does not take now: the file is refused");
@@ -358,43 +418,6 @@ bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFi
     }
     return true;
 }
-
-// What a load may change, kept so that a refused load can put it back: every port's values, what
-// the ports share, the info nodes and, through the binding's write log, the design.
-template <class G>
-class LoadTransaction {
-public:
-    explicit LoadTransaction(GroupApplet<G>& object)
-        : object_(object), shared_(object.shared()) {
-        values_.reserve(static_cast<std::size_t>(object.processCount()));
-        for (std::int32_t p = 0; p < object.processCount(); ++p) values_.push_back(object.portValues(p));
-        if (const info::ParameterInfoTree* tree = object.binding().getParameterInfoTree()) {
-            nodes_ = tree->captureNodeStates();
-        }
-        object.binding().setWriteLog(&log_);
-    }
-    ~LoadTransaction() { object_.binding().setWriteLog(nullptr); }
-    LoadTransaction(const LoadTransaction&) = delete;
-    LoadTransaction& operator=(const LoadTransaction&) = delete;
-
-    void rollBack() {
-        sdk::SdkBinding& binding = object_.binding();
-        binding.setWriteLog(nullptr);
-        log_.undo(binding);
-        for (std::int32_t p = 0; p < object_.processCount(); ++p) {
-            object_.portValues(p) = values_[static_cast<std::size_t>(p)];
-        }
-        object_.shared() = shared_;
-        if (info::ParameterInfoTree* tree = binding.getParameterInfoTree()) tree->restoreNodeStates(nodes_);
-    }
-
-private:
-    GroupApplet<G>& object_;
-    std::vector<typename G::Values> values_;
-    typename G::Shared shared_;
-    std::vector<info::ParameterInfoTree::NodeState> nodes_;
-    sdk::DesignWriteLog log_;
-};
 
 }  // namespace config_detail
 
@@ -432,7 +455,7 @@ bool loadConfiguration(GroupApplet<G>& object, files::Fg_ConfigFileParser& parse
     using namespace config_detail;
     LoadTransaction<G> transaction(object);
     for (std::int32_t p = 0; p < object.processCount(); ++p) {
-        if (!loadPort(object, p, parser)) {
+        if (!loadPort(object, p, parser, transaction)) {
             transaction.rollBack();
             return false;
         }

@@ -230,6 +230,9 @@ public:
         return 0;
     }
 
+    // Every updater of the group, each once, in table order of its first appearance.
+    std::span<const Dependent<G>> distinctDependents() const { return distinct_; }
+
     // Dependents sorted by changed id (stable: the updaters of one id run in table order).
     std::span<const Dependent<G>> dependentsOf(std::int32_t changedId) const {
         auto lo = std::lower_bound(dependents_.begin(), dependents_.end(), changedId,
@@ -243,12 +246,18 @@ private:
     explicit GroupMembers(const GroupDefinition<G>& group) {
         for (const auto& list : group.dependents) dependents_.insert(dependents_.end(), list.begin(), list.end());
         for (const MemberDefinition<G>& m : group.members) members_.push_back(std::make_unique<Member<G>>(group, m));
+        for (const Dependent<G>& d : dependents_) {
+            const bool known = std::any_of(distinct_.begin(), distinct_.end(),
+                                           [&d](const Dependent<G>& other) { return other.update == d.update; });
+            if (!known) distinct_.push_back(d);
+        }
         std::stable_sort(dependents_.begin(), dependents_.end(),
                          [](const Dependent<G>& a, const Dependent<G>& b) { return a.changedId < b.changedId; });
     }
 
     std::vector<std::unique_ptr<Member<G>>> members_;
     std::vector<Dependent<G>> dependents_;
+    std::vector<Dependent<G>> distinct_;
 };
 
 }  // namespace orvo::models

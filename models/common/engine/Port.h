@@ -39,6 +39,11 @@ struct Port {
     void afterChange(std::int32_t changedId) {
         for (const Dependent<G>& d : GroupMembers<G>::get().dependentsOf(changedId)) d.update(*this);
     }
+    // Runs every updater of the group once: the limits and access flags then describe the port's
+    // values whichever setters ran (after a configuration load).
+    void refreshDependents() {
+        for (const Dependent<G>& d : GroupMembers<G>::get().distinctDependents()) d.update(*this);
+    }
     // The port's info node of an id, or null.
     info::ParameterInfoNode* node(std::int32_t fgId) const { return context.node(fgId); }
 };

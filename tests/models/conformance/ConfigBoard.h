@@ -24,6 +24,7 @@
 
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/platform/Platform.h"
+#include "sim/design/SimDesign.h"
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
@@ -303,6 +304,77 @@ inline std::string numberText(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
+}
+
+// Every value a board answers, per port, and every parameter of its design, as one text.
+inline std::string stateOf(Board& board) {
+    std::string state;
+    for (std::int32_t port = 0; port < board.ports(); ++port) {
+        for (const ParameterInfoNode* n : board.leaves(port)) {
+            if ((n->access & orvo::info::kAccessReadable) == 0 || n->fgName == nullptr || !Board::isScalar(n->kind)) continue;
+            const Parameter p{n->fgId, n->fgName, n->kind, port};
+            Value v;
+            state += std::to_string(port) + ":" + p.name + "=";
+            if (!board.getValue(p, v)) {
+                state += "!\n";
+                continue;
+            }
+            state += v.text + "/" + std::to_string(v.integer) + "/" + numberText(v.real) + "\n";
+        }
+    }
+    const auto design = orvo::sim::board::designOfInnerHandle(orvo::sim::board::innerHandleOfBoard(board.record()));
+    for (const orvo::sim::ParameterSpec& p : design->content().parameters) {
+        state += p.name + "=" + std::to_string(p.word) + "/" + numberText(p.real) + "/" + p.text;
+        for (std::uint64_t e : p.elements) state += "," + std::to_string(e);
+        state += "\n";
+    }
+    return state;
+}
+
+// The writable values of a board that lie outside what their nodes show.
+inline std::vector<std::string> valuesOutsideTheirNodes(Board& board) {
+    using namespace orvo::info;
+    std::vector<std::string> outside;
+    for (std::int32_t port = 0; port < board.ports(); ++port) {
+        for (const ParameterInfoNode* n : board.leaves(port)) {
+            if ((n->access & kAccessWritable) == 0 || n->fgName == nullptr) continue;
+            const Parameter p{n->fgId, n->fgName, n->kind, port};
+            Value v;
+            bool inside = true;
+            switch (n->kind) {
+            case kKindInteger:
+                if (!board.getValue(p, v)) continue;
+                inside = static_cast<std::uint32_t>(v.integer) >= static_cast<std::uint32_t>(n->value.int32Range.minimum) &&
+                         static_cast<std::uint32_t>(v.integer) <= static_cast<std::uint32_t>(n->value.int32Range.maximum);
+                break;
+            case kKindSignedInteger:
+                if (!board.getValue(p, v)) continue;
+                inside = v.integer >= n->value.int32Range.minimum && v.integer <= n->value.int32Range.maximum;
+                break;
+            case kKindEnumeration:
+                if (!board.getValue(p, v)) continue;
+                inside = false;
+                for (std::int32_t i = 0; i < n->value.enumeration.entryCount; ++i) {
+                    inside = inside || n->value.enumeration.values[i] == static_cast<std::int32_t>(v.integer);
+                }
+                break;
+            case kKindDouble: {
+                if (!board.getValue(p, v)) continue;
+                // A computed rate may lie a rounding step beyond the limit it was set at.
+                const double slack = 1e-9 * std::max(1.0, std::fabs(n->value.doubleRange.maximum));
+                inside = v.real >= n->value.doubleRange.minimum - slack && v.real <= n->value.doubleRange.maximum + slack;
+                break;
+            }
+            default:
+                continue;
+            }
+            if (!inside) {
+                outside.push_back("port " + std::to_string(port) + " " + p.name + " = " +
+                                  (n->kind == kKindDouble ? numberText(v.real) : std::to_string(v.integer)));
+            }
+        }
+    }
+    return outside;
 }
 
 // The lines in which two texts differ, for a failure message.

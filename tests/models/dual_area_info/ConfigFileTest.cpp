@@ -128,9 +128,9 @@ TEST_P(ConfigFile, FileOfAnotherAppletIsRejected) {
     EXPECT_EQ(other->getInt(kFgWidth, 0), 256) << "nothing of the file applied";
 }
 
-// A key missing from both sections stops the load there: what came before it is applied, the
-// rest and the whole of port 1 are not.
-TEST_P(ConfigFile, MissingKeyStopsTheLoadAtThatKey) {
+// A key missing from both sections refuses the file before anything changes: neither port takes a
+// value of it.
+TEST_P(ConfigFile, MissingKeyRefusesTheWholeFile) {
     ASSERT_EQ(board().set(kFgWidth, 512, 0), 0);
     ASSERT_EQ(board().set(kFgWidth, 768, 1), 0);
     const std::string text = save(board(), "full.mcf");
@@ -140,8 +140,9 @@ TEST_P(ConfigFile, MissingKeyStopsTheLoadAtThatKey) {
     writeFile(path("cut.mcf"), withoutLine(text, "FG_TRIGGERIN_SRC="));
     EXPECT_EQ(Fg_loadConfig(board().record(), path("cut.mcf").c_str()), -5000);
     EXPECT_EQ(board().lastError(), -5000);
-    EXPECT_EQ(board().getInt(kFgWidth, 0), 512) << "pass 1 of port 0 stored the width";
-    EXPECT_EQ(board().getInt(kFgWidth, 1), 1024) << "port 1 untouched";
+    EXPECT_EQ(board().getInt(kFgWidth, 0), 1024);
+    EXPECT_EQ(board().getInt(kFgWidth, 1), 1024);
+    EXPECT_EQ(board().getDouble(kFgTriggerFramesPerSecond, 0), 20.0);
 
     // Present only under port B: the search runs on to the end of the file, so port 0 finds it.
     std::string onlyInB = text;
@@ -151,12 +152,15 @@ TEST_P(ConfigFile, MissingKeyStopsTheLoadAtThatKey) {
     onlyInB.erase(line, onlyInB.find('\n', line) + 1 - line);
     writeFile(path("b-only.mcf"), onlyInB);
     EXPECT_EQ(Fg_loadConfig(board().record(), path("b-only.mcf").c_str()), 0);
+    EXPECT_EQ(board().getInt(kFgWidth, 0), 512);
     EXPECT_EQ(board().getInt(kFgWidth, 1), 768);
 }
 
-// A value a setter refuses does not stay behind as the stored value: the parameter keeps what it
-// had before the load, everything else of the file is applied, and the load reports -5000.
-TEST_P(ConfigFile, RefusedValueKeepsThePreviousValue) {
+// A value a setter refuses refuses the whole file, and the board is as it was before the load: the
+// values of both ports, and the design, where the values the load had written are written back.
+// Here port A is applied whole before port B's width is refused.
+TEST_P(ConfigFile, RefusedValueLeavesTheBoardAsItWas) {
+    ASSERT_EQ(board().set(kFgWidth, 512, 0), 0);
     ASSERT_EQ(board().set(kFgWidth, 512, 1), 0);
     const std::string text = save(board(), "good.mcf");
     orvo::sim::board::clearJournal();
@@ -164,19 +168,33 @@ TEST_P(ConfigFile, RefusedValueKeepsThePreviousValue) {
     const auto widthOf768 = board().writesTo("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
     ASSERT_FALSE(widthOf768.empty());
     ASSERT_EQ(board().set(kFgWidth, 1024, 1), 0);
-    // Port A: a width beyond the sensor, and a trigger mode only port 1 has; port B as saved.
-    std::string bad = replaced(text, "FG_WIDTH=1024;", "FG_WIDTH=99999;");
-    bad = replaced(bad, "FG_AREATRIGGERMODE=1;", "FG_AREATRIGGERMODE=3;");
+    const std::string before = save(board(), "before.mcf");
+    std::string bad = text;
+    const auto width = bad.find("FG_WIDTH=512;", bad.find("[Port B]"));
+    ASSERT_NE(width, std::string::npos);
+    bad.replace(width, std::string("FG_WIDTH=512;").size(), "FG_WIDTH=99999;");
     writeFile(path("bad.mcf"), bad);
     orvo::sim::board::clearJournal();
     EXPECT_EQ(Fg_loadConfig(board().record(), path("bad.mcf").c_str()), -5000);
     EXPECT_EQ(board().getInt(kFgWidth, 0), 768);
-    EXPECT_EQ(board().getInt(kFgAreaTriggerMode, 0), 1);
-    EXPECT_EQ(board().getInt(kFgWidth, 1), 512) << "port 1 applied";
-    // The design holds what the getter says: the last width written for port 0 is 768's.
+    EXPECT_EQ(board().getInt(kFgWidth, 1), 1024);
+    EXPECT_EQ(save(board(), "after.mcf"), before);
+    // The design holds what the getters say: port A's width went in and was written back.
     const auto widths = board().writesTo("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
-    ASSERT_FALSE(widths.empty());
-    EXPECT_EQ(widths.back(), widthOf768.back());
+    ASSERT_GE(widths.size(), 2u);
+    EXPECT_EQ(widths.back().word, widthOf768.back().word);
+    EXPECT_NE(widths.front().word, widthOf768.back().word) << "port A's width of the file was applied first";
+}
+
+// A trigger mode only port 1 offers, in port A's section: port 0's setter refuses it, and nothing
+// of the file stays.
+TEST_P(ConfigFile, ModeThePortLacksRefusesTheFile) {
+    const std::string text = save(board(), "good.mcf");
+    ASSERT_EQ(board().set(kFgWidth, 768, 1), 0);
+    writeFile(path("bad.mcf"), replaced(text, "FG_AREATRIGGERMODE=1;", "FG_AREATRIGGERMODE=3;"));
+    EXPECT_EQ(Fg_loadConfig(board().record(), path("bad.mcf").c_str()), -5000);
+    EXPECT_EQ(board().getInt(kFgAreaTriggerMode, 0), 1);
+    EXPECT_EQ(board().getInt(kFgWidth, 1), 768);
 }
 
 // The processing values and the custom file reach the design through the table type's setter:
@@ -205,46 +223,42 @@ TEST_P(ConfigFile, FailingDesignReadWritesTheStoredValue) {
     EXPECT_EQ(Fg_loadConfig(board().record(), path("stored.mcf").c_str()), 0);
 }
 
-// A read-only value has no stored value to fall back on: its line is missing, so the save is
-// not reported as done, and every other key is still written.
-TEST_P(ConfigFile, ReadOnlyValueThatCannotBeReadFailsTheSave) {
+// A status that only the save writes (the simulator's active and passive parts) is left out when it
+// cannot be read: every other key is written and the file loads.
+TEST_P(ConfigFile, UnreadableStatusIsLeftOutOfTheSave) {
     ASSERT_EQ(board().set(200328, 0, 0), 0);   // FG_CAMERASIMULATOR_SELECT_MODE = FG_PIXEL_FREQUENCY
     board().design()->failReadsOf("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", -2070);
     const std::string file = path("partial.mcf");
-    // Both counts come from the one design value that fails; a file without them could not be
-    // loaded back, so none is written.
-    EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), -5001);
-    EXPECT_FALSE(std::ifstream(file).good());
-    board().design()->failReadsOf("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 0);
-    EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), 0);
-    EXPECT_EQ(sectionKeys(readFile(file), "[Port A]"), tableKeys());
+    ASSERT_EQ(Fg_saveConfig(board().record(), file.c_str()), 0);
+    std::vector<std::string> expected = tableKeys();
+    std::erase_if(expected, [](const std::string& key) {
+        return key == "FG_CAMERASIMULATOR_ACTIVE" || key == "FG_CAMERASIMULATOR_PASSIVE";
+    });
+    EXPECT_EQ(sectionKeys(readFile(file), "[Port A]"), expected);
     EXPECT_EQ(sectionKeys(readFile(file), "[Port B]"), tableKeys());
+    board().design()->failReadsOf("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 0);
+    EXPECT_EQ(Fg_loadConfig(board().record(), file.c_str()), 0);
 }
 
-// A text the reader would give back cut (a ';' inside, or a line longer than its pieces) fails
-// the save. A save that fails writes nothing: no partial file, and a file it was to replace stays whole.
-TEST_P(ConfigFile, TextThatCannotBeReadBackFailsTheSave) {
-    const std::string longText(240, 'd');
-    const std::string earlier = path("earlier.mcf");
-    ASSERT_EQ(Fg_saveConfig(board().record(), earlier.c_str()), 0);
-    const std::string before = readFile(earlier);
-    for (const std::string& text : {std::string("debug;file"), longText}) {
+// What a set takes, a save writes and a load gives back: a text the file could not carry (a ';'
+// inside, a quote, or more than a line piece holds after the key) is refused by the set.
+TEST_P(ConfigFile, TextsTheFileCannotCarryAreRefusedBySet) {
+    // "FG_DEBUGFILE='" and the text fill one 255-character piece at most.
+    const std::size_t longest = 255 - std::string("FG_DEBUGFILE='").size();
+    for (const std::string& text : {std::string("debug;file"), std::string("it's"), std::string(longest + 1, 'd')}) {
         SCOPED_TRACE(text.size());
-        ASSERT_EQ(board().setRaw(900000, text.c_str(), 1, 6), 0);   // FG_DEBUGFILE of port 1
-        const std::string file = path("text.mcf");
-        EXPECT_EQ(Fg_saveConfig(board().record(), file.c_str()), -5001);
-        EXPECT_FALSE(std::ifstream(file).good()) << "a failed save left a file";
-        EXPECT_EQ(Fg_saveConfig(board().record(), earlier.c_str()), -5001);
-        EXPECT_EQ(readFile(earlier), before);
+        EXPECT_EQ(board().setRaw(900000, text.c_str(), 1, 6), -6000);   // FG_DEBUGFILE of port 1
     }
-    ASSERT_EQ(board().setRaw(900000, std::string(200, 'd').c_str(), 1, 6), 0);
+    ASSERT_EQ(board().setRaw(900000, std::string(longest, 'd').c_str(), 1, 6), 0);
     EXPECT_EQ(Fg_saveConfig(board().record(), path("fits.mcf").c_str()), 0);
-    EXPECT_EQ(Fg_loadConfig(board().record(), path("fits.mcf").c_str()), 0);
-    EXPECT_EQ(board().getText(900000, 1), std::string(200, 'd'));
+    auto other = open(applet());
+    ASSERT_NE(other->record(), nullptr);
+    EXPECT_EQ(Fg_loadConfig(other->record(), path("fits.mcf").c_str()), 0);
+    EXPECT_EQ(other->getText(900000, 1), std::string(longest, 'd'));
 }
 
 // A value the file only stores (pass 1) is checked like one it applies: a value no setter would
-// take is refused, the parameter keeps what it had, and the load reports the refusal.
+// take refuses the file, and the parameter keeps what it had on both ports.
 TEST_P(ConfigFile, StoredValuesAreCheckedLikeAppliedOnes) {
     struct Case {
         const char* key;
@@ -264,7 +278,6 @@ TEST_P(ConfigFile, StoredValuesAreCheckedLikeAppliedOnes) {
         const double held = board().getDouble(c.id, 0);
         EXPECT_EQ(Fg_loadConfig(board().record(), file.c_str()), -5000);
         EXPECT_EQ(board().getDouble(c.id, 0), held);
-        // The rest of the file is still applied; the other port was not touched by the refusal.
         EXPECT_EQ(board().getDouble(c.id, 1), held);
     }
 }
@@ -282,6 +295,38 @@ TEST_P(ConfigFile, SimulatorGeometryOfTheFileTakesEffect) {
     ASSERT_EQ(Fg_loadConfig(other->record(), path("first.mcf").c_str()), 0);
     EXPECT_EQ(other->getInt(kSimulatorWidth, 0), 2000);
     EXPECT_EQ(save(*other, "second.mcf"), first);
+}
+
+// A design whose port has no debug entry: the debug file of that port can be neither read nor set.
+// Its key is written from the stored value and skipped by the load, with one log line, instead of
+// refusing every file of the applet.
+TEST_P(ConfigFile, KeyOfAFeatureTheDesignLacksIsSkipped) {
+    std::string description = readFile(std::string(ORVO_SOURCE_DIR) + "/applets/" +
+                                       orvo::models::dual_area::appletName(applet()) + "/design.txt");
+    std::string withoutDebug;
+    for (const std::string& line : linesOf(description)) {
+        if (line.find("Device1_Process1_Debug_") != std::string::npos) continue;
+        withoutDebug += line + "\n";
+    }
+    auto design = orvo::sim::Design::create(orvo::sim::parseDescription(withoutDebug));
+    auto bare = open(applet(), 0, design);
+    ASSERT_NE(bare->record(), nullptr) << bare->openError();
+    EXPECT_EQ(bare->setRaw(900000, "x.raw", 1, 6), -2031) << "port 1 has no debug file";
+    ASSERT_EQ(bare->set(kFgWidth, 512, 1), 0);
+    ASSERT_EQ(Fg_saveConfig(bare->record(), path("bare.mcf").c_str()), 0);
+    ASSERT_EQ(bare->set(kFgWidth, 1024, 1), 0);
+    const std::size_t lines = log_relay_line_count();
+    const std::int32_t loaded = Fg_loadConfig(bare->record(), path("bare.mcf").c_str());
+    std::string log;
+    for (const std::string& line : dual_area_values::warningLinesSince(lines)) log += line + "\n";
+    EXPECT_EQ(loaded, 0) << log;
+    EXPECT_EQ(bare->getInt(kFgWidth, 1), 512);
+    std::vector<std::string> skipped;
+    for (const std::string& line : dual_area_values::warningLinesSince(lines)) {
+        if (line.find("FG_DEBUGFILE") != std::string::npos) skipped.push_back(dual_area_values::messageOf(line));
+    }
+    ASSERT_EQ(skipped.size(), 1u);
+    EXPECT_EQ(skipped.front(), "configuration key 'FG_DEBUGFILE' of port 1 is skipped: the design has no such feature");
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, ConfigFile, dual_area_values::kAllApplets, dual_area_values::appletTestName);

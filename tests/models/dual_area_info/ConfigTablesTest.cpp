@@ -35,9 +35,11 @@ TEST_P(ConfigTables, KeysAndPassesPerSection) {
     struct Expected {
         std::size_t keys, integers, doubles, texts, pass1, pass2;
     };
-    const Expected expected = GetParam() == DualAreaApplet::kMosaic ? Expected{91, 70, 19, 2, 84, 74}
-                              : GetParam() == DualAreaApplet::kLuma ? Expected{88, 70, 16, 2, 81, 71}
-                                                                    : Expected{88, 67, 19, 2, 81, 71};
+    // The debug source and the two debug enables are read in both passes as well, so that a
+    // file gives back every writable value it holds.
+    const Expected expected = GetParam() == DualAreaApplet::kMosaic ? Expected{91, 70, 19, 2, 87, 77}
+                              : GetParam() == DualAreaApplet::kLuma ? Expected{88, 70, 16, 2, 84, 74}
+                                                                    : Expected{88, 67, 19, 2, 84, 74};
     const auto keys = configKeyRows(GetParam());
     EXPECT_EQ(keys.size(), expected.keys);
     const auto count = [&](auto predicate) { return std::count_if(keys.begin(), keys.end(), predicate); };
@@ -95,15 +97,17 @@ TEST_P(ConfigTables, EveryDefaultGoesToASetterOfTheApplet) {
 }
 
 // The load's second pass applies a port's keys through the setters in the order of the defaults;
-// only the statistics clear has a default and no key.
+// only the statistics clear has a default and no key, and the debug source and enables, which
+// have no default, a key and no default.
 TEST_P(ConfigTables, SecondPassFollowsTheDefaults) {
     std::vector<std::int32_t> fromDefaults;
     for (const DefaultRow& row : defaultRows(GetParam())) {
         if (row.fgId != 300208) fromDefaults.push_back(row.fgId);  // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
     }
+    const std::set<std::int32_t> debugKeys{900001, 900002, 900004};
     std::vector<std::int32_t> fromKeys;
     for (const ConfigKeyRow& key : configKeyRows(GetParam())) {
-        if (key.readInPass2()) fromKeys.push_back(key.fgId);
+        if (key.readInPass2() && !debugKeys.contains(key.fgId)) fromKeys.push_back(key.fgId);
     }
     EXPECT_EQ(fromKeys, fromDefaults);
     // Keys and defaults agree on the form of each value.

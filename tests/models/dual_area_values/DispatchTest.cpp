@@ -330,19 +330,20 @@ TEST_P(Dispatch, TextsAreHandedOutAsNewCopiesOrCopiedIntoTheCallersBuffer) {
     EXPECT_EQ(b.getText(24011, 0), "2024-01-02 03:04");
 }
 
-// A stored text longer than a hand-out may be: the handed-out copy stops at 655360 characters,
-// terminated, while the caller's own buffer (which the caller sized) gets the whole text.
-TEST_P(Dispatch, HandedOutTextsStopAtTheHandOutLimit) {
+// A stored text is handed out whole, as a copy by pointer or into the caller's buffer; the custom
+// file path is as long as a configuration file can carry it (its key and the text fill one
+// 255-character line piece), and one character more is refused.
+TEST_P(Dispatch, StoredTextsAreHandedOutWhole) {
     ValuesBoard& b = board();
-    constexpr std::size_t kLimit = 655360;
-    const std::string path = "/" + std::string(kLimit + 1000, 'p');
+    const std::size_t longest = 255 - std::string("FG_LUT_CUSTOM_FILE='").size();
+    const std::string path = "/" + std::string(longest - 1, 'p');
+    EXPECT_EQ(b.setRaw(300000, (path + "p").c_str(), 1, 6), -6000);   // FG_LUT_CUSTOM_FILE
     // The processor is the table source: the custom file path is only stored.
-    ASSERT_EQ(b.setRaw(300000, path.c_str(), 1, 6), 0);   // FG_LUT_CUSTOM_FILE
+    ASSERT_EQ(b.setRaw(300000, path.c_str(), 1, 6), 0);
     char* copy = nullptr;
     ASSERT_EQ(b.get(300000, &copy, 1, 22), 0);
     ASSERT_NE(copy, nullptr);
-    EXPECT_EQ(std::strlen(copy), kLimit);
-    EXPECT_EQ(std::string(copy), path.substr(0, kLimit));
+    EXPECT_EQ(std::string(copy), path);
     EXPECT_EQ(Fg_freeParameterStringWithType(b.record(), 300000, copy, 1, 22), 0);
     std::vector<char> whole(path.size() + 1, 'x');
     ASSERT_EQ(b.get(300000, whole.data(), 1, 6), 0);

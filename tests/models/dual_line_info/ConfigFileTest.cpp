@@ -29,9 +29,10 @@ struct KeyCounts {
 
 TEST(LineConfigKeys, SavedStoredAndAppliedPerMember) {
     const KeyCounts cases[] = {
-        {DualLineApplet::kLuma, 121, 106, 94, 15, 12},
-        {DualLineApplet::kTri, 121, 106, 94, 15, 12},
-        {DualLineApplet::kMosaic, 119, 104, 92, 15, 12},
+        // The debug source and the two debug enables are read in both passes as well.
+        {DualLineApplet::kLuma, 121, 109, 97, 12, 12},
+        {DualLineApplet::kTri, 121, 109, 97, 12, 12},
+        {DualLineApplet::kMosaic, 119, 107, 95, 12, 12},
     };
     for (const KeyCounts& c : cases) {
         SCOPED_TRACE(appletName(c.applet));
@@ -166,17 +167,19 @@ TEST_P(LineConfigFile, FileOfAnotherMemberIsRefused) {
     }
 }
 
-// A value a setter refuses does not stay behind: the parameter keeps what it had before the load,
-// the rest of the file is applied, and the load reports -5000.
-TEST_P(LineConfigFile, RefusedValueKeepsThePreviousValue) {
+// A value a setter refuses refuses the whole file: both ports keep what they had before the load,
+// and the load reports -5000.
+TEST_P(LineConfigFile, RefusedValueLeavesBothPortsAsTheyWere) {
     ASSERT_EQ(board().set(kWidth, 512, 1), 0);
     const std::string text = save(board(), "good.mcf");
     ASSERT_EQ(board().set(kWidth, 768, 0), 0);
     ASSERT_EQ(board().set(kWidth, 1024, 1), 0);
+    const std::string before = save(board(), "before.mcf");
     writeFile(path("bad.mcf"), replaced(text, "FG_WIDTH=1024;", "FG_WIDTH=7;"));   // below every minimum
     EXPECT_EQ(Fg_loadConfig(board().record(), path("bad.mcf").c_str()), -5000);
     EXPECT_EQ(board().getInt(kWidth, 0), 768);
-    EXPECT_EQ(board().getInt(kWidth, 1), 512) << "port 1 applied";
+    EXPECT_EQ(board().getInt(kWidth, 1), 1024);
+    EXPECT_EQ(save(board(), "after.mcf"), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, LineConfigFile, kAllLineApplets, lineAppletTestName);

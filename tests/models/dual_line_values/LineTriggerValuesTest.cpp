@@ -156,6 +156,9 @@ TEST_P(LineTrigger, TimesAcceptTheirRangesAndRefuseNonNumbers) {
     };
     LineBoard& b = board();
     for (std::uint32_t port : {0u, 1u}) {
+        // An exposure below every period tried, so that no period pulls it down (which would
+        // write it too: ShorterPeriodBringsExposureAndDelayDownToIt).
+        ASSERT_EQ(b.setDouble(kLineExposure, 0.512, port), 0);
         for (const DoubleCase& c : cases) {
             SCOPED_TRACE("id " + std::to_string(c.id) + " value " + std::to_string(c.value) + " port " +
                          std::to_string(port));
@@ -198,21 +201,40 @@ TEST_P(LineTrigger, ExposureBoundFollowsTheStoredModeAndPeriod) {
     }
 }
 
-TEST_P(LineTrigger, ShorterPeriodLeavesStoredExposureAndDelayAlone) {
+// A period below the stored exposure or delay brings them down to it, in the design as well: the
+// port never holds a value its own node refuses (and a configuration it saves loads again).
+TEST_P(LineTrigger, ShorterPeriodBringsExposureAndDelayDownToIt) {
     LineBoard& b = board();
     ASSERT_EQ(b.setDouble(kLineExposure, 150.0, 1), 0);
     ASSERT_EQ(b.setDouble(kLineTriggerDelay, 180.0, 1), 0);
     b.clearJournal();
     ASSERT_EQ(b.setDouble(kLinePeriode, 100.0, 1), 0);
-    EXPECT_EQ(b.writes(), std::vector<Write>{real(1, "Trigger_Trigger_ExsyncPeriod", 100.0)});
-    EXPECT_EQ(b.getDouble(kLineExposure, 1), 150.0);
-    EXPECT_EQ(b.getDouble(kLineTriggerDelay, 1), 180.0);
+    EXPECT_EQ(b.writes(), (std::vector<Write>{real(1, "Trigger_Trigger_ExsyncPeriod", 100.0),
+                                              real(1, "Trigger_Trigger_ExsyncExposure", 100.0),
+                                              real(1, "Trigger_Trigger_Exsync2Delay", 100.0)}));
+    EXPECT_EQ(b.getDouble(kLineExposure, 1), 100.0);
+    EXPECT_EQ(b.getDouble(kLineTriggerDelay, 1), 100.0);
     // New values are checked against the new period.
     EXPECT_EQ(b.setDouble(kLineTriggerDelay, 100.001, 1), -6000);
-    EXPECT_EQ(b.setDouble(kLineTriggerDelay, 100.0, 1), 0);
+    EXPECT_EQ(b.setDouble(kLineTriggerDelay, 50.0, 1), 0);
+    // A longer period leaves them as they are.
+    b.clearJournal();
+    ASSERT_EQ(b.setDouble(kLinePeriode, 300.0, 1), 0);
+    EXPECT_EQ(b.writes(), std::vector<Write>{real(1, "Trigger_Trigger_ExsyncPeriod", 300.0)});
+    EXPECT_EQ(b.getDouble(kLineExposure, 1), 100.0);
     // Port 0 kept its own period.
     EXPECT_EQ(b.getDouble(kLinePeriode, 0), 200.0);
     EXPECT_EQ(b.setDouble(kLineTriggerDelay, 180.0, 0), 0);
+}
+
+// The same for a mode that bounds the exposure by the period: an exposure taken with an external
+// trigger comes down to the period when the board generates it again.
+TEST_P(LineTrigger, GrabberControlledModeBringsTheExposureDownToThePeriod) {
+    LineBoard& b = board();
+    ASSERT_EQ(b.set(kLineTriggerMode, 2, 0), 0);   // ASYNC_TRIGGER
+    ASSERT_EQ(b.setDouble(kLineExposure, 500.0, 0), 0);
+    ASSERT_EQ(b.set(kLineTriggerMode, 1, 0), 0);   // GRABBER_CONTROLLED, period 200
+    EXPECT_EQ(b.getDouble(kLineExposure, 0), b.getDouble(kLinePeriode, 0));
 }
 
 TEST_P(LineTrigger, DebouncingWritesTheTimeThenTheSharedPrescale) {

@@ -76,13 +76,12 @@ private:
 TEST_P(SoloConfig, KeysThatAreNeverReadMayBeMissing) {
     const std::string text = saved();
     std::string trimmed = text;
-    for (const char* key : {"FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE", "FG_CAMERASIMULATOR_ACTIVE",
-                            "FG_CAMERASIMULATOR_PASSIVE"}) {
+    for (const char* key : {"FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE"}) {
         ASSERT_NE(trimmed.find(std::string("\n") + key + "="), std::string::npos) << key;
         trimmed = without(trimmed, key);
     }
     EXPECT_EQ(load(trimmed), 0);
-    for (const char* key : {"FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_AREATRIGGERMODE", "FG_WIDTH"}) {
+    for (const char* key : {"FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_AREATRIGGERMODE", "FG_WIDTH", "FG_DEBUGSOURCE"}) {
         EXPECT_EQ(load(without(text, key)), -5000) << key;
     }
 }

@@ -1,0 +1,153 @@
+// Configuration files in the cases that once went wrong: files an applet saved after ordinary
+// settings load again and give back the same file; values no set would take, and values that are
+// no numbers, refuse the file and leave the board as it was.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/models/conformance/ConfigBoard.h"
+
+namespace config_cases {
+
+using config_board::Board;
+using config_board::Parameter;
+using config_board::Value;
+
+// A setting by name on port 0, a number in the parameter's own form.
+struct Setting {
+    const char* name;
+    double value;
+};
+
+Parameter parameterOf(Board& board, const char* name) {
+    const std::int32_t id = Fg_getParameterIdByName(board.record(), name);
+    const orvo::info::ParameterInfoNode* node = board.node(0, id);
+    return {id, name, node != nullptr ? node->kind : orvo::info::kKindInteger, 0};
+}
+
+Value valueOf(const Parameter&, double number) {
+    Value v;
+    v.real = number;
+    v.integer = static_cast<std::int64_t>(number);
+    return v;
+}
+
+struct SavedCase {
+    const char* applet;
+    std::vector<Setting> settings;
+};
+
+class SavedFiles : public ::testing::TestWithParam<SavedCase> {};
+
+TEST_P(SavedFiles, LoadAgainAndSaveTheSame) {
+    const SavedCase& c = GetParam();
+    config_board::ScratchFolder folder("cases");
+    orvo::sim::board::resetSimulation();
+    Board board(c.applet);
+    ASSERT_NE(board.record(), nullptr) << board.openError();
+    for (const Setting& s : c.settings) {
+        const Parameter p = parameterOf(board, s.name);
+        ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
+    }
+    ASSERT_EQ(board.saveTo(folder.file("first.mcf")), 0);
+    Board fresh(c.applet);
+    const std::size_t lines = log_relay_line_count();
+    ASSERT_EQ(fresh.loadFrom(folder.file("first.mcf")), 0) << config_board::logLinesSince(lines);
+    ASSERT_EQ(fresh.saveTo(folder.file("second.mcf")), 0);
+    const std::string a = config_board::readFile(folder.file("first.mcf"));
+    const std::string b = config_board::readFile(folder.file("second.mcf"));
+    EXPECT_TRUE(a == b) << config_board::differingLines(a, b);
+    // The settings themselves, as the first board answers them.
+    for (const Setting& s : c.settings) {
+        SCOPED_TRACE(s.name);
+        const Parameter p = parameterOf(board, s.name);
+        Value was, now;
+        ASSERT_TRUE(board.getValue(p, was));
+        ASSERT_TRUE(fresh.getValue(p, now));
+        EXPECT_EQ(now.integer, was.integer);
+        EXPECT_EQ(now.real, was.real);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SavedFiles,
+    ::testing::Values(
+        // The simulator's line rate that the save derives from a narrow width is above what a set
+        // of the line rate takes: the file holds it as computed.
+        SavedCase{"Cap_PairLiteFrameMosaic", {{"FG_CAMERASIMULATOR_WIDTH", 8}}},
+        SavedCase{"Cap_PairLiteStripTri", {{"FG_LINEPERIODE", 10}}},
+        SavedCase{"Cap_PairLiteStripLuma", {{"FG_LINEPERIODE", 2000}, {"FG_LINETRIGGERDELAY", 1500}}},
+        SavedCase{"Cap_PairLiteStripLuma", {{"FG_YOFFSET", 16777215}}},
+        SavedCase{"Cap_PairLiteStripTri", {{"FG_YOFFSET", 16777215}}},
+        SavedCase{"Cap_PairLiteStripMosaic_RG_GB", {{"FG_YOFFSET", 65532}}},
+        SavedCase{"Cap_PairLiteStripMosaic_RG_GB", {{"FG_YOFFSET", 65534}}},
+        // A fast line rate of the simulator comes back as itself, not as the default's rate.
+        SavedCase{"Cap_PairLiteStripLuma",
+                  {{"FG_CAMERASIMULATOR_WIDTH", 24}, {"FG_CAMERASIMULATOR_SELECT_MODE", 1},
+                   {"FG_CAMERASIMULATOR_LINERATE", 12.5e6}}},
+        // The frame rate of the frame-rate mode is the file's, not the one computed last.
+        SavedCase{"Cap_PairLiteFrameMosaic", {{"FG_CAMERASIMULATOR_FRAMERATE", 7}}},
+        SavedCase{"Cap_SoloMaxStripTri", {{"FG_CAMERASIMULATOR_FRAMERATE", 19.998}}},
+        SavedCase{"Cap_SoloMidFrameLuma", {{"FG_CAMERASIMULATOR_FRAMERATE", 19.998}}}),
+    [](const ::testing::TestParamInfo<SavedCase>& info) {
+        return std::string(info.param.applet) + "_" + std::to_string(info.index);
+    });
+
+// A file changed by hand: values no set would take and values that are no numbers refuse it, and
+// nothing of it stays, in the applet or in its design.
+struct Damage {
+    const char* applet;
+    const char* key;
+    const char* value;
+};
+
+class DamagedFiles : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFiles, AreRefusedAndChangeNothing) {
+    const Damage& d = GetParam();
+    config_board::ScratchFolder folder("damaged");
+    orvo::sim::board::resetSimulation();
+    Board board(d.applet);
+    ASSERT_NE(board.record(), nullptr) << board.openError();
+    ASSERT_EQ(board.saveTo(folder.file("good.mcf")), 0);
+    std::string text = config_board::readFile(folder.file("good.mcf"));
+    const std::string head = std::string("\n") + d.key + "=";
+    const auto at = text.find(head);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at + head.size(), text.find(';', at) - at - head.size(), d.value);
+    config_board::writeFile(folder.file("bad.mcf"), text);
+    // A value away from what the file says, which the refused load must leave.
+    const Parameter width = parameterOf(board, "FG_WIDTH");
+    ASSERT_EQ(board.setValue(width, valueOf(width, 512)), 0);
+    const std::string before = config_board::stateOf(board);
+    EXPECT_EQ(board.loadFrom(folder.file("bad.mcf")), -5000);
+    const std::string after = config_board::stateOf(board);
+    EXPECT_TRUE(after == before) << config_board::differingLines(before, after);
+    // The board takes new values as before: nothing out of range stayed behind.
+    EXPECT_EQ(board.setValue(width, valueOf(width, 1024)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedFiles,
+    // At the simulator's default 10 frames per second a line of the one-pixel simulator holds at
+    // most 12206 pixels; in the frame-rate mode the gaps do not count and must be 0.
+    ::testing::Values(Damage{"Cap_PairLiteStripTri", "FG_CAMERASIMULATOR_WIDTH", "20000"},
+                      Damage{"Cap_PairLiteStripLuma", "FG_CAMERASIMULATOR_FRAME_GAP", "100"},
+                      Damage{"Cap_SoloMidStripLuma", "FG_CAMERASIMULATOR_FRAME_GAP", "100"},
+                      Damage{"Cap_PairLiteStripMosaic_RG_GB", "FG_XOFFSET", "16000"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_TRIGGER_FRAMESPERSECOND", "infinity"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_TRIGGER_FRAMESPERSECOND", "nan"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_TRIGGER_FRAMESPERSECOND", "1e400"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_TRIGGER_FRAMESPERSECOND", "8 fps"},
+                      Damage{"Cap_SoloMidFrameMosaic", "FG_HEIGHT", "12abc"},
+                      Damage{"Cap_SoloMidFrameMosaic", "FG_HEIGHT", ""},
+                      Damage{"Cap_SoloMidFrameMosaic", "FG_HEIGHT", "4294967296"},
+                      Damage{"Cap_SoloMaxStripMosaic_RG_GB", "FG_DEBUGFILE", "two\nlines"}),
+    [](const ::testing::TestParamInfo<Damage>& info) {
+        return std::string(info.param.applet) + "_" + std::to_string(info.index);
+    });
+
+}  // namespace config_cases
