@@ -391,3 +391,28 @@ TEST(ParameterInfoTree, OutOfMemoryInAnAdderLeavesTheTreeAsItWas) {
 
 }  // namespace
 }  // namespace orvo::info
+
+// What setters change after start-up (access, limits) can be captured and put back as a whole; a
+// capture of a tree of another shape is not applied.
+TEST(ParameterInfoTree, NodeStatesComeBackAsCaptured) {
+    orvo::info::ParameterInfoTree tree(2);
+    auto* category = tree.addCategory(1, nullptr, "Geometry");
+    auto* width = tree.addInteger(category, "Width", "FG_WIDTH", 8, 4096, 8, 7, 1, 1, "pixel", 100, 1);
+    auto* rate = tree.addDouble(category, "Rate", "FG_RATE", 0.1, 10.0, 0.0, 7, 1, 1, "Hz", 90, 1);
+    ASSERT_NE(width, nullptr);
+    ASSERT_NE(rate, nullptr);
+    const auto states = tree.captureNodeStates();
+    width->access = 1;
+    width->value.int32Range.maximum = 1024;
+    rate->value.doubleRange.maximum = 2.5;
+    tree.restoreNodeStates(states);
+    EXPECT_EQ(width->access, 7);
+    EXPECT_EQ(width->value.int32Range.maximum, 4096);
+    EXPECT_EQ(rate->value.doubleRange.maximum, 10.0);
+    EXPECT_STREQ(width->fgName, "FG_WIDTH");
+
+    width->value.int32Range.maximum = 2048;
+    ASSERT_NE(tree.addInteger(category, "Height", "FG_HEIGHT", 1, 4096, 1, 7, 1, 1, "pixel", 200, 1), nullptr);
+    tree.restoreNodeStates(states);
+    EXPECT_EQ(width->value.int32Range.maximum, 2048) << "the capture no longer fits the tree";
+}

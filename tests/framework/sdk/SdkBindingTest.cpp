@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/sdk/DesignWriteLog.h"
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -191,6 +193,41 @@ TEST_F(SdkBindingTest, ForwardersReachTheSdkOnTheInnerHandle) {
     EXPECT_EQ(binding.setDesignParameter(17, &value, 0, 2), 7);
     EXPECT_EQ(binding.getSdkLastError(), -4711);
     EXPECT_EQ(binding.getLastError(), 0);  // forwarders store nothing
+}
+
+// While a write log is set, each write first keeps what it replaces; undoing puts every parameter
+// back as it was before its first write, newest write first, and a value the SDK would not read
+// is counted instead of being written back as garbage.
+TEST_F(SdkBindingTest, WriteLogTakesTheWritesBack) {
+    SdkBinding binding(2);
+    ASSERT_EQ(binding.bindSdkLibrary(fakeSdk("fakesdk_full").c_str(), logger_), 0);
+    ASSERT_EQ(binding.openInnerHandle("X.gdx", nullptr, design(), 0, logger_), 0);
+    FakeSdkState* state = stateOf(binding);
+    state->cells[17] = 5;
+    state->cells[18] = 0x1122334455667788u;
+    orvo::sdk::DesignWriteLog log;
+    binding.setWriteLog(&log);
+    const std::uint32_t six = 6, seven = 7;
+    const std::uint64_t wide = 1;
+    EXPECT_EQ(binding.setDesignParameter(17, &six, 0, 2), 0);
+    EXPECT_EQ(binding.setDesignParameter(17, &seven, 0, 2), 0);
+    EXPECT_EQ(binding.setDesignParameter(18, &wide, 0, 4), 0);
+    // A write the SDK refuses to read back before it: nothing to keep.
+    EXPECT_EQ(binding.setDesignParameter(2000, &six, 0, 2), -2070);
+    binding.setWriteLog(nullptr);
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.unrestorable(), 1u);
+    EXPECT_EQ(state->cells[17], 7u);
+    const int setsBefore = state->setCalls;
+    log.undo(binding);
+    EXPECT_EQ(state->cells[17], 5u);
+    EXPECT_EQ(state->cells[18], 0x1122334455667788u);
+    EXPECT_EQ(state->setCalls - setsBefore, 3);
+    EXPECT_EQ(log.size(), 0u);
+    // Without a log nothing is read before a write.
+    const int getsBefore = state->getCalls;
+    EXPECT_EQ(binding.setDesignParameter(17, &six, 0, 2), 0);
+    EXPECT_EQ(state->getCalls, getsBefore);
 }
 
 TEST_F(SdkBindingTest, MissingProceduresAnswerInsteadOfCallingThroughNull) {
