@@ -1,4 +1,4 @@
-// The precise delay, the trace notes and the unique temporary files.
+// The precise delay, the trace notes, the unique temporary files and the saves that replace a file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,13 +7,20 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "framework/core/PreciseDelay.h"
+#include "framework/core/SafeSave.h"
 #include "framework/core/TempFile.h"
 #include "framework/core/Trace.h"
 #include "framework/platform/Platform.h"
+#include "tests/support/FileSizeLimit.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -156,5 +163,100 @@ TEST(TempFileTest, DirectoryOf243CharactersIsRefused) {
     EXPECT_EQ(tools::makeTempCoefFileIn(directory + "e"), nullptr);  // 243
     std::filesystem::remove_all(base + "orvo-coef-len");
 }
+
+// A folder of its own for each test, removed afterwards.
+class SaveFolder {
+public:
+    SaveFolder() {
+        std::string base;
+        platform::tempDirectory(&base);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        path_ = std::filesystem::path(base) / ("orvo-save-" + std::string(info->name()) + "-" +
+                                               std::to_string(platform::currentProcessId()));
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string path(const std::string& name) const { return (path_ / name).string(); }
+    std::set<std::string> names() const {
+        std::set<std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SafeSaveTest, CreatesAndReplacesAndLeavesNothingElse) {
+    SaveFolder folder;
+    const std::string target = folder.path("camera.mcf");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "first\n"));
+    EXPECT_EQ(contentOf(target), "first\n");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "second\nlonger\n"));
+    EXPECT_EQ(contentOf(target), "second\nlonger\n");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), ""));
+    EXPECT_EQ(contentOf(target), "");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"camera.mcf"});
+}
+
+// The longest name a folder entry may have is still a name a save can replace: the file written
+// on the way has a short name of its own.
+TEST(SafeSaveTest, ATargetNameOf255CharactersIsSaved) {
+    SaveFolder folder;
+    const std::string name = std::string(251, 'n') + ".mcf";
+    ASSERT_EQ(name.size(), 255u);
+    const std::string target = folder.path(name);
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old\n"));
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "new\n"));
+    EXPECT_EQ(contentOf(target), "new\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{name});
+}
+
+TEST(SafeSaveTest, RefusedTargetsStayAsTheyWere) {
+    SaveFolder folder;
+    std::filesystem::create_directories(folder.path("dir.mcf"));
+    EXPECT_FALSE(tools::saveReplacing(folder.path("dir.mcf").c_str(), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("dir.mcf")));
+    EXPECT_FALSE(tools::saveReplacing(folder.path("no/such/folder.mcf").c_str(), "x"));
+    EXPECT_FALSE(tools::saveReplacing("", "x"));
+    EXPECT_FALSE(tools::saveReplacing(nullptr, "x"));
+    std::set<std::string> left{"dir.mcf"};
+#ifndef _WIN32
+    // A FIFO (like a device) is not replaced by a regular file.
+    ASSERT_EQ(mkfifo(folder.path("pipe.mcf").c_str(), 0600), 0);
+    EXPECT_FALSE(tools::saveReplacing(folder.path("pipe.mcf").c_str(), "x"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path("pipe.mcf")));
+    left.insert("pipe.mcf");
+#endif
+    EXPECT_EQ(folder.names(), left);
+}
+
+#ifndef _WIN32
+// A disk that fills up part-way: the old file stays whole and the part written is removed.
+TEST(SafeSaveTest, ASaveCutShortKeepsTheOldFile) {
+    SaveFolder folder;
+    const std::string target = folder.path("table.lut");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old content\n"));
+    const std::string big(64 * 1024, 'x');
+    {
+        orvo::test::FileSizeLimit limit(4096);
+        if (!limit.active()) GTEST_SKIP() << "the file size limit cannot be set here";
+        EXPECT_FALSE(tools::saveReplacing(target.c_str(), big));
+    }
+    EXPECT_EQ(contentOf(target), "old content\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"table.lut"});
+}
+#endif
 
 }  // namespace
