@@ -36,16 +36,6 @@ std::size_t LinePieces::findContaining(const char* text, std::size_t from) const
     return size();
 }
 
-bool readLinePiece(std::FILE* file, char (&piece)[kLinePieceSize]) {
-    if (std::fgets(piece, static_cast<int>(kLinePieceSize), file) == nullptr) return false;
-    const std::size_t length = std::strlen(piece);
-    if (length >= 2 && piece[length - 2] == '\r' && piece[length - 1] == '\n') {
-        piece[length - 2] = '\n';
-        piece[length - 1] = '\0';
-    }
-    return true;
-}
-
 bool readStream(std::FILE* stream, std::size_t maxBytes, std::string* bytes) {
     if (stream == nullptr) return false;
     namespace platform = templates::platform;

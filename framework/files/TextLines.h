@@ -43,10 +43,6 @@ private:
     std::vector<std::size_t> starts_;
 };
 
-// Reads the next piece of a line from a stream, as LinePieces splits a text. False at the end of
-// the file (or on a read error).
-bool readLinePiece(std::FILE* file, char (&piece)[kLinePieceSize]);
-
 // The rest of the stream from its position, at most maxBytes of it. False on a read error or a
 // longer stream (*bytes then unchanged).
 bool readStream(std::FILE* stream, std::size_t maxBytes, std::string* bytes);
