@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <new>
 
 #include "framework/core/SafeSave.h"
@@ -176,10 +177,12 @@ void Fg_ConfigFileParser::takeInText(std::string_view bytes) {
     pieces_ = LinePieces(bytes);
     keyLines_.clear();
     firstContaining_.clear();
+    keyLines_.reserve(pieces_.size());
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const char* piece = pieces_[i];
         if (const char* equals = std::strchr(piece, '=')) {
-            keyLines_.emplace_back(std::string_view(piece, static_cast<std::size_t>(equals - piece)), i);
+            const std::string_view name(piece, static_cast<std::size_t>(equals - piece));
+            keyLines_.push_back({std::hash<std::string_view>{}(name), i, name.size()});
         }
     }
     std::sort(keyLines_.begin(), keyLines_.end());
@@ -219,8 +222,14 @@ std::size_t Fg_ConfigFileParser::keyLineFrom(const char* key, std::size_t from) 
         }
         return pieces_.size();
     }
-    const auto found = std::lower_bound(keyLines_.begin(), keyLines_.end(), std::make_pair(name, from));
-    return found != keyLines_.end() && found->first == name ? found->second : pieces_.size();
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    for (auto line = std::lower_bound(keyLines_.begin(), keyLines_.end(), KeyLine{hash, from, 0});
+         line != keyLines_.end() && line->hash == hash; ++line) {
+        if (line->nameLength == name.size() && std::memcmp(pieces_[line->piece], key, name.size()) == 0) {
+            return line->piece;
+        }
+    }
+    return pieces_.size();
 }
 
 int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* buffer) {

@@ -158,9 +158,17 @@ private:
     bool fileChanged_ = false;  // file_ must be read (again) before the next lookup
     bool hasText_ = false;
     LinePieces pieces_;
-    // (key name, piece) of every piece with a '=', sorted: the key name is the text before the
-    // piece's first '='.
-    std::vector<std::pair<std::string_view, std::size_t>> keyLines_;
+    // Every piece with a '=' in it, by the hash of its key name (the text before its first '=')
+    // and then by its place: a lookup is a binary search and a check of the name.
+    struct KeyLine {
+        std::size_t hash;
+        std::size_t piece;
+        std::size_t nameLength;
+        bool operator<(const KeyLine& other) const {
+            return hash != other.hash ? hash < other.hash : piece < other.piece;
+        }
+    };
+    std::vector<KeyLine> keyLines_;
     std::vector<std::pair<std::string, std::size_t>> firstContaining_;
 };
 
