@@ -220,15 +220,6 @@ FileRead readRegularFile(const char* path, std::size_t maxBytes, std::string* co
     return result;
 }
 
-bool regularFileReadable(const char* path) {
-    FileRead refusal;
-    std::uint64_t size = 0;
-    const int descriptor = openRegular(path, O_RDONLY, &refusal, &size);
-    if (descriptor < 0) return false;
-    close(descriptor);
-    return true;
-}
-
 std::FILE* openRegularFile(const char* path, bool forWriting) {
     FileRead refusal;
     std::uint64_t size = 0;

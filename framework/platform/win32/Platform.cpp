@@ -245,15 +245,6 @@ FileRead readRegularFile(const char* path, std::size_t maxBytes, std::string* co
     return result;
 }
 
-bool regularFileReadable(const char* path) {
-    FileRead refusal;
-    std::uint64_t size = 0;
-    HANDLE file = openRegular(path, GENERIC_READ, &refusal, &size);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    CloseHandle(file);
-    return true;
-}
-
 std::FILE* openRegularFile(const char* path, bool forWriting) {
     FileRead refusal;
     std::uint64_t size = 0;

@@ -17,6 +17,7 @@
 #include "framework/core/Trace.h"
 #include "framework/platform/Platform.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ScratchDir.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -164,42 +165,13 @@ TEST(TempFileTest, DirectoryOf243CharactersIsRefused) {
     std::filesystem::remove_all(base + "orvo-coef-len");
 }
 
-// A folder of its own for each test, removed afterwards.
-class SaveFolder {
-public:
-    SaveFolder() {
-        std::string base;
-        platform::tempDirectory(&base);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::path(base) / ("orvo-save-" + std::string(info->name()) + "-" +
-                                               std::to_string(platform::currentProcessId()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~SaveFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string path(const std::string& name) const { return (path_ / name).string(); }
-    std::set<std::string> names() const {
-        std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(path_)) {
-            found.insert(entry.path().filename().string());
-        }
-        return found;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
 std::string contentOf(const std::string& path) {
     std::ifstream in(path);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 TEST(SafeSaveTest, CreatesAndReplacesAndLeavesNothingElse) {
-    SaveFolder folder;
+    orvo::test::ScratchDir folder;
     const std::string target = folder.path("camera.mcf");
     ASSERT_TRUE(tools::saveReplacing(target.c_str(), "first\n"));
     EXPECT_EQ(contentOf(target), "first\n");
@@ -213,7 +185,7 @@ TEST(SafeSaveTest, CreatesAndReplacesAndLeavesNothingElse) {
 // The longest name a folder entry may have is still a name a save can replace: the file written
 // on the way has a short name of its own.
 TEST(SafeSaveTest, ATargetNameOf255CharactersIsSaved) {
-    SaveFolder folder;
+    orvo::test::ScratchDir folder;
     const std::string name = std::string(251, 'n') + ".mcf";
     ASSERT_EQ(name.size(), 255u);
     const std::string target = folder.path(name);
@@ -224,7 +196,7 @@ TEST(SafeSaveTest, ATargetNameOf255CharactersIsSaved) {
 }
 
 TEST(SafeSaveTest, RefusedTargetsStayAsTheyWere) {
-    SaveFolder folder;
+    orvo::test::ScratchDir folder;
     std::filesystem::create_directories(folder.path("dir.mcf"));
     EXPECT_FALSE(tools::saveReplacing(folder.path("dir.mcf").c_str(), "x"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.path("dir.mcf")));
@@ -245,7 +217,7 @@ TEST(SafeSaveTest, RefusedTargetsStayAsTheyWere) {
 #ifndef _WIN32
 // A disk that fills up part-way: the old file stays whole and the part written is removed.
 TEST(SafeSaveTest, ASaveCutShortKeepsTheOldFile) {
-    SaveFolder folder;
+    orvo::test::ScratchDir folder;
     const std::string target = folder.path("table.lut");
     ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old content\n"));
     const std::string big(64 * 1024, 'x');

@@ -62,6 +62,8 @@ TEST(ConfigFileParser, SavedFileMatchesGoldenAndReadsBack) {
         Fg_ConfigFileParser parser(nullptr, nullptr, false);
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
         writeSample(parser);
+        // Nothing reaches the file line by line: the text is written once, when the parser closes.
+        EXPECT_EQ(test::readAll(path), "");
         EXPECT_EQ(parser.close(), 0);
     }
     EXPECT_EQ(test::readAll(path), test::readAll(test::goldenPath("sample.mcf")));
@@ -275,18 +277,8 @@ TEST(ConfigFileParser, WriteErrorsAreReportedByClose) {
     EXPECT_EQ(again.close(), kFileAccessError);
 }
 
-// Nothing reaches the file line by line: the text is written once, when the parser closes.
-TEST(ConfigFileParser, TheTextIsWrittenOnceAtClose) {
-    ScratchDir dir;
-    const std::string path = dir.path("once.mcf");
-    Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    ASSERT_TRUE(parser.setSaveFile(path.c_str()));
-    writeSample(parser);
-    EXPECT_EQ(test::readAll(path), "");
-    EXPECT_EQ(parser.close(), 0);
-    EXPECT_EQ(test::readAll(path), test::readAll(test::goldenPath("sample.mcf")));
-
-    // Collected in memory, the same text.
+// Collected in memory, the text of a saved file.
+TEST(ConfigFileParser, CollectedTextIsTheSavedText) {
     Fg_ConfigFileParser collector(nullptr, nullptr, false);
     EXPECT_FALSE(collector.writeConfigFileIntKey("FG_X", 1)) << "no file and no collecting";
     collector.collectText();

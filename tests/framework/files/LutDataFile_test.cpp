@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -315,7 +315,7 @@ TEST(LutDataFile, ASaveThatFailsKeepsTheOldFile) {
     std::vector<int32_t> table(kGray.size());
     EXPECT_EQ(loadGrayLutFile(gray.c_str(), table), 0);
     EXPECT_EQ(table, kGray);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path("")), {}), 2) << "a partial file was left";
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"gray.lut", "rgb.lut"})) << "a partial file was left";
 }
 
 // A path that names a FIFO is neither waited on nor replaced.

@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/ScratchDir.h"
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -194,38 +196,10 @@ TEST(Platform, LibraryBaseNameDropsTheSystemDecoration) {
     for (const auto& c : cases) EXPECT_EQ(platform::libraryBaseName(c.in), c.out) << c.in;
 }
 
-namespace {
-
-// A fresh folder for the file tests, removed afterwards.
-class Folder {
-public:
-    Folder() {
-        std::string dir;
-        platform::tempDirectory(&dir);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::path(dir) / (std::string("orvo-platform-") + info->name() + "-" +
-                                              std::to_string(platform::currentProcessId()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string path(const std::string& name) const { return (path_ / name).string(); }
-    std::string write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(path(name), std::ios::binary) << bytes;
-        return path(name);
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-}  // namespace
+using orvo::test::ScratchDir;
 
 TEST(Platform, ReadsARegularFileWholeAndBounded) {
-    Folder folder;
+    ScratchDir folder;
     const std::string bytes("line\r\nwith a NUL \0 inside\n", 27);
     const std::string file = folder.write("bytes.bin", bytes);
     const std::string empty = folder.write("empty.bin", "");
@@ -281,7 +255,7 @@ TEST(Platform, ReadsARegularFileWholeAndBounded) {
 #ifndef _WIN32
 // A FIFO without a writer and a device without an end are refused at once, not read.
 TEST(Platform, SpecialFilesAreRefusedWithoutWaiting) {
-    Folder folder;
+    ScratchDir folder;
     const std::string fifo = folder.path("pipe.mcf");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const std::string link = folder.path("zero.mcf");

@@ -7,6 +7,7 @@
 
 #include "framework/files/Fg_ConfigFileParser.h"
 #include "tests/models/dual_area_object/ObjectFixture.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -18,18 +19,9 @@ protected:
     void SetUp() override {
         ObjectFixture::SetUp();
         ASSERT_NE(board_.open(1), nullptr);
-        directory_ = std::filesystem::path(ORVO_BUILD_DIR) / "dual_area_object_names";
-        std::filesystem::remove_all(directory_);
-        std::filesystem::create_directories(directory_);
     }
-    std::string path(const std::string& name) const { return (directory_ / name).string(); }
-    std::set<std::string> names() const {
-        std::set<std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(directory_)) {
-            found.insert(entry.path().filename().string());
-        }
-        return found;
-    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    std::set<std::string> names() const { return folder_.names(); }
     static std::string firstLine(const std::string& file) {
         std::ifstream in(file);
         std::string line;
@@ -38,7 +30,7 @@ protected:
     }
 
     Board board_;
-    std::filesystem::path directory_;
+    orvo::test::ScratchDir folder_;
 };
 
 // The file written on the way has a short name of its own, so the longest names save too, a new
