@@ -186,6 +186,8 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
         {"010 is decimal for 32 bits", "[Port A]\nFG_X=010;\n", Reader::Int, 0, "FG_X", 0, "10"},
         {"an unsigned text without a number leaves the value", "[Port A]\nFG_U=abc;\n", Reader::UInt64, 0, "FG_U", 0, "12345"},
         {"a double", "[Port A]\nFG_D=0.333333333333;\n", Reader::Double, 0, "FG_D", 0, "0.333333333333"},
+        {"the text reader gives a number's raw text", "[Port A]\nFG_X=0x10;\n", Reader::String, 0, "FG_X", 0, "0x10"},
+        {"the text reader gives a double's raw text", "[Port A]\nFG_D=-1.5e-07 ;\n", Reader::String, 0, "FG_D", 0, "-1.5e-07 "},
         {"a value that contains Error", "[Port A]\nFG_X=NoError;\n", Reader::Int, 0, "FG_X", -1, "12345"},
         {"a missing value at the end of the file", "[Port A]\nFG_X=", Reader::Int, 0, "FG_X", 0, "0"},
         {"a missing text value at the end of the file", "[Port A]\nFG_S=", Reader::String, 0, "FG_S", 0, ""},
