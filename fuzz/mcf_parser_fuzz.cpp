@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the .mcf reader as a configuration file and checks what every
 // reader promises: a status it documents, a value of at most 255 characters, "Error" exactly
-// when a key is not found; plus a write-and-read-back of numbers taken from the input.
+// when a key is not found, and the answers of a reader that scans the file from its beginning
+// for every lookup; plus a write-and-read-back of numbers taken from the input.
 
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 #include "framework/files/Fg_ConfigFileParser.h"
 #include "framework/files/TextNumbers.h"
 #include "fuzz/FuzzInput.h"
+#include "tests/framework/files/ScanningReader.h"
 
 using namespace orvo::files;
 using orvo::fuzz::require;
@@ -16,7 +18,8 @@ using orvo::fuzz::require;
 namespace {
 
 const char* const kKeys[] = {"FG_WIDTH", "FG_TIMEOUT", "FG_EXPOSURE", "FG_LUT_CUSTOM_FILE", "",
-                             "Error"};
+                             "Error", "="};
+const char* const kSections[] = {"[Port A]", "[Port B]", "[Kamerasektion]\n", ""};
 
 void checkText(int status, const char* text) {
     require(status == 0 || status == kKeyNotFound);
@@ -35,6 +38,18 @@ void readPort(Fg_ConfigFileParser& parser, int port, const char* key) {
     require(parser.parsePortInt64Key(port, key, &s) <= 0);
     require(parser.parsePortUInt64Key(port, key, &u) <= 0);
     require(parser.parsePortDoubleKey(port, key, &d) <= 0);
+}
+
+// The indexed lookups answer as the scanning reader does on the same bytes.
+void sameAsScanning(Fg_ConfigFileParser& parser, std::FILE* stream, const char* key) {
+    char text[kLinePieceSize];
+    std::string expected;
+    require(parser.parseKeyFromLine(key, text) == scanning::keyFromLine(stream, key, &expected));
+    require(expected == text);
+    for (const char* section : kSections) {
+        require(parser.parseKey(section, key, text) == scanning::key(stream, section, key, &expected));
+        require(expected == text);
+    }
 }
 
 // Numbers written by the parser read back as the same numbers (doubles to 12 digits).
@@ -67,9 +82,8 @@ void roundTrip(const uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    std::FILE* stream = orvo::fuzz::streamOf(data, size);
-    if (stream == nullptr) return 0;
-    Fg_ConfigFileParser parser(stream);
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    Fg_ConfigFileParser parser(Fg_ConfigFileParser::Content{bytes});
 
     char text[kLinePieceSize];
     checkText(parser.parseKeyFromLine("Hersteller", text), text);
@@ -80,11 +94,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         for (const char* key : kKeys) readPort(parser, port, key);
     }
     // A key named by the input itself: the text of its first line up to the first '='.
-    std::string own(reinterpret_cast<const char*>(data), size);
-    own = own.substr(0, own.find_first_of("=\n"));
+    std::string own = bytes.substr(0, bytes.find_first_of("=\n"));
     own = own.substr(0, own.find('\0'));
     readPort(parser, 0, own.c_str());
     checkText(parser.parseKeyFromLine(own.c_str(), text), text);
+
+    if (std::FILE* stream = orvo::fuzz::streamOf(data, size)) {
+        for (const char* key : kKeys) sameAsScanning(parser, stream, key);
+        sameAsScanning(parser, stream, own.c_str());
+        // A parser on the stream reads the same bytes.
+        Fg_ConfigFileParser streamParser(stream);
+        for (const char* key : kKeys) sameAsScanning(streamParser, stream, key);
+    }
 
     roundTrip(data, size);
     return 0;

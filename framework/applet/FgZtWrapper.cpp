@@ -1,11 +1,13 @@
 #include "framework/applet/FgZtWrapper.h"
 
-#include <atomic>
 #include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "framework/core/Logging.h"
+#include "framework/core/SafeSave.h"
+#include "framework/files/FileStatus.h"
 #include "framework/files/Fg_ConfigFileParser.h"
 #include "framework/info/ParameterInfoBuilderXML.h"
 #include "framework/info/ParameterInfoTree.h"
@@ -60,40 +62,42 @@ info::ParameterInfoNode* FgZtWrapper::parameterInfoNode(std::int32_t process,
 }
 
 std::int32_t FgZtWrapper::saveConfig(void* /*innerHandle*/, const char* fileName) {
-    // Held for the whole run: the values written are one consistent state, and a set on another
-    // thread cannot change a port half-way through the file.
-    platform::CriticalSectionGuard guard(&lock_);
-    if (!fileName) return binding_->setLastError(kErrorConfigNotWritable);
-    // Written beside the target and put in its place only when complete: a save that fails leaves
-    // no partial file and keeps the file it was to replace.
-    static std::atomic<std::uint32_t> saves{0};
-    const std::string partial = std::string(fileName) + ".saving-" + std::to_string(platform::currentProcessId()) +
-                                "-" + std::to_string(saves.fetch_add(1));
+    if (!files::Fg_ConfigFileParser::checkFileType(fileName)) return binding_->setLastError(kErrorConfigNotWritable);
     files::Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    if (!parser.setSaveFile(partial.c_str())) return binding_->setLastError(kErrorConfigNotWritable);
-    parser.writeConfigFileHeader();
-    parser.writeConfigFile("Hersteller", getVendorName());
-    parser.writeConfigFile("Typ", getAppletName());
-    parser.writeConfigFile("Version", getWrapperVersion());
-    parser.writeConfigFileIntKey("LoadAppletId", getLoadAppletId());
-    parser.writeConfigFileIntKey("AktivePort", 0);
-    const bool keysWritten = saveParameters(parser) == 0;
-    // A file that could not be written completely is no saved configuration.
-    const bool complete = parser.close() == 0 && keysWritten;
-    if (!complete || !platform::replaceFile(partial.c_str(), fileName)) {
-        platform::removeFile(partial.c_str());
+    parser.collectText();
+    bool keysWritten = false;
+    {
+        // Held while the values are taken: they are one consistent state, and a set on another
+        // thread cannot change a port half-way through. The file is written after the lock is
+        // given back, so a slow disk holds up no other caller of the object.
+        platform::CriticalSectionGuard guard(&lock_);
+        parser.writeConfigFileHeader();
+        parser.writeConfigFile("Hersteller", getVendorName());
+        parser.writeConfigFile("Typ", getAppletName());
+        parser.writeConfigFile("Version", getWrapperVersion());
+        parser.writeConfigFileIntKey("LoadAppletId", getLoadAppletId());
+        parser.writeConfigFileIntKey("AktivePort", 0);
+        keysWritten = saveParameters(parser) == 0;
+    }
+    // A file that could not be written completely is no saved configuration: the text is written
+    // beside the target and put in its place only when complete, so a save that fails leaves no
+    // partial file and keeps the file it was to replace.
+    if (!keysWritten || !tools::saveReplacing(fileName, parser.takeText())) {
         return binding_->setLastError(kErrorConfigNotWritable);
     }
     return binding_->setLastError(0);
 }
 
 std::int32_t FgZtWrapper::loadConfig(void* /*innerHandle*/, const char* fileName) {
+    // The file is read and indexed before the lock is taken: a slow disk holds up no other caller
+    // of the object, and a path that names no regular file is refused without waiting on it.
+    std::string bytes;
+    const int read = files::Fg_ConfigFileParser::readConfigFile(fileName, &bytes);
+    if (read == files::kFileNotFound) return binding_->setLastError(kErrorFileMissing);
+    if (read != 0) return binding_->setLastError(kErrorConfigRejected);
+    files::Fg_ConfigFileParser parser(files::Fg_ConfigFileParser::Content{std::move(bytes)});
+
     platform::CriticalSectionGuard guard(&lock_);
-    if (!fileName || !files::Fg_ConfigFileParser::checkFileExist(fileName) ||
-        !files::Fg_ConfigFileParser::checkFileType(fileName)) {
-        return binding_->setLastError(kErrorFileMissing);
-    }
-    files::Fg_ConfigFileParser parser(nullptr, fileName, true);
     char text[files::kLinePieceSize];
     bool accepted = parser.parseKeyFromLine("Hersteller", text) == 0;
     if (accepted) {

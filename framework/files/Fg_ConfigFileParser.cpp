@@ -1,19 +1,26 @@
 #include "framework/files/Fg_ConfigFileParser.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
+#include <new>
 
+#include "framework/core/SafeSave.h"
+#include "framework/core/Trace.h"
 #include "framework/files/FileStatus.h"
 #include "framework/files/TextLines.h"
 #include "framework/files/TextNumbers.h"
-#include "framework/core/Trace.h"
+#include "framework/platform/Platform.h"
 
 namespace orvo::files {
 
 namespace {
 
+namespace platform = templates::platform;
+
 constexpr const char* kHeaderSection = "[Kamerasektion]\n";
 
-int notFound(char* buffer) {
+int keyNotFound(char* buffer) {
     if (buffer != nullptr) copyValue(buffer, kNotFound);
     return kKeyNotFound;
 }
@@ -22,16 +29,23 @@ int notFound(char* buffer) {
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE** traceFile, const char* path, bool readOnly)
     : traceFile_(traceFile) {
-    if (checkFileType(path) && checkFileExist(path)) {
-        file_ = std::fopen(path, readOnly ? "r" : "r+");
+    if (readOnly) {
+        std::string bytes;
+        if (readConfigFile(path, &bytes) == 0) takeInText(bytes);
+    } else if (checkFileType(path)) {
+        file_ = platform::openRegularFile(path, true);
+        readsFile_ = fileChanged_ = file_ != nullptr;
     }
 }
 
-Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE* stream) : file_(stream) {}
+Fg_ConfigFileParser::Fg_ConfigFileParser(std::FILE* stream)
+    : file_(stream), readsFile_(stream != nullptr), fileChanged_(stream != nullptr) {}
+
+Fg_ConfigFileParser::Fg_ConfigFileParser(Content content) { takeInText(content.bytes); }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
     if (file_ != nullptr) {
-        std::fflush(file_);
+        flushWritten();
         std::fclose(file_);
     }
 }
@@ -41,11 +55,22 @@ bool Fg_ConfigFileParser::checkFileType(const char* path) {
 }
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* f = std::fopen(path, "r");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
+    return platform::regularFileReadable(path);
+}
+
+int Fg_ConfigFileParser::readConfigFile(const char* path, std::string* bytes) {
+    if (!checkFileType(path)) return kFileNotFound;
+    switch (platform::readRegularFile(path, kMaxFileSize, bytes)) {
+        case platform::FileRead::Done:
+            return 0;
+        case platform::FileRead::Missing:
+        case platform::FileRead::NotRegular:
+            return kFileNotFound;
+        case platform::FileRead::TooLarge:
+        case platform::FileRead::Failed:
+            break;
+    }
+    return kFileFormatError;
 }
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
@@ -58,7 +83,8 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
         std::fclose(file_);
         file_ = nullptr;
     }
-    writeFailed_ = false;
+    written_.clear();
+    writeFailed_ = collecting_ = readsFile_ = fileChanged_ = hasText_ = false;
     file_ = std::fopen(path, "w");
     if (file_ == nullptr) {
         tools::traceError(traceFile_, "Config File: fopen failed");
@@ -67,34 +93,44 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     return true;
 }
 
-bool Fg_ConfigFileParser::writeText(const char* text) {
-    if (file_ == nullptr) return false;
-    bool ok = std::fputs(text, file_) >= 0;
-    ok = std::fflush(file_) == 0 && ok;
+void Fg_ConfigFileParser::collectText() {
+    collecting_ = true;
+}
+
+std::string Fg_ConfigFileParser::takeText() {
+    return std::exchange(written_, std::string());
+}
+
+bool Fg_ConfigFileParser::append(std::initializer_list<std::string_view> parts) {
+    if (file_ == nullptr && !collecting_) return false;
+    try {
+        for (std::string_view part : parts) written_ += part;
+    } catch (const std::bad_alloc&) {
+        writeFailed_ = true;
+        return false;
+    }
+    if (readsFile_) fileChanged_ = true;
+    return true;
+}
+
+bool Fg_ConfigFileParser::flushWritten() {
+    if (file_ == nullptr || collecting_) return true;
+    const bool ok = tools::writeAll(file_, written_);
+    written_.clear();
     if (!ok) writeFailed_ = true;
     return ok;
 }
 
 bool Fg_ConfigFileParser::writeKeyLine(const char* name, const char* value, bool quoted) {
-    if (file_ == nullptr) return false;
-    bool ok = std::fputs(orEmpty(name), file_) >= 0;
-    ok = std::fputs(quoted ? "='" : "=", file_) >= 0 && ok;
-    ok = std::fputs(orEmpty(value), file_) >= 0 && ok;
-    ok = std::fputs(quoted ? "';\n" : ";\n", file_) >= 0 && ok;
-    ok = std::fflush(file_) == 0 && ok;
-    if (!ok) writeFailed_ = true;
-    return ok;
+    return append({orEmpty(name), quoted ? "='" : "=", orEmpty(value), quoted ? "';\n" : ";\n"});
 }
 
 bool Fg_ConfigFileParser::writeConfigFileHeader() {
-    bool ok = writeText("[Kamerasektion]\n");
-    return writeText("\nConfigFileVersion=2.0;\n") && ok;
+    return append({"[Kamerasektion]\n", "\nConfigFileVersion=2.0;\n"});
 }
 
 bool Fg_ConfigFileParser::writePortSection(int port) {
-    bool ok = writeText("\n");
-    ok = writeText(portSectionName(port).c_str()) && ok;
-    return writeText("\n") && ok;
+    return append({"\n", portSectionName(port), "\n"});
 }
 
 bool Fg_ConfigFileParser::writeConfigFile(const char* name, const char* text) {
@@ -122,50 +158,105 @@ bool Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* name, double val
 }
 
 int Fg_ConfigFileParser::close() {
-    if (file_ == nullptr) return kFileAccessError;
-    bool ok = std::fflush(file_) == 0 && std::ferror(file_) == 0;
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    bool failed = writeFailed_ || !ok;
-    writeFailed_ = false;
-    return failed ? kFileAccessError : 0;
+    const bool wasOpen = isOpen();
+    bool ok = !writeFailed_;
+    if (file_ != nullptr) {
+        ok = flushWritten() && ok;
+        ok = std::fclose(file_) == 0 && ok;
+        file_ = nullptr;
+    }
+    written_.clear();
+    writeFailed_ = collecting_ = readsFile_ = fileChanged_ = hasText_ = false;
+    pieces_ = LinePieces();
+    keyLines_.clear();
+    firstContaining_.clear();
+    return wasOpen && ok ? 0 : kFileAccessError;
+}
+
+void Fg_ConfigFileParser::takeInText(std::string_view bytes) {
+    pieces_ = LinePieces(bytes);
+    keyLines_.clear();
+    firstContaining_.clear();
+    keyLines_.reserve(pieces_.size());
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const char* piece = pieces_[i];
+        if (const char* equals = std::strchr(piece, '=')) {
+            const std::string_view name(piece, static_cast<std::size_t>(equals - piece));
+            keyLines_.push_back({std::hash<std::string_view>{}(name), i, name.size()});
+        }
+    }
+    std::sort(keyLines_.begin(), keyLines_.end());
+    hasText_ = true;
+}
+
+const LinePieces* Fg_ConfigFileParser::readable() {
+    if (fileChanged_) {
+        fileChanged_ = false;
+        hasText_ = false;
+        std::string bytes;
+        if (flushWritten() && std::fseek(file_, 0, SEEK_SET) == 0 && readStream(file_, kMaxFileSize, &bytes)) {
+            takeInText(bytes);
+        }
+        // Later writes go after what was read; the stream must be positioned between a read and a write.
+        std::fseek(file_, 0, SEEK_END);
+    }
+    return hasText_ ? &pieces_ : nullptr;
+}
+
+std::size_t Fg_ConfigFileParser::firstContaining(const char* text) {
+    for (const auto& [known, piece] : firstContaining_) {
+        if (known == text) return piece;
+    }
+    const std::size_t piece = pieces_.findContaining(text);
+    firstContaining_.emplace_back(text, piece);
+    return piece;
+}
+
+std::size_t Fg_ConfigFileParser::keyLineFrom(const char* key, std::size_t from) const {
+    const std::string_view name(key);
+    if (name.find('=') != std::string_view::npos) {
+        // The index names a key line by the text before its first '=': a key with '=' in it is
+        // looked for piece by piece.
+        for (std::size_t i = from; i < pieces_.size(); ++i) {
+            if (std::strncmp(pieces_[i], key, name.size()) == 0 && pieces_[i][name.size()] == '=') return i;
+        }
+        return pieces_.size();
+    }
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    for (auto line = std::lower_bound(keyLines_.begin(), keyLines_.end(), KeyLine{hash, from, 0});
+         line != keyLines_.end() && line->hash == hash; ++line) {
+        if (line->nameLength == name.size() && std::memcmp(pieces_[line->piece], key, name.size()) == 0) {
+            return line->piece;
+        }
+    }
+    return pieces_.size();
 }
 
 int Fg_ConfigFileParser::parseKeyFromLine(const char* key, char* buffer) {
-    if (file_ == nullptr || key == nullptr) return notFound(buffer);
-    std::rewind(file_);
-    char piece[kLinePieceSize];
-    while (readLinePiece(file_, piece)) {
-        if (std::strstr(piece, key) == nullptr) continue;
-        if (buffer != nullptr) copyValue(buffer, secondToken(piece, "='"));
-        return 0;
-    }
-    return notFound(buffer);
+    const LinePieces* pieces = readable();
+    if (pieces == nullptr || key == nullptr) return keyNotFound(buffer);
+    const std::size_t line = firstContaining(key);
+    if (line == pieces->size()) return keyNotFound(buffer);
+    if (buffer != nullptr) copyValue(buffer, secondToken((*pieces)[line], "='"));
+    return 0;
 }
 
 int Fg_ConfigFileParser::parseKey(const char* section, const char* key, char* buffer) {
-    if (file_ == nullptr || section == nullptr || key == nullptr) return notFound(buffer);
-    std::rewind(file_);
-    char piece[kLinePieceSize];
-    bool inSection = false;
-    while (!inSection && readLinePiece(file_, piece)) {
-        inSection = std::strstr(piece, section) != nullptr;
-    }
-    if (!inSection) return notFound(buffer);
-
-    const std::size_t keyLength = std::strlen(key);
-    constexpr const char* delimiters = "=;'";
+    const LinePieces* pieces = readable();
+    if (pieces == nullptr || section == nullptr || key == nullptr) return keyNotFound(buffer);
+    const std::size_t sectionLine = firstContaining(section);
+    if (sectionLine == pieces->size()) return keyNotFound(buffer);
     // The search runs on to the end of the file, past later section lines.
-    while (readLinePiece(file_, piece)) {
-        if (std::strncmp(piece, key, keyLength) != 0 || piece[keyLength] != '=') continue;
-        const char* value = piece + keyLength;
-        value += std::strspn(value, delimiters);
-        std::size_t length = std::strcspn(value, delimiters);
-        if (length == 0 || value[0] == '\n' || value[0] == '\r') length = 0;
-        if (buffer != nullptr) copyValue(buffer, std::string_view(value, length));
-        return 0;
-    }
-    return notFound(buffer);
+    const std::size_t line = keyLineFrom(key, sectionLine + 1);
+    if (line == pieces->size()) return keyNotFound(buffer);
+
+    constexpr const char* delimiters = "=;'";
+    const char* value = (*pieces)[line] + std::strlen(key);
+    value += std::strspn(value, delimiters);
+    std::size_t length = std::strcspn(value, delimiters);
+    if (length == 0 || value[0] == '\n' || value[0] == '\r') length = 0;
+    if (buffer != nullptr) copyValue(buffer, std::string_view(value, length));
+    return 0;
 }
 
 bool Fg_ConfigFileParser::typedValue(const char* section, const char* key,

@@ -4,26 +4,45 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "framework/core/SafeSave.h"
 #include "framework/files/TextLines.h"
 #include "framework/files/TextNumbers.h"
+#include "framework/platform/Platform.h"
 
 namespace orvo::files {
 
 namespace {
+
+namespace platform = templates::platform;
 
 constexpr const char* kKeyDelimiters = "='";
 constexpr const char* kEntryDelimiter = ",";
 constexpr const char* kKeySeparator = "=";
 constexpr const char* kLutHeader = "# Lut data file v1.1\n";
 
-int findKey(std::FILE* file, const char* key, char* buffer, const char* delimiters) {
-    if (file != nullptr && key != nullptr) {
-        std::rewind(file);
-        char piece[kLinePieceSize];
-        while (readLinePiece(file, piece)) {
-            if (std::strstr(piece, key) == nullptr) continue;
-            copyValue(buffer, secondToken(piece, orEmpty(delimiters)));
+// The whole stream, read from its beginning, in pieces; false when it cannot be read whole.
+bool piecesOfStream(std::FILE* stream, LinePieces* pieces) {
+    if (stream == nullptr || std::fseek(stream, 0, SEEK_SET) != 0) return false;
+    std::string bytes;
+    if (!readStream(stream, kMaxLutFileSize, &bytes)) return false;
+    *pieces = LinePieces(bytes);
+    return true;
+}
+
+bool piecesOfFile(const char* path, LinePieces* pieces) {
+    std::string bytes;
+    if (platform::readRegularFile(path, kMaxLutFileSize, &bytes) != platform::FileRead::Done) return false;
+    *pieces = LinePieces(bytes);
+    return true;
+}
+
+int findKey(const LinePieces* pieces, const char* key, char* buffer, const char* delimiters) {
+    if (pieces != nullptr && key != nullptr) {
+        const std::size_t line = pieces->findContaining(key);
+        if (line < pieces->size()) {
+            copyValue(buffer, secondToken((*pieces)[line], orEmpty(delimiters)));
             return 0;
         }
     }
@@ -32,88 +51,48 @@ int findKey(std::FILE* file, const char* key, char* buffer, const char* delimite
 }
 
 template <typename T, typename Convert>
-int readKey(std::FILE* file, const char* key, T* value, const char* delimiters, Convert convert) {
+int readKey(const LinePieces* pieces, const char* key, T* value, const char* delimiters, Convert convert) {
     char buffer[kLinePieceSize];
-    findKey(file, key, buffer, delimiters);
+    findKey(pieces, key, buffer, delimiters);
     if (value != nullptr) *value = convert(buffer);
     return std::strcmp(buffer, kNotFound) == 0 ? -1 : 0;
 }
 
-bool hasSection(std::FILE* file, const char* section) {
-    if (file == nullptr || section == nullptr) return false;
-    std::rewind(file);
-    char piece[kLinePieceSize];
-    while (readLinePiece(file, piece)) {
-        if (std::strstr(piece, section) != nullptr) return true;
-    }
-    return false;
+bool hasSection(const LinePieces& pieces, const char* section) {
+    return section != nullptr && pieces.findContaining(section) < pieces.size();
 }
 
+// The file's last piece when it stops inside a line: no ';' ends a value in it and no line feed
+// ends it. An entry there is a file cut short (as by a full disk), not a value.
+bool cutShort(const LinePieces& pieces, std::size_t line) {
+    if (line + 1 != pieces.size()) return false;
+    const char* piece = pieces[line];
+    return std::strchr(piece, ';') == nullptr && std::strchr(piece, '\n') == nullptr;
+}
+
+// Entry i is the second token of the first piece, from the section line on and after the piece
+// of entry i - 1, that contains "<i><delimiter>". The number of entries found (they are the
+// first ones), or -1 when no piece holds the section text.
 template <typename T, typename Convert>
-int readEntries(std::FILE* file, T* values, uint32_t count, const char* delimiter,
+int readEntries(const LinePieces* pieces, T* values, uint32_t count, const char* delimiter,
                 const char* section, Convert convert) {
-    if (file == nullptr || section == nullptr || (values == nullptr && count > 0)) return -1;
+    if (pieces == nullptr || section == nullptr || (values == nullptr && count > 0)) return -1;
     delimiter = orEmpty(delimiter);
-    std::rewind(file);
-    char piece[kLinePieceSize];
+    std::size_t line = pieces->findContaining(section);
+    if (line == pieces->size()) return -1;
     char value[kLinePieceSize];
     uint32_t i = 0;
-    bool seen = false;
-    while (i < count && readLinePiece(file, piece)) {
-        if (!seen && std::strstr(piece, section) != nullptr) seen = true;
-        if (!seen) continue;
-        std::string pattern = formatUInt(i).c_str();
+    std::string pattern;
+    for (; i < count; ++i) {
+        pattern = formatUInt(i).c_str();
         pattern += delimiter;
-        if (std::strstr(piece, pattern.c_str()) == nullptr) continue;
-        copyValue(value, secondToken(piece, delimiter));
-        values[i++] = convert(value);
+        line = pieces->findContaining(pattern.c_str(), line);
+        if (line == pieces->size() || cutShort(*pieces, line)) break;
+        copyValue(value, secondToken((*pieces)[line], delimiter));
+        values[i] = convert(value);
+        ++line;
     }
-    if (!seen && !hasSection(file, section)) return -1;
     return static_cast<int>(i);
-}
-
-int lineResult(std::FILE* file, bool ok) {
-    return ok && std::ferror(file) == 0 ? 0 : -1;
-}
-
-// Writes "<name><separator><value>;\n" without flushing; false when it did not get through.
-bool putLine(std::FILE* file, const char* name, const char* separator, const char* value) {
-    bool ok = std::fputs(orEmpty(name), file) >= 0;
-    ok = std::fputs(orEmpty(separator), file) >= 0 && ok;
-    ok = std::fputs(value, file) >= 0 && ok;
-    return std::fputs(";\n", file) >= 0 && ok;
-}
-
-// The key and entry lines of one channel.
-bool putChannel(std::FILE* file, const LutChannel& channel) {
-    if (channel.values.size() < channel.nrOfElements) return false;
-    bool ok = putLine(file, "id", kKeySeparator, formatInt(channel.id).c_str());
-    ok = putLine(file, "nrOfElements", kKeySeparator, formatUInt(channel.nrOfElements).c_str()) && ok;
-    ok = putLine(file, "format", kKeySeparator, formatInt(channel.format).c_str()) && ok;
-    ok = putLine(file, "number", kKeySeparator, formatInt(channel.number).c_str()) && ok;
-    for (uint32_t i = 0; i < channel.nrOfElements && ok; ++i) {
-        ok = putLine(file, formatUInt(i).c_str(), kEntryDelimiter,
-                     formatInt(channel.values[i]).c_str());
-    }
-    return ok;
-}
-
-bool putKneeValues(std::FILE* file, const KneeLutChannel& channel) {
-    if (channel.values.size() < channel.nrOfValues) return false;
-    bool ok = true;
-    for (uint32_t i = 0; i < channel.nrOfValues && ok; ++i) {
-        ok = putLine(file, formatUInt(i).c_str(), kEntryDelimiter,
-                     formatFixed(channel.values[i], 12).c_str());
-    }
-    return ok;
-}
-
-bool putText(std::FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
-
-// Ends a whole-file write: everything must have reached the file.
-int finishWrite(std::FILE* file, bool ok) {
-    ok = std::fflush(file) == 0 && ok;
-    return lineResult(file, ok);
 }
 
 // A count the library cannot allocate fails the read; nothing is thrown to the caller.
@@ -131,7 +110,126 @@ bool allocateZeros(std::vector<T>& values, uint32_t count) {
     }
 }
 
+int readChannel(const LinePieces& pieces, LutChannel& channel, const char* section, uint32_t maxElements) {
+    channel.values.clear();
+    int32_t id = 0;
+    int32_t count = 0;
+    int32_t format = 0;
+    int32_t number = 0;
+    // Missing keys read as 0; that is how older files without them have always loaded.
+    readKey(&pieces, "id", &id, kKeyDelimiters, parseLutInt);
+    readKey(&pieces, "nrOfElements", &count, kKeyDelimiters, parseLutInt);
+    readKey(&pieces, "format", &format, kKeyDelimiters, parseLutInt);
+    readKey(&pieces, "number", &number, kKeyDelimiters, parseLutInt);
+    // The count comes from outside: it must fit the table before it sizes anything, and a file
+    // without entries is no table.
+    if (count <= 0 || static_cast<uint32_t>(count) > maxElements) return -1;
+    if (!hasSection(pieces, section)) return -1;
+
+    std::vector<int32_t> values;
+    if (!allocateZeros(values, static_cast<uint32_t>(count))) return -1;
+    // A file cut short must not load as a table with zeros in the place of its lost entries.
+    if (readEntries(&pieces, values.data(), static_cast<uint32_t>(count), kEntryDelimiter, section,
+                    parseLutInt) != count) {
+        return -1;
+    }
+    channel.values = std::move(values);
+    channel.id = id;
+    channel.nrOfElements = static_cast<uint32_t>(count);
+    channel.format = format;
+    channel.number = static_cast<uint8_t>(number & 0xff);
+    return 0;
+}
+
+int readKneeChannel(const LinePieces& pieces, KneeLutChannel& channel, const char* section) {
+    if (!hasSection(pieces, section) || !allocateZeros(channel.values, channel.nrOfValues)) return -1;
+    if (readEntries(&pieces, channel.values.data(), channel.nrOfValues, kEntryDelimiter, section,
+                    parseLutDouble) != static_cast<int>(channel.nrOfValues)) {
+        channel.values.clear();
+        return -1;
+    }
+    return 0;
+}
+
 const char* const kColourSections[3] = {"[red]\n", "[green]\n", "[blue]\n"};
+const char* const kColourSectionNames[3] = {"[red]", "[green]", "[blue]"};
+
+// Writes "<name><separator><value>;\n".
+void putLine(std::string& out, const char* name, const char* separator, std::string_view value) {
+    out += orEmpty(name);
+    out += orEmpty(separator);
+    out += value;
+    out += ";\n";
+}
+
+// The key and entry lines of one channel; false when the record holds fewer values than its count.
+bool putChannel(std::string& out, const LutChannel& channel) {
+    if (channel.values.size() < channel.nrOfElements) return false;
+    putLine(out, "id", kKeySeparator, formatInt(channel.id).c_str());
+    putLine(out, "nrOfElements", kKeySeparator, formatUInt(channel.nrOfElements).c_str());
+    putLine(out, "format", kKeySeparator, formatInt(channel.format).c_str());
+    putLine(out, "number", kKeySeparator, formatInt(channel.number).c_str());
+    for (uint32_t i = 0; i < channel.nrOfElements; ++i) {
+        putLine(out, formatUInt(i).c_str(), kEntryDelimiter, formatInt(channel.values[i]).c_str());
+    }
+    return true;
+}
+
+bool putKneeValues(std::string& out, const KneeLutChannel& channel) {
+    if (channel.values.size() < channel.nrOfValues) return false;
+    for (uint32_t i = 0; i < channel.nrOfValues; ++i) {
+        putLine(out, formatUInt(i).c_str(), kEntryDelimiter, formatFixed(channel.values[i], 12));
+    }
+    return true;
+}
+
+bool kneeLutText(const KneeLutChannel& channel, const char* text, std::string* out) {
+    *out = "# KneeLut data file v1.0\n\n";
+    *out += orEmpty(text);
+    *out += "\n\n";
+    return putKneeValues(*out, channel);
+}
+
+bool rgbKneeLutText(const KneeLutChannel& red, const KneeLutChannel& green, const KneeLutChannel& blue,
+                    std::string* out) {
+    const KneeLutChannel* channels[3] = {&red, &green, &blue};
+    *out = "# KneeLut data file v1.1\n\n";
+    for (int c = 0; c < 3; ++c) {
+        if (c > 0) *out += "\n\n";
+        *out += kColourSections[c];
+        *out += "\n";
+        if (!putKneeValues(*out, *channels[c])) return false;
+    }
+    return true;
+}
+
+// A whole file into the cell's new stream at `path`: 0, or -1 when the text could not be made or
+// did not reach the file. The stream stays in the cell.
+template <class MakeText>
+int writeWholeFile(std::FILE** cell, const char* path, MakeText makeText) {
+    if (cell == nullptr) return -1;
+    closeLutFile(cell);
+    std::string text;
+    bool made = false;
+    try {
+        made = makeText(&text);
+    } catch (const std::bad_alloc&) {
+        made = false;
+    }
+    if (!made || !openLutFileForWriting(cell, path)) return -1;
+    return tools::writeAll(*cell, text) ? 0 : -1;
+}
+
+// One line into the cell's stream, unflushed unless asked; 0, or -1 when it did not get through.
+int writeLineToCell(std::FILE** cell, const char* name, const char* separator, std::string_view value,
+                    bool flush) {
+    if (cell == nullptr || *cell == nullptr) return -1;
+    std::string line;
+    putLine(line, name, separator, value);
+    bool ok = std::fwrite(line.data(), 1, line.size(), *cell) == line.size();
+    if (flush) ok = std::fflush(*cell) == 0 && ok;
+    return ok && std::ferror(*cell) == 0 ? 0 : -1;
+}
 
 }  // namespace
 
@@ -158,17 +256,12 @@ bool openLutFileForWriting(std::FILE** cell, const char* path) {
 bool openLutFileForReading(std::FILE** cell, const char* path, bool readOnly) {
     if (cell == nullptr) return false;
     closeLutFile(cell);
-    if (!lutFileExists(path)) return false;
-    *cell = std::fopen(path, readOnly ? "r" : "r+");
+    *cell = platform::openRegularFile(path, !readOnly);
     return *cell != nullptr;
 }
 
 bool lutFileExists(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* f = std::fopen(path, "r");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
+    return platform::regularFileReadable(path);
 }
 
 bool checkLutFileType(const char*) { return true; }
@@ -178,73 +271,68 @@ int32_t parseLutInt(const char* text) { return parseCInt(text); }
 double parseLutDouble(const char* text) { return parseCDouble(text); }
 
 int findLutKey(std::FILE** cell, const char* key, char* buffer, const char* delimiters) {
-    return findKey(cell != nullptr ? *cell : nullptr, key, buffer, delimiters);
+    LinePieces pieces;
+    const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
+    return findKey(read ? &pieces : nullptr, key, buffer, delimiters);
 }
 
 int readLutIntKey(std::FILE** cell, const char* key, int32_t* value, const char* delimiters) {
-    return readKey(cell != nullptr ? *cell : nullptr, key, value, delimiters, parseLutInt);
+    LinePieces pieces;
+    const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
+    return readKey(read ? &pieces : nullptr, key, value, delimiters, parseLutInt);
 }
 
 int readLutDoubleKey(std::FILE** cell, const char* key, double* value, const char* delimiters) {
-    return readKey(cell != nullptr ? *cell : nullptr, key, value, delimiters, parseLutDouble);
+    LinePieces pieces;
+    const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
+    return readKey(read ? &pieces : nullptr, key, value, delimiters, parseLutDouble);
 }
 
 int readLutIntEntries(std::FILE** cell, int32_t* values, uint32_t count, const char* delimiter,
                       const char* section) {
-    return readEntries(cell != nullptr ? *cell : nullptr, values, count, delimiter, section,
-                       parseLutInt);
+    LinePieces pieces;
+    const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
+    return readEntries(read ? &pieces : nullptr, values, count, delimiter, section, parseLutInt);
 }
 
 int readLutDoubleEntries(std::FILE** cell, double* values, uint32_t count,
                          const char* delimiter, const char* section) {
-    return readEntries(cell != nullptr ? *cell : nullptr, values, count, delimiter, section,
-                       parseLutDouble);
+    LinePieces pieces;
+    const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
+    return readEntries(read ? &pieces : nullptr, values, count, delimiter, section, parseLutDouble);
+}
+
+int readLutChannelFromText(std::string_view bytes, LutChannel& channel, const char* section,
+                           uint32_t maxElements) {
+    return readChannel(LinePieces(bytes), channel, section, maxElements);
 }
 
 int readLutChannelFromStream(std::FILE* stream, LutChannel& channel, const char* section,
                              uint32_t maxElements) {
     channel.values.clear();
-    if (stream == nullptr) return -1;
-    int32_t id = 0;
-    int32_t count = 0;
-    int32_t format = 0;
-    int32_t number = 0;
-    // Missing keys read as 0; that is how older files without them have always loaded.
-    readKey(stream, "id", &id, kKeyDelimiters, parseLutInt);
-    readKey(stream, "nrOfElements", &count, kKeyDelimiters, parseLutInt);
-    readKey(stream, "format", &format, kKeyDelimiters, parseLutInt);
-    readKey(stream, "number", &number, kKeyDelimiters, parseLutInt);
-    // The count comes from outside: it must fit the table before it sizes anything.
-    if (count < 0 || static_cast<uint32_t>(count) > maxElements) return -1;
-    if (!hasSection(stream, section)) return -1;
-
-    std::vector<int32_t> values;
-    if (!allocateZeros(values, static_cast<uint32_t>(count))) return -1;
-    if (readEntries(stream, values.data(), static_cast<uint32_t>(count), kEntryDelimiter, section,
-                    parseLutInt) < 0) {
-        return -1;
-    }
-    channel.values = std::move(values);
-    channel.id = id;
-    channel.nrOfElements = static_cast<uint32_t>(count);
-    channel.format = format;
-    channel.number = static_cast<uint8_t>(number & 0xff);
-    return 0;
+    LinePieces pieces;
+    if (!piecesOfStream(stream, &pieces)) return -1;
+    return readChannel(pieces, channel, section, maxElements);
 }
 
 int readLutChannel(std::FILE** cell, const char* path, LutChannel& channel, const char* section,
                    uint32_t maxElements) {
     channel.values.clear();
-    if (!openLutFileForReading(cell, path, true)) return -1;
-    return readLutChannelFromStream(*cell, channel, section, maxElements);
+    closeLutFile(cell);
+    LinePieces pieces;
+    if (!piecesOfFile(path, &pieces)) return -1;
+    return readChannel(pieces, channel, section, maxElements);
 }
 
 int readRgbLut(std::FILE** cell, const char* path, LutChannel& red, LutChannel& green,
                LutChannel& blue, uint32_t maxElements) {
     LutChannel* channels[3] = {&red, &green, &blue};
-    const char* sections[3] = {"[red]", "[green]", "[blue]"};
+    for (LutChannel* channel : channels) channel->values.clear();
+    closeLutFile(cell);
+    LinePieces pieces;
+    if (!piecesOfFile(path, &pieces)) return -1;
     for (int c = 0; c < 3; ++c) {
-        int rc = readLutChannel(cell, path, *channels[c], sections[c], maxElements);
+        const int rc = readChannel(pieces, *channels[c], kColourSectionNames[c], maxElements);
         if (rc != 0) return rc;
     }
     return 0;
@@ -252,125 +340,107 @@ int readRgbLut(std::FILE** cell, const char* path, LutChannel& red, LutChannel& 
 
 int readKneeLutChannelFromStream(std::FILE* stream, KneeLutChannel& channel,
                                  const char* section) {
-    if (stream == nullptr || !hasSection(stream, section)) return -1;
-    if (!allocateZeros(channel.values, channel.nrOfValues)) return -1;
-    return readEntries(stream, channel.values.data(), channel.nrOfValues, kEntryDelimiter,
-                       section, parseLutDouble) < 0 ? -1 : 0;
+    LinePieces pieces;
+    if (!piecesOfStream(stream, &pieces)) return -1;
+    return readKneeChannel(pieces, channel, section);
 }
 
 int readKneeLutChannel(std::FILE** cell, const char* path, KneeLutChannel& channel,
                        const char* section) {
-    if (!openLutFileForReading(cell, path, true)) return -1;
-    return readKneeLutChannelFromStream(*cell, channel, section);
+    closeLutFile(cell);
+    LinePieces pieces;
+    if (!piecesOfFile(path, &pieces)) return -1;
+    return readKneeChannel(pieces, channel, section);
 }
 
 int readRgbKneeLut(std::FILE** cell, const char* path, KneeLutChannel& red,
                    KneeLutChannel& green, KneeLutChannel& blue) {
     KneeLutChannel* channels[3] = {&red, &green, &blue};
-    const char* sections[3] = {"[red]", "[green]", "[blue]"};
+    closeLutFile(cell);
+    LinePieces pieces;
+    if (!piecesOfFile(path, &pieces)) return -1;
     for (int c = 0; c < 3; ++c) {
-        int rc = readKneeLutChannel(cell, path, *channels[c], sections[c]);
+        const int rc = readKneeChannel(pieces, *channels[c], kColourSectionNames[c]);
         if (rc != 0) return rc;
     }
     return 0;
 }
 
+bool grayLutText(const LutChannel& channel, std::string* out) {
+    *out = kLutHeader;
+    *out += "\n\n\n[gray]\n\n";
+    return putChannel(*out, channel);
+}
+
+bool rgbLutText(const LutChannel& red, const LutChannel& green, const LutChannel& blue, std::string* out) {
+    const LutChannel* channels[3] = {&red, &green, &blue};
+    *out = kLutHeader;
+    *out += "\n";
+    for (int c = 0; c < 3; ++c) {
+        if (c > 0) *out += "\n\n";
+        *out += kColourSections[c];
+        *out += "\n";
+        if (!putChannel(*out, *channels[c])) return false;
+    }
+    return true;
+}
+
 int writeGrayLut(std::FILE** cell, const char* path, const LutChannel& channel) {
-    if (!openLutFileForWriting(cell, path)) return -1;
-    std::FILE* file = *cell;
-    bool ok = putText(file, kLutHeader);
-    ok = putText(file, "\n\n\n[gray]\n\n") && ok;
-    ok = putChannel(file, channel) && ok;
-    return finishWrite(file, ok);
+    return writeWholeFile(cell, path, [&](std::string* text) { return grayLutText(channel, text); });
 }
 
 int writeRgbLut(std::FILE** cell, const char* path, const LutChannel& red,
                 const LutChannel& green, const LutChannel& blue) {
-    if (!openLutFileForWriting(cell, path)) return -1;
-    std::FILE* file = *cell;
-    const LutChannel* channels[3] = {&red, &green, &blue};
-    bool ok = putText(file, kLutHeader);
-    ok = putText(file, "\n") && ok;
-    for (int c = 0; c < 3 && ok; ++c) {
-        if (c > 0) ok = putText(file, "\n\n");
-        ok = putText(file, kColourSections[c]) && ok;
-        ok = putText(file, "\n") && ok;
-        ok = putChannel(file, *channels[c]) && ok;
-    }
-    return finishWrite(file, ok);
+    return writeWholeFile(cell, path, [&](std::string* text) { return rgbLutText(red, green, blue, text); });
 }
 
 int writeKneeLut(std::FILE** cell, const char* path, const KneeLutChannel& channel,
                  const char* text) {
-    if (!openLutFileForWriting(cell, path)) return -1;
-    std::FILE* file = *cell;
-    bool ok = putText(file, "# KneeLut data file v1.0\n\n");
-    ok = putText(file, orEmpty(text)) && ok;
-    ok = putText(file, "\n\n") && ok;
-    ok = putKneeValues(file, channel) && ok;
-    return finishWrite(file, ok);
+    return writeWholeFile(cell, path, [&](std::string* out) { return kneeLutText(channel, text, out); });
 }
 
 int writeRgbKneeLut(std::FILE** cell, const char* path, const KneeLutChannel& red,
                     const KneeLutChannel& green, const KneeLutChannel& blue) {
-    if (!openLutFileForWriting(cell, path)) return -1;
-    std::FILE* file = *cell;
-    const KneeLutChannel* channels[3] = {&red, &green, &blue};
-    bool ok = putText(file, "# KneeLut data file v1.1\n\n");
-    for (int c = 0; c < 3 && ok; ++c) {
-        if (c > 0) ok = putText(file, "\n\n");
-        ok = putText(file, kColourSections[c]) && ok;
-        ok = putText(file, "\n") && ok;
-        ok = putKneeValues(file, *channels[c]) && ok;
-    }
-    return finishWrite(file, ok);
+    return writeWholeFile(cell, path, [&](std::string* text) { return rgbKneeLutText(red, green, blue, text); });
 }
 
 int writeLut(std::FILE** cell, const char* path, const char* header, const int32_t* values,
              uint32_t count) {
     if (values == nullptr && count > 0) return -1;
-    if (!openLutFileForWriting(cell, path)) return -1;
-    std::FILE* file = *cell;
-    bool ok = putText(file, orEmpty(header));
-    ok = putLine(file, "nrOfElements", kKeySeparator, formatUInt(count).c_str()) && ok;
-    for (uint32_t i = 0; i < count && ok; ++i) {
-        ok = putLine(file, formatUInt(i).c_str(), kEntryDelimiter, formatInt(values[i]).c_str());
-    }
-    return finishWrite(file, ok);
+    return writeWholeFile(cell, path, [&](std::string* text) {
+        *text = orEmpty(header);
+        putLine(*text, "nrOfElements", kKeySeparator, formatUInt(count).c_str());
+        for (uint32_t i = 0; i < count; ++i) {
+            putLine(*text, formatUInt(i).c_str(), kEntryDelimiter, formatInt(values[i]).c_str());
+        }
+        return true;
+    });
 }
 
 int writeLutIntKey(std::FILE** cell, const char* name, int32_t value, const char* separator) {
-    if (cell == nullptr || *cell == nullptr) return -1;
-    return lineResult(*cell, putLine(*cell, name, separator, formatInt(value).c_str()));
+    return writeLineToCell(cell, name, separator, formatInt(value).c_str(), false);
 }
 
 int writeLutDoubleKey(std::FILE** cell, const char* name, double value, const char* separator) {
-    if (cell == nullptr || *cell == nullptr) return -1;
-    return lineResult(*cell, putLine(*cell, name, separator, formatDouble(value, 12).c_str()));
+    return writeLineToCell(cell, name, separator, formatDouble(value, 12).c_str(), false);
 }
 
 int writeLutIntEntry(std::FILE** cell, uint32_t index, int32_t value, const char* separator) {
-    if (cell == nullptr || *cell == nullptr) return -1;
-    return lineResult(*cell, putLine(*cell, formatUInt(index).c_str(), separator,
-                                     formatInt(value).c_str()));
+    return writeLineToCell(cell, formatUInt(index).c_str(), separator, formatInt(value).c_str(), false);
 }
 
 int writeLutDoubleEntry(std::FILE** cell, uint32_t index, double value, const char* separator) {
-    if (cell == nullptr || *cell == nullptr) return -1;
-    return lineResult(*cell, putLine(*cell, formatUInt(index).c_str(), separator,
-                                     formatFixed(value, 12).c_str()));
+    return writeLineToCell(cell, formatUInt(index).c_str(), separator, formatFixed(value, 12), false);
 }
 
 int writeLutLine(std::FILE** cell, const char* name, const char* valueText,
                  const char* separator) {
-    if (cell == nullptr || *cell == nullptr) return -1;
-    bool ok = putLine(*cell, name, separator, orEmpty(valueText));
-    return finishWrite(*cell, ok);
+    return writeLineToCell(cell, name, separator, orEmpty(valueText), true);
 }
 
 int writeLutText(std::FILE** cell, const char* text) {
     if (cell == nullptr || *cell == nullptr) return -1;
-    return finishWrite(*cell, putText(*cell, orEmpty(text)));
+    return tools::writeAll(*cell, orEmpty(text)) ? 0 : -1;
 }
 
 }  // namespace orvo::files

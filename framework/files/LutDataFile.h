@@ -11,6 +11,8 @@
 //   LutChannel out{values, 3, 256, 0, 0};                  // id 3 = gray
 //   int rc = writeGrayLut(&cell, path, out);                // -1: not created or not written
 //   rc |= closeLutFile(&cell);                              // -1: the close failed
+//   std::string text;                                       // or the text, to save elsewhere
+//   grayLutText(out, &text);
 //
 // Gray form:   "# Lut data file v1.1", three empty lines, "[gray]", an empty line, the key
 //              lines "id=..;", "nrOfElements=..;", "format=..;", "number=..;", then one line
@@ -18,20 +20,36 @@
 // Colour form: the header line, one empty line, then "[red]", "[green]", "[blue]" each with an
 //              empty line, its keys and entries; two empty lines between the channels.
 //
-// Keys are searched from the beginning of the file (a colour file's green and blue channels
-// get red's keys), entries by the text "<index>," anywhere in a line after the section line,
-// lines in pieces of at most 255 characters: stored files rely on this.
+// A file is read whole (at most kMaxLutFileSize bytes, and only a regular file) and then split
+// into pieces of at most 255 characters, each a line of its own. Keys are searched from the
+// beginning of the file (a colour file's green and blue channels get red's keys); entry i is the
+// first piece, from the section line on and after the piece of entry i - 1, that contains the
+// text "<i>," (so a channel whose own entries end early runs on into the next channel's lines).
+// Stored files rely on these rules.
 //
-// Loading refuses, with -1 and without allocating anything, a file whose "nrOfElements" is
-// negative or larger than the table it is meant for, and a file without the section the
-// reader asks for (a gray file given to the colour reader, a file that is no LUT file).
+// Loading a table (the channel readers) succeeds only when the file's "nrOfElements" is 1 to
+// maxElements, the section the reader asks for is there, and every entry 0 .. nrOfElements - 1
+// of each channel read is found (also where the caller then copies only the first of them into
+// a table smaller than maxElements). Otherwise it answers -1 and the channel holds no values: a count
+// that is missing, negative or larger than the table, a gray file given to the colour reader, a
+// file that is no LUT file, and a file cut short or whose entry lines do not read, which would
+// otherwise load with zeros in the place of its missing entries. A file that stops inside its
+// last line (no ';' and no line end after the value) counts as cut there: that entry is missing. A knee table is refused in the
+// same way when any of the nrOfValues values it asks for is missing.
 // Writers report a text that did not reach the file (a full disk) with -1.
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvo::files {
+
+// The largest LUT file read: 16 MiB. A 4096-entry colour file is about 100 KB; the largest table
+// a file may fill (65536 entries in three channels, lines of up to 20 characters) about 4 MiB.
+inline constexpr std::size_t kMaxLutFileSize = std::size_t{16} << 20;
 
 // One lookup table as it is read or written.
 struct LutChannel {
@@ -48,14 +66,17 @@ struct KneeLutChannel {
     uint32_t nrOfValues = 0;
 };
 
-// File cells.
+// File cells. The readers by path read the file into memory: they close what the cell holds and
+// leave it empty.
 void initLutFileHandle(std::FILE** cell);
 // Flushes and closes the cell's stream and clears the cell. 0, or -1 when the flush or the
 // close failed (the cell is cleared either way). An empty cell gives 0.
 int closeLutFile(std::FILE** cell);
-// Both close a stream that the cell still holds first.
+// Both close a stream that the cell still holds first. Reading opens only a regular file.
 bool openLutFileForWriting(std::FILE** cell, const char* path);
 bool openLutFileForReading(std::FILE** cell, const char* path, bool readOnly);
+// True when the path names a regular file that can be opened for reading (a FIFO, device or
+// folder is refused without waiting on it).
 bool lutFileExists(const char* path);
 bool checkLutFileType(const char* path);  // every path is accepted
 
@@ -63,6 +84,7 @@ bool checkLutFileType(const char* path);  // every path is accepted
 int32_t parseLutInt(const char* text);
 double parseLutDouble(const char* text);
 
+// The functions on a cell read its whole stream from the beginning, each time.
 // Keys. The value text is the second token of the first line that contains the key, split at
 // the characters of `delimiters`; "Error" (and -1) when no line contains the key. Buffers hold
 // 256 characters.
@@ -71,28 +93,31 @@ int findLutKey(std::FILE** cell, const char* key, char* buffer, const char* deli
 int readLutIntKey(std::FILE** cell, const char* key, int32_t* value, const char* delimiters);
 int readLutDoubleKey(std::FILE** cell, const char* key, double* value, const char* delimiters);
 
-// Entries: fills up to `count` entries from the lines after the section line; entries not
-// found keep their value. Returns the number of entries found, or -1 when the file has no
-// line with the section text.
+// Entries: fills up to `count` entries from the section line on, by the rule above; entries not
+// found keep their value. Returns the number of entries found (the first ones), or -1 when the
+// file has no line with the section text.
 int readLutIntEntries(std::FILE** cell, int32_t* values, uint32_t count, const char* delimiter,
                       const char* section);
 int readLutDoubleEntries(std::FILE** cell, double* values, uint32_t count,
                          const char* delimiter, const char* section);
 
-// One channel of the file at `path`, read into `channel` (values sized nrOfElements, entries
-// not found 0). -1 when the file cannot be opened, its "nrOfElements" is negative or above
-// `maxElements`, or it has no `section` line; 0 otherwise. The stream stays in the cell.
+// One channel of the file at `path`, read into `channel` by the rules above (values sized
+// nrOfElements). 0, or -1 when the file is refused or cannot be read.
 int readLutChannel(std::FILE** cell, const char* path, LutChannel& channel, const char* section,
                    uint32_t maxElements);
-// The same on an open stream (read from its beginning); the caller keeps the stream.
+// The same on an open stream (read whole from its beginning); the caller keeps the stream.
 int readLutChannelFromStream(std::FILE* stream, LutChannel& channel, const char* section,
                              uint32_t maxElements);
-// "[red]", "[green]", "[blue]" in this order; the first non-zero result, else 0.
+// The same on the bytes of a file.
+int readLutChannelFromText(std::string_view bytes, LutChannel& channel, const char* section,
+                           uint32_t maxElements);
+// "[red]", "[green]", "[blue]" in this order, from one reading of the file; the first non-zero
+// result, else 0.
 int readRgbLut(std::FILE** cell, const char* path, LutChannel& red, LutChannel& green,
                LutChannel& blue, uint32_t maxElements);
 
-// Knee LUTs: channel.nrOfValues values from the section (values not found 0). -1 when the
-// file cannot be opened or has no section line, else 0.
+// Knee LUTs: channel.nrOfValues values from the section. -1 when the file cannot be read, has no
+// section line or lacks one of the values (the channel then holds none), else 0.
 int readKneeLutChannel(std::FILE** cell, const char* path, KneeLutChannel& channel,
                        const char* section);
 int readKneeLutChannelFromStream(std::FILE* stream, KneeLutChannel& channel,
@@ -100,8 +125,14 @@ int readKneeLutChannelFromStream(std::FILE* stream, KneeLutChannel& channel,
 int readRgbKneeLut(std::FILE** cell, const char* path, KneeLutChannel& red,
                    KneeLutChannel& green, KneeLutChannel& blue);
 
-// Whole files. -1 when the file cannot be created, a record holds fewer values than its count,
-// or a text did not reach the file; 0 otherwise. The stream stays in the cell.
+// The text of a whole gray or colour file, as the writers below write it; false when a record
+// holds fewer values than its count.
+bool grayLutText(const LutChannel& channel, std::string* text);
+bool rgbLutText(const LutChannel& red, const LutChannel& green, const LutChannel& blue, std::string* text);
+
+// Whole files, written in one piece. -1 when a record holds fewer values than its count (no file
+// is then created), the file cannot be created, or the text did not reach it; 0 otherwise. The
+// stream stays in the cell.
 int writeGrayLut(std::FILE** cell, const char* path, const LutChannel& channel);
 int writeRgbLut(std::FILE** cell, const char* path, const LutChannel& red,
                 const LutChannel& green, const LutChannel& blue);

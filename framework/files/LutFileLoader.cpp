@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
+#include "framework/core/SafeSave.h"
 #include "framework/files/FileStatus.h"
 #include "framework/files/LutDataFile.h"
 
@@ -57,21 +59,18 @@ int loadRgbLutFile(const char* path, std::span<int32_t> red, std::span<int32_t> 
     return 0;
 }
 
+// Written beside the file it replaces: a save that fails (a full disk) keeps the old table.
 int saveGrayLutFile(const char* path, std::span<const int32_t> table) {
-    std::FILE* cell;
-    initLutFileHandle(&cell);
-    int rc = writeGrayLut(&cell, path, channelOf(table, 3));
-    int closed = closeLutFile(&cell);
-    return rc != 0 || closed != 0 ? kFileAccessError : 0;
+    std::string text;
+    if (!grayLutText(channelOf(table, 3), &text)) return kFileAccessError;
+    return tools::saveReplacing(path, text) ? 0 : kFileAccessError;
 }
 
 int saveRgbLutFile(const char* path, std::span<const int32_t> red,
                    std::span<const int32_t> green, std::span<const int32_t> blue) {
-    std::FILE* cell;
-    initLutFileHandle(&cell);
-    int rc = writeRgbLut(&cell, path, channelOf(red, 0), channelOf(green, 1), channelOf(blue, 2));
-    int closed = closeLutFile(&cell);
-    return rc != 0 || closed != 0 ? kFileAccessError : 0;
+    std::string text;
+    if (!rgbLutText(channelOf(red, 0), channelOf(green, 1), channelOf(blue, 2), &text)) return kFileAccessError;
+    return tools::saveReplacing(path, text) ? 0 : kFileAccessError;
 }
 
 }  // namespace orvo::files

@@ -7,10 +7,14 @@
 //   rc = saveRgbLutFile(path, red, green, blue); // 0 or kFileAccessError
 //
 // A load copies the file's entries into the first nrOfElements places of each table and
-// leaves the rest as they were. It changes nothing when the file is refused: a count that is
-// negative or larger than the table, a missing section (a gray file given to the colour
-// loader, a file that is no LUT file), or a missing colour channel. A save fails when the
-// file cannot be created or any part of it does not reach the disk.
+// leaves the rest as they were. It changes nothing when the file is refused (kFileAccessError)
+// by the rules of LutDataFile.h: a count that is missing, negative or larger than the table, a
+// missing section (a gray file given to the colour loader, a file that is no LUT file), a
+// missing colour channel, a missing entry (a file cut short), or a file larger than
+// kMaxLutFileSize. A path that names no regular file gives kFileNotFound.
+// A save writes the file beside the one it replaces and puts it in its place when complete: it
+// fails, keeping the old file, when the file cannot be created or any part of it does not reach
+// the disk, and it does not replace a device, FIFO or folder of that name.
 
 #include <cstdint>
 #include <span>

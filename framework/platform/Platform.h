@@ -2,7 +2,9 @@
 // The operating-system layer. Everything that needs an OS header lives behind these functions;
 // the rest of the code base speaks only standard C++ and this interface.
 
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -73,6 +75,36 @@ int removeFile(const char* path);
 bool replaceFile(const char* from, const char* to);
 // The running process's id, for names that must not collide between processes.
 uint64_t currentProcessId();
+
+// Files read by name come from the user: a path may name a FIFO without a writer, a device that
+// never ends (/dev/zero) or a directory. Each is opened without waiting and looked at before
+// anything is read, so none of them can hold the caller (and the lock it may hold) for good.
+
+// What a path names, links followed; nothing is opened for reading.
+enum class PathKind { Missing, RegularFile, Other };
+PathKind pathKind(const char* path);
+
+enum class FileRead {
+    Done,        // *content holds the whole file
+    Missing,     // no file of that name can be opened for reading
+    NotRegular,  // a directory, FIFO, device or the like: nothing was read
+    TooLarge,    // longer than the limit: nothing is kept
+    Failed,      // a read failed part-way
+};
+
+// The bytes of the regular file at `path` as they stand on disk (no line-end conversion), at
+// most maxBytes of them. *content changes only with Done.
+FileRead readRegularFile(const char* path, std::size_t maxBytes, std::string* content);
+
+// True when `path` is a regular file that can be opened for reading.
+bool regularFileReadable(const char* path);
+
+// The regular file at `path` as a text-mode stream, for reading ("r") or for reading and
+// writing ("r+"); null when it is missing, cannot be opened or is no regular file.
+std::FILE* openRegularFile(const char* path, bool forWriting);
+
+// Length of the folder part of a path, its last separator included: 0 for a bare name.
+std::size_t folderLength(std::string_view path);
 
 // The separator the system's paths use.
 char pathSeparator();

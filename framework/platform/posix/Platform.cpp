@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/platform/BoundedRead.h"
+
 namespace orvo::templates::platform {
 
 std::string nativeLibraryName(std::string_view windowsName) {
@@ -164,6 +166,73 @@ bool replaceFile(const char* from, const char* to) {
 
 uint64_t currentProcessId() {
     return static_cast<uint64_t>(getpid());
+}
+
+PathKind pathKind(const char* path) {
+    struct stat info {};
+    if (path == nullptr || stat(path, &info) != 0) return PathKind::Missing;
+    return S_ISREG(info.st_mode) ? PathKind::RegularFile : PathKind::Other;
+}
+
+namespace {
+
+// A descriptor of the regular file at `path`, or -1 with *refusal telling why. O_NONBLOCK makes
+// the open of a FIFO without a writer return at once; it is cleared again for a regular file,
+// on which it would change nothing anyway.
+int openRegular(const char* path, int access, FileRead* refusal, std::uint64_t* size) {
+    *refusal = FileRead::Missing;
+    if (path == nullptr) return -1;
+    int descriptor;
+    do {
+        descriptor = open(path, access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) {
+        if (errno == EISDIR) *refusal = FileRead::NotRegular;
+        return -1;
+    }
+    struct stat info {};
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(descriptor);
+        *refusal = FileRead::NotRegular;
+        return -1;
+    }
+    const int flags = fcntl(descriptor, F_GETFL);
+    if (flags >= 0) fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK);
+    *size = static_cast<std::uint64_t>(info.st_size);
+    return descriptor;
+}
+
+}  // namespace
+
+FileRead readRegularFile(const char* path, std::size_t maxBytes, std::string* content) {
+    FileRead refusal;
+    std::uint64_t size = 0;
+    const int descriptor = openRegular(path, O_RDONLY, &refusal, &size);
+    if (descriptor < 0) return refusal;
+    const FileRead result = detail::readBounded(size, maxBytes, content, [&](char* buffer, std::size_t room) {
+        ssize_t got;
+        do {
+            got = read(descriptor, buffer, room);
+        } while (got < 0 && errno == EINTR);
+        return static_cast<long long>(got);
+    });
+    close(descriptor);
+    return result;
+}
+
+std::FILE* openRegularFile(const char* path, bool forWriting) {
+    FileRead refusal;
+    std::uint64_t size = 0;
+    const int descriptor = openRegular(path, forWriting ? O_RDWR : O_RDONLY, &refusal, &size);
+    if (descriptor < 0) return nullptr;
+    std::FILE* stream = fdopen(descriptor, forWriting ? "r+" : "r");
+    if (stream == nullptr) close(descriptor);
+    return stream;
+}
+
+std::size_t folderLength(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
 char pathListSeparator() {

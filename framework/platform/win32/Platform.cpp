@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/platform/BoundedRead.h"
 #include "framework/platform/Platform.h"
 
 namespace orvo::templates::platform {
@@ -181,6 +182,90 @@ bool replaceFile(const char* from, const char* to) {
 
 uint64_t currentProcessId() {
     return static_cast<uint64_t>(GetCurrentProcessId());
+}
+
+namespace {
+
+// A handle of the regular file at `path`, or INVALID_HANDLE_VALUE with *refusal telling why.
+// Opening a pipe or a device does not wait; only a disk file that is no directory is kept.
+HANDLE openRegular(const char* path, DWORD access, FileRead* refusal, std::uint64_t* size) {
+    *refusal = FileRead::Missing;
+    if (path == nullptr) return INVALID_HANDLE_VALUE;
+    HANDLE file = CreateFileA(path, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            *refusal = FileRead::NotRegular;
+        }
+        return INVALID_HANDLE_VALUE;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileInformationByHandle(file, &info) ||
+        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        CloseHandle(file);
+        *refusal = FileRead::NotRegular;
+        return INVALID_HANDLE_VALUE;
+    }
+    *size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    return file;
+}
+
+}  // namespace
+
+PathKind pathKind(const char* path) {
+    if (path == nullptr) return PathKind::Missing;
+    // No access asked for: the handle only describes the file; the backup flag lets it open a folder.
+    HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD attributes = GetFileAttributesA(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES) return PathKind::Missing;
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) ? PathKind::Other : PathKind::RegularFile;
+    }
+    BY_HANDLE_FILE_INFORMATION info{};
+    const bool regular = GetFileType(file) == FILE_TYPE_DISK && GetFileInformationByHandle(file, &info) &&
+                         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    CloseHandle(file);
+    return regular ? PathKind::RegularFile : PathKind::Other;
+}
+
+FileRead readRegularFile(const char* path, std::size_t maxBytes, std::string* content) {
+    FileRead refusal;
+    std::uint64_t size = 0;
+    HANDLE file = openRegular(path, GENERIC_READ, &refusal, &size);
+    if (file == INVALID_HANDLE_VALUE) return refusal;
+    const FileRead result = detail::readBounded(size, maxBytes, content, [&](char* buffer, std::size_t room) {
+        DWORD got = 0;
+        const DWORD ask = room > 0x40000000u ? 0x40000000u : static_cast<DWORD>(room);
+        if (!ReadFile(file, buffer, ask, &got, nullptr)) return -1LL;
+        return static_cast<long long>(got);
+    });
+    CloseHandle(file);
+    return result;
+}
+
+std::FILE* openRegularFile(const char* path, bool forWriting) {
+    FileRead refusal;
+    std::uint64_t size = 0;
+    HANDLE file = openRegular(path, forWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ, &refusal, &size);
+    if (file == INVALID_HANDLE_VALUE) return nullptr;
+    // Text mode, as fopen opens a stream without 'b'.
+    const int descriptor =
+        _open_osfhandle(reinterpret_cast<intptr_t>(file), (forWriting ? _O_RDWR : _O_RDONLY) | _O_TEXT);
+    if (descriptor < 0) {
+        CloseHandle(file);
+        return nullptr;
+    }
+    std::FILE* stream = _fdopen(descriptor, forWriting ? "r+t" : "rt");
+    if (stream == nullptr) _close(descriptor);
+    return stream;
+}
+
+// Both separators are taken, and the colon of a drive ("C:name" is a name in drive C's current folder).
+std::size_t folderLength(std::string_view path) {
+    const auto separator = path.find_last_of("\\/:");
+    return separator == std::string_view::npos ? 0 : separator + 1;
 }
 
 char pathListSeparator() {

@@ -1,4 +1,4 @@
-// The precise delay, the trace notes and the unique temporary files.
+// The precise delay, the trace notes, the unique temporary files and the saves that replace a file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,13 +7,21 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 #include "framework/core/PreciseDelay.h"
+#include "framework/core/SafeSave.h"
 #include "framework/core/TempFile.h"
 #include "framework/core/Trace.h"
 #include "framework/platform/Platform.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ScratchDir.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -156,5 +164,71 @@ TEST(TempFileTest, DirectoryOf243CharactersIsRefused) {
     EXPECT_EQ(tools::makeTempCoefFileIn(directory + "e"), nullptr);  // 243
     std::filesystem::remove_all(base + "orvo-coef-len");
 }
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(SafeSaveTest, CreatesAndReplacesAndLeavesNothingElse) {
+    orvo::test::ScratchDir folder;
+    const std::string target = folder.path("camera.mcf");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "first\n"));
+    EXPECT_EQ(contentOf(target), "first\n");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "second\nlonger\n"));
+    EXPECT_EQ(contentOf(target), "second\nlonger\n");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), ""));
+    EXPECT_EQ(contentOf(target), "");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"camera.mcf"});
+}
+
+// The longest name a folder entry may have is still a name a save can replace: the file written
+// on the way has a short name of its own.
+TEST(SafeSaveTest, ATargetNameOf255CharactersIsSaved) {
+    orvo::test::ScratchDir folder;
+    const std::string name = std::string(251, 'n') + ".mcf";
+    ASSERT_EQ(name.size(), 255u);
+    const std::string target = folder.path(name);
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old\n"));
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "new\n"));
+    EXPECT_EQ(contentOf(target), "new\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{name});
+}
+
+TEST(SafeSaveTest, RefusedTargetsStayAsTheyWere) {
+    orvo::test::ScratchDir folder;
+    std::filesystem::create_directories(folder.path("dir.mcf"));
+    EXPECT_FALSE(tools::saveReplacing(folder.path("dir.mcf").c_str(), "x"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path("dir.mcf")));
+    EXPECT_FALSE(tools::saveReplacing(folder.path("no/such/folder.mcf").c_str(), "x"));
+    EXPECT_FALSE(tools::saveReplacing("", "x"));
+    EXPECT_FALSE(tools::saveReplacing(nullptr, "x"));
+    std::set<std::string> left{"dir.mcf"};
+#ifndef _WIN32
+    // A FIFO (like a device) is not replaced by a regular file.
+    ASSERT_EQ(mkfifo(folder.path("pipe.mcf").c_str(), 0600), 0);
+    EXPECT_FALSE(tools::saveReplacing(folder.path("pipe.mcf").c_str(), "x"));
+    EXPECT_TRUE(std::filesystem::is_fifo(folder.path("pipe.mcf")));
+    left.insert("pipe.mcf");
+#endif
+    EXPECT_EQ(folder.names(), left);
+}
+
+#ifndef _WIN32
+// A disk that fills up part-way: the old file stays whole and the part written is removed.
+TEST(SafeSaveTest, ASaveCutShortKeepsTheOldFile) {
+    orvo::test::ScratchDir folder;
+    const std::string target = folder.path("table.lut");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old content\n"));
+    const std::string big(64 * 1024, 'x');
+    {
+        orvo::test::FileSizeLimit limit(4096);
+        if (!limit.active()) GTEST_SKIP() << "the file size limit cannot be set here";
+        EXPECT_FALSE(tools::saveReplacing(target.c_str(), big));
+    }
+    EXPECT_EQ(contentOf(target), "old content\n");
+    EXPECT_EQ(folder.names(), std::set<std::string>{"table.lut"});
+}
+#endif
 
 }  // namespace

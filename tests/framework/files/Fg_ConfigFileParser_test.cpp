@@ -4,10 +4,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <random>
 #include <string>
 
 #include "framework/files/FileStatus.h"
 #include "framework/files/TextNumbers.h"
+#include "tests/framework/files/ScanningReader.h"
 #include "tests/framework/files/TestFiles.h"
 
 namespace orvo::files {
@@ -59,6 +62,8 @@ TEST(ConfigFileParser, SavedFileMatchesGoldenAndReadsBack) {
         Fg_ConfigFileParser parser(nullptr, nullptr, false);
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
         writeSample(parser);
+        // Nothing reaches the file line by line: the text is written once, when the parser closes.
+        EXPECT_EQ(test::readAll(path), "");
         EXPECT_EQ(parser.close(), 0);
     }
     EXPECT_EQ(test::readAll(path), test::readAll(test::goldenPath("sample.mcf")));
@@ -181,6 +186,8 @@ TEST(ConfigFileParser, ReaderEdgeCases) {
         {"010 is decimal for 32 bits", "[Port A]\nFG_X=010;\n", Reader::Int, 0, "FG_X", 0, "10"},
         {"an unsigned text without a number leaves the value", "[Port A]\nFG_U=abc;\n", Reader::UInt64, 0, "FG_U", 0, "12345"},
         {"a double", "[Port A]\nFG_D=0.333333333333;\n", Reader::Double, 0, "FG_D", 0, "0.333333333333"},
+        {"the text reader gives a number's raw text", "[Port A]\nFG_X=0x10;\n", Reader::String, 0, "FG_X", 0, "0x10"},
+        {"the text reader gives a double's raw text", "[Port A]\nFG_D=-1.5e-07 ;\n", Reader::String, 0, "FG_D", 0, "-1.5e-07 "},
         {"a value that contains Error", "[Port A]\nFG_X=NoError;\n", Reader::Int, 0, "FG_X", -1, "12345"},
         {"a missing value at the end of the file", "[Port A]\nFG_X=", Reader::Int, 0, "FG_X", 0, "0"},
         {"a missing text value at the end of the file", "[Port A]\nFG_S=", Reader::String, 0, "FG_S", 0, ""},
@@ -253,23 +260,128 @@ TEST(ConfigFileParser, SaveFileThatCannotBeChosenIsTraced) {
     EXPECT_FALSE(quiet.setSaveFile(dir.path("camera.txt").c_str()));
 }
 
-// A full disk must not pass for a saved configuration.
-TEST(ConfigFileParser, WriteErrorsAfterOpeningAreReported) {
+// A full disk must not pass for a saved configuration. The text goes to the file in one piece
+// when the parser closes, and close() reports what became of it.
+TEST(ConfigFileParser, WriteErrorsAreReportedByClose) {
     if (!test::haveFullDevice()) GTEST_SKIP() << "no /dev/full";
     ScratchDir dir;
     const std::string path = dir.path("full.mcf");
     std::filesystem::create_symlink("/dev/full", path);
     Fg_ConfigFileParser parser(nullptr, nullptr, false);
     ASSERT_TRUE(parser.setSaveFile(path.c_str()));
-    EXPECT_FALSE(parser.writeConfigFileHeader());
-    EXPECT_FALSE(parser.writeConfigFileIntKey("AktivePort", 0));
+    EXPECT_TRUE(parser.writeConfigFileHeader());
+    EXPECT_TRUE(parser.writeConfigFileIntKey("AktivePort", 0));
     EXPECT_EQ(parser.close(), kFileAccessError);
 
-    // A failure early in the file is not forgotten by later writes.
     Fg_ConfigFileParser again(nullptr, nullptr, false);
     ASSERT_TRUE(again.setSaveFile(path.c_str()));
     again.writeConfigFileHeader();
     EXPECT_EQ(again.close(), kFileAccessError);
+}
+
+// Collected in memory, the text of a saved file.
+TEST(ConfigFileParser, CollectedTextIsTheSavedText) {
+    Fg_ConfigFileParser collector(nullptr, nullptr, false);
+    EXPECT_FALSE(collector.writeConfigFileIntKey("FG_X", 1)) << "no file and no collecting";
+    collector.collectText();
+    EXPECT_TRUE(collector.isOpen());
+    writeSample(collector);
+    EXPECT_EQ(collector.takeText(), test::readAll(test::goldenPath("sample.mcf")));
+    EXPECT_EQ(collector.takeText(), "");
+}
+
+// A file is read once: what happens to it on disk afterwards changes no answer.
+TEST(ConfigFileParser, AFileIsReadOnceWhenTheParserIsMade) {
+    ScratchDir dir;
+    const std::string path = dir.write("once.mcf", "[Port A]\nFG_X=5;\n");
+    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    dir.write("once.mcf", "[Port A]\nFG_X=6;\nFG_Y=7;\n");
+    int32_t v = 0;
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_X", &v), 0);
+    EXPECT_EQ(v, 5);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_Y", &v), -1);
+    std::filesystem::remove(path);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_X", &v), 0);
+    EXPECT_EQ(parser.close(), 0);
+    EXPECT_EQ(parser.parsePortIntKey(0, "FG_X", &v), -1) << "a closed parser has nothing to read";
+}
+
+TEST(ConfigFileParser, ReadConfigFileSaysWhatItRefused) {
+    ScratchDir dir;
+    const std::string good = dir.write("good.mcf", "[Kamerasektion]\n");
+    const std::string big = dir.write("big.mcf", std::string(Fg_ConfigFileParser::kMaxFileSize + 1, 'x'));
+    const std::string atLimit = dir.write("limit.mcf", std::string(Fg_ConfigFileParser::kMaxFileSize, 'x'));
+    std::filesystem::create_directories(dir.path("folder.mcf"));
+    struct Case {
+        const char* what;
+        std::string path;
+        int status;
+        bool exists;  // what checkFileExist says
+    };
+    const Case cases[] = {
+        {"a regular file", good, 0, true},
+        {"a file as large as allowed", atLimit, 0, true},
+        {"a file larger than allowed", big, kFileFormatError, true},
+        {"a missing file", dir.path("missing.mcf"), kFileNotFound, false},
+        {"a folder named like a configuration file", dir.path("folder.mcf"), kFileNotFound, false},
+        {"a path without .mcf", dir.write("good.txt", "[Kamerasektion]\n"), kFileNotFound, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = "kept";
+        EXPECT_EQ(Fg_ConfigFileParser::readConfigFile(c.path.c_str(), &bytes), c.status);
+        if (c.status != 0) {
+            EXPECT_EQ(bytes, "kept");
+        }
+        Fg_ConfigFileParser parser(nullptr, c.path.c_str(), true);
+        EXPECT_EQ(parser.isOpen(), c.status == 0);
+        EXPECT_EQ(Fg_ConfigFileParser::checkFileExist(c.path.c_str()), c.exists);
+    }
+    std::string bytes;
+    EXPECT_EQ(Fg_ConfigFileParser::readConfigFile(nullptr, &bytes), kFileNotFound);
+    EXPECT_EQ(Fg_ConfigFileParser::readConfigFile(good.c_str(), &bytes), 0);
+    EXPECT_EQ(bytes, "[Kamerasektion]\n");
+}
+
+// Random files from the pieces that matter to the lookups (section texts, key names, '=', quotes,
+// line ends, NULs, lines longer than a piece): the indexed parser answers every lookup as the
+// scanning reader does.
+TEST(ConfigFileParser, AnswersAsAReaderThatScansTheFileEveryTime) {
+    const std::string tokens[] = {"[Port A]", "[Port B]", "[Kamerasektion]", "\n", "\n", "\n", "\r\n", "\r",
+                                  "=", "=", "'", ";", "FG_X", "FG_X", "FG_XY", "FG_Y", "Hersteller", "Typ",
+                                  " ", "5", "-12", "abc", std::string(1, '\0'), "Error"};
+    const char* const keys[] = {"FG_X", "FG_XY", "FG_Y", "", "=", "FG_X=", "X=5", "Hersteller", "Typ", "Error"};
+    const char* const sections[] = {"[Port A]", "[Port B]", "[Port C]", "[Kamerasektion]\n", "", "=", "\n"};
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 1500; ++round) {
+        std::string bytes;
+        const int count = static_cast<int>(random() % 60);
+        for (int i = 0; i < count; ++i) {
+            const unsigned pick = random() % (std::size(tokens) + 1);
+            // Now and then a run long enough to span pieces.
+            bytes += pick < std::size(tokens) ? tokens[pick] : std::string(random() % 300, 'a');
+        }
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        std::FILE* stream = std::tmpfile();
+        ASSERT_NE(stream, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), stream), bytes.size());
+        Fg_ConfigFileParser parser(Fg_ConfigFileParser::Content{bytes});
+        char text[kLinePieceSize];
+        std::string expected;
+        for (const char* key : keys) {
+            SCOPED_TRACE(key);
+            int status = scanning::keyFromLine(stream, key, &expected);
+            ASSERT_EQ(parser.parseKeyFromLine(key, text), status);
+            ASSERT_EQ(text, expected);
+            for (const char* section : sections) {
+                SCOPED_TRACE(testing::PrintToString(std::string(section)));
+                status = scanning::key(stream, section, key, &expected);
+                ASSERT_EQ(parser.parseKey(section, key, text), status);
+                ASSERT_EQ(text, expected);
+            }
+        }
+        std::fclose(stream);
+    }
 }
 
 TEST(ConfigFileParser, StreamParserReadsBackWhatItWrote) {

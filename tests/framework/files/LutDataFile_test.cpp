@@ -4,12 +4,19 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "framework/files/FileStatus.h"
 #include "framework/files/LutFileLoader.h"
 #include "tests/framework/files/TestFiles.h"
+#include "tests/support/FileSizeLimit.h"
 
 namespace orvo::files {
 namespace {
@@ -79,11 +86,18 @@ TEST(LutDataFile, KneeFilesMatchGoldenAndReadBack) {
     ASSERT_EQ(closeLutFile(&cell), 0);
     EXPECT_EQ(test::readAll(three), test::readAll(test::goldenPath("rgbknee.lut")));
 
-    KneeLutChannel r{{}, 2}, g{{}, 2}, b{{}, 3};
+    KneeLutChannel r{{}, 2}, g{{}, 2}, b{{}, 2};
     ASSERT_EQ(readRgbKneeLut(&cell, three.c_str(), r, g, b), 0);
     EXPECT_EQ(r.values, red.values);
     EXPECT_EQ(g.values, green.values);
-    EXPECT_EQ(b.values, (std::vector<double>{1e-12, 100.0, 0.0}));  // a value not found is 0
+    EXPECT_EQ(b.values, blue.values);
+    // A value the file does not hold is not read as 0: the table is refused.
+    KneeLutChannel more{{}, 3};
+    EXPECT_EQ(readRgbKneeLut(&cell, three.c_str(), r, g, more), -1);
+    EXPECT_TRUE(more.values.empty());
+    EXPECT_EQ(readKneeLutChannel(&cell, one.c_str(), more, ""), 0);
+    KneeLutChannel four{{}, 4};
+    EXPECT_EQ(readKneeLutChannel(&cell, one.c_str(), four, ""), -1);
     closeLutFile(&cell);
 }
 
@@ -133,17 +147,25 @@ TEST(LutDataFile, ReaderEdgeCases) {
     const ReadCase cases[] = {
         {"a plain gray file", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
         {"CR LF line ends", "[gray]\r\nid=3;\r\nnrOfElements=2;\r\n0,1;\r\n1,2;\r\n", "[gray]", 4, 0, {1, 2}, 3},
-        {"fewer entry lines leave zeros", grayFile(keys4, "0,1;\n1,2;\n"), "[gray]", 4, 0, {1, 2, 0, 0}, 3},
         {"a blank after the comma reads", grayFile(keys4, "0, 1;\n1, 2;\n2, 3;\n3, 4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
-        {"a blank before the comma is passed over", grayFile(keys4, "0 ,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {0, 0, 0, 0}, 3},
-        {"a missing line 0 takes the line of index 10",
-         grayFile("id=3;\nnrOfElements=12;\n", entries12), "[gray]", 16, 0,
-         {110, 111, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3},
+        {"entry 0 is found in the line of index 10",
+         grayFile("id=3;\nnrOfElements=2;\n", entries12), "[gray]", 16, 0, {110, 111}, 3},
         {"red runs on into the green section", rgbShortRed, "[red]", 4, 0, {5, 6, 9}, 0},
         {"green gets red's keys", rgbShortRed, "[green]", 4, 0, {7, 8, 9}, 0},
         {"the word id earlier in the file is the id line", "# hidden=7\n[gray]\nid=3;\nnrOfElements=1;\n0,5;\n", "[gray]", 4, 0, {5}, 7},
-        {"no nrOfElements key loads no entries", "[gray]\nid=3;\n0,5;\n", "[gray]", 4, 0, {}, 3},
-        {"a count equal to the table size", grayFile(keys4, "0,1;\n"), "[gray]", 4, 0, {1, 0, 0, 0}, 3},
+        {"a count equal to the table size", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
+        {"a last line without its line end is whole with its ';'", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
+        // Entries missing: refused, not loaded with zeros in their place.
+        {"fewer entry lines than the count", grayFile(keys4, "0,1;\n1,2;\n"), "[gray]", 4, -1, {}, 0},
+        {"no entry lines", grayFile(keys4, ""), "[gray]", 4, -1, {}, 0},
+        {"entry lines that do not read", grayFile(keys4, "0 ,1;\n1 ,2;\n2 ,3;\n3 ,4;\n"), "[gray]", 4, -1, {}, 0},
+        {"a file cut inside its last value", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4"), "[gray]", 4, -1, {}, 0},
+        {"a file cut after its last comma", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,"), "[gray]", 4, -1, {}, 0},
+        {"the index 10 line stands in for 0 and 1 only", grayFile("id=3;\nnrOfElements=12;\n", entries12), "[gray]", 16, -1, {}, 0},
+        {"green's own entries are all missing", "# Lut data file v1.1\n\n[red]\n\nnrOfElements=2;\n0,1;\n1,2;\n[green]\n", "[green]", 4, -1, {}, 0},
+        // Counts that make no table.
+        {"no nrOfElements key", "[gray]\nid=3;\n0,5;\n", "[gray]", 4, -1, {}, 0},
+        {"a count of 0", grayFile("nrOfElements=0;\n", "0,1;\n"), "[gray]", 4, -1, {}, 0},
         {"a count larger than the table is refused", grayFile(keys4, "0,1;\n"), "[gray]", 3, -1, {}, 0},
         {"a negative count is refused", grayFile("id=3;\nnrOfElements=-1;\n", "0,1;\n"), "[gray]", 4096, -1, {}, 0},
         {"a huge count is refused", grayFile("nrOfElements=2147483647;\n", "0,1;\n"), "[gray]", 4096, -1, {}, 0},
@@ -221,11 +243,16 @@ TEST(LutDataFile, LoadersCopyOnlyWhatFitsAndReportAppletCodes) {
     const std::string big = dir.write("big.lut", grayFile("nrOfElements=9;\n", "0,1;\n"));
     const std::string negative = dir.write("neg.lut", grayFile("nrOfElements=-5;\n", "0,1;\n"));
     const std::string notLut = dir.write("text.lut", "just some text\n");
-    for (const std::string& path : {big, negative, notLut}) {
+    const std::string huge = dir.write("huge.lut", grayFile("nrOfElements=1;\n", "0,1;\n") +
+                                                       std::string(kMaxLutFileSize, '\n'));
+    for (const std::string& path : {big, negative, notLut, huge}) {
         SCOPED_TRACE(path);
         EXPECT_EQ(loadGrayLutFile(path.c_str(), table), kFileAccessError);
         EXPECT_EQ(table, untouched);
     }
+    std::filesystem::create_directories(dir.path("folder.lut"));
+    EXPECT_EQ(loadGrayLutFile(dir.path("folder.lut").c_str(), table), kFileNotFound);
+    EXPECT_EQ(table, untouched);
 
     std::array<int32_t, 4> red{}, green{}, blue{};
     red.fill(-9);
@@ -244,6 +271,72 @@ TEST(LutDataFile, LoadersCopyOnlyWhatFitsAndReportAppletCodes) {
     EXPECT_EQ(saveGrayLutFile(dir.path("no/such/dir.lut").c_str(), kGray), kFileAccessError);
 }
 
+// A table saved whole and then cut where a full disk stopped it (as an in-place save once left
+// it) is refused: it does not load with zeros in the place of its lost entries.
+TEST(LutDataFile, ATableCutShortIsRefused) {
+    ScratchDir dir;
+    std::vector<int32_t> saved(4096);
+    for (std::size_t i = 0; i < saved.size(); ++i) saved[i] = static_cast<int32_t>(4095 - i);
+    const std::string path = dir.path("table.lut");
+    ASSERT_EQ(saveGrayLutFile(path.c_str(), saved), 0);
+    const std::string whole = test::readAll(path);
+    std::vector<int32_t> table(4096, -9);
+    for (std::size_t cut : {std::size_t{4096}, whole.size() / 2, whole.size() - 3, whole.size() - 2}) {
+        SCOPED_TRACE(cut);
+        dir.write("cut.lut", whole.substr(0, cut));
+        EXPECT_EQ(loadGrayLutFile(dir.path("cut.lut").c_str(), table), kFileAccessError);
+        EXPECT_EQ(table, std::vector<int32_t>(4096, -9));
+    }
+    // Cut after the last value's ';' the table is whole.
+    dir.write("cut.lut", whole.substr(0, whole.size() - 1));
+    EXPECT_EQ(loadGrayLutFile(dir.path("cut.lut").c_str(), table), 0);
+    EXPECT_EQ(table, saved);
+}
+
+#ifndef _WIN32
+// A save that the disk cuts short keeps the table saved before: the new one is written beside it.
+TEST(LutDataFile, ASaveThatFailsKeepsTheOldFile) {
+    ScratchDir dir;
+    const std::string gray = dir.path("gray.lut");
+    const std::string rgb = dir.path("rgb.lut");
+    ASSERT_EQ(saveGrayLutFile(gray.c_str(), kGray), 0);
+    ASSERT_EQ(saveRgbLutFile(rgb.c_str(), kRed, kGreen, kBlue), 0);
+    const std::string grayBefore = test::readAll(gray);
+    const std::string rgbBefore = test::readAll(rgb);
+    const std::vector<int32_t> large(4096, 4095);
+    {
+        orvo::test::FileSizeLimit limit(4096);
+        if (!limit.active()) GTEST_SKIP() << "the file size limit cannot be set here";
+        EXPECT_EQ(saveGrayLutFile(gray.c_str(), large), kFileAccessError);
+        EXPECT_EQ(saveRgbLutFile(rgb.c_str(), large, large, large), kFileAccessError);
+    }
+    EXPECT_EQ(test::readAll(gray), grayBefore);
+    EXPECT_EQ(test::readAll(rgb), rgbBefore);
+    std::vector<int32_t> table(kGray.size());
+    EXPECT_EQ(loadGrayLutFile(gray.c_str(), table), 0);
+    EXPECT_EQ(table, kGray);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"gray.lut", "rgb.lut"})) << "a partial file was left";
+}
+
+// A path that names a FIFO is neither waited on nor replaced.
+TEST(LutDataFile, AFifoIsNoLutFile) {
+    ScratchDir dir;
+    const std::string fifo = dir.path("pipe.lut");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::array<int32_t, 8> table{};
+    EXPECT_FALSE(lutFileExists(fifo.c_str()));
+    EXPECT_EQ(loadGrayLutFile(fifo.c_str(), table), kFileNotFound);
+    EXPECT_EQ(saveGrayLutFile(fifo.c_str(), table), kFileAccessError);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+    std::FILE* cell;
+    initLutFileHandle(&cell);
+    LutChannel channel;
+    EXPECT_EQ(readLutChannel(&cell, fifo.c_str(), channel, "[gray]", 8), -1);
+    EXPECT_FALSE(openLutFileForReading(&cell, fifo.c_str(), true));
+    EXPECT_EQ(cell, nullptr);
+}
+#endif
+
 // A full disk must not pass for a saved table.
 TEST(LutDataFile, WriteErrorsAfterOpeningAreReported) {
     if (!test::haveFullDevice()) GTEST_SKIP() << "no /dev/full";
@@ -255,8 +348,10 @@ TEST(LutDataFile, WriteErrorsAfterOpeningAreReported) {
     closeLutFile(&cell);
     EXPECT_EQ(writeKneeLut(&cell, "/dev/full", KneeLutChannel{{1.0}, 1}, "x"), -1);
     closeLutFile(&cell);
+    // A device is not replaced by a saved file.
     EXPECT_EQ(saveGrayLutFile("/dev/full", kGray), kFileAccessError);
     EXPECT_EQ(saveRgbLutFile("/dev/full", kRed, kGreen, kBlue), kFileAccessError);
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 
     // A record whose values do not cover its count is not written past its end.
     ScratchDir dir;

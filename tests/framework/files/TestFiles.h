@@ -1,5 +1,5 @@
 #pragma once
-// Scratch files for the file-format tests: a fresh folder per test, removed afterwards.
+// Scratch files, golden files and locales for the file-format tests.
 
 #include <gtest/gtest.h>
 
@@ -8,40 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include "tests/support/ScratchDir.h"
 #include <sstream>
 #include <string>
 
 namespace orvo::files::test {
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device random;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("orvo-files-") + (info ? info->name() : "x") + "-" +
-                           std::to_string(random());
-        for (char& c : name) {
-            if (c == '/') c = '_';
-        }
-        dir_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::create_directories(dir_);
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
-
-    std::string path(const std::string& name) const { return (dir_ / name).string(); }
-
-    std::string write(const std::string& name, const std::string& content) const {
-        std::string p = path(name);
-        std::ofstream(p, std::ios::binary) << content;
-        return p;
-    }
-
-private:
-    std::filesystem::path dir_;
-};
+using orvo::test::ScratchDir;
 
 // The file's text as the writers' text-mode streams mean it: on Windows their "\r\n" line ends
 // read back as "\n", so one golden file serves both systems.

@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 
+#include "tests/support/ScratchDir.h"
+
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -188,4 +194,122 @@ TEST(Platform, LibraryBaseNameDropsTheSystemDecoration) {
         {"noextension", "noextension"},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::libraryBaseName(c.in), c.out) << c.in;
+}
+
+using orvo::test::ScratchDir;
+
+TEST(Platform, ReadsARegularFileWholeAndBounded) {
+    ScratchDir folder;
+    const std::string bytes("line\r\nwith a NUL \0 inside\n", 27);
+    const std::string file = folder.write("bytes.bin", bytes);
+    const std::string empty = folder.write("empty.bin", "");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::size_t limit;
+        platform::FileRead result;
+        std::string content;  // what *content holds afterwards ("kept" when untouched)
+    };
+    const Case cases[] = {
+        {"the bytes as on disk", file, 1 << 20, platform::FileRead::Done, bytes},
+        {"a file exactly at the limit", file, bytes.size(), platform::FileRead::Done, bytes},
+        {"one byte over the limit", file, bytes.size() - 1, platform::FileRead::TooLarge, "kept"},
+        {"an empty file", empty, 0, platform::FileRead::Done, ""},
+        {"a missing file", folder.path("missing.bin"), 1 << 20, platform::FileRead::Missing, "kept"},
+        {"a folder", folder.path(""), 1 << 20, platform::FileRead::NotRegular, "kept"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string content = "kept";
+        EXPECT_EQ(platform::readRegularFile(c.path.c_str(), c.limit, &content), c.result);
+        EXPECT_EQ(content, c.content);
+        EXPECT_EQ(platform::regularFileReadable(c.path.c_str()), c.result == platform::FileRead::Done ||
+                                                                     c.result == platform::FileRead::TooLarge);
+    }
+    std::string content = "kept";
+    EXPECT_EQ(platform::readRegularFile(nullptr, 10, &content), platform::FileRead::Missing);
+    EXPECT_FALSE(platform::regularFileReadable(nullptr));
+    EXPECT_EQ(content, "kept");
+    EXPECT_EQ(platform::pathKind(file.c_str()), platform::PathKind::RegularFile);
+    EXPECT_EQ(platform::pathKind(folder.path("").c_str()), platform::PathKind::Other);
+    EXPECT_EQ(platform::pathKind(folder.path("missing.bin").c_str()), platform::PathKind::Missing);
+    EXPECT_EQ(platform::pathKind(nullptr), platform::PathKind::Missing);
+
+    std::FILE* stream = platform::openRegularFile(file.c_str(), false);
+    ASSERT_NE(stream, nullptr);
+    char first[5] = {};
+    EXPECT_EQ(std::fread(first, 1, 4, stream), 4u);
+    EXPECT_STREQ(first, "line");
+    std::fclose(stream);
+    stream = platform::openRegularFile(file.c_str(), true);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_GE(std::fputs("LINE", stream), 0);  // over the first bytes: nothing was cut
+    EXPECT_EQ(std::fclose(stream), 0);
+    content.clear();
+    EXPECT_EQ(platform::readRegularFile(file.c_str(), 100, &content), platform::FileRead::Done);
+    EXPECT_EQ(content, "LINE" + bytes.substr(4));
+    EXPECT_EQ(platform::openRegularFile(folder.path("").c_str(), false), nullptr);
+    EXPECT_EQ(platform::openRegularFile(folder.path("missing.bin").c_str(), true), nullptr);
+}
+
+#ifndef _WIN32
+// A FIFO without a writer and a device without an end are refused at once, not read.
+TEST(Platform, SpecialFilesAreRefusedWithoutWaiting) {
+    ScratchDir folder;
+    const std::string fifo = folder.path("pipe.mcf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string link = folder.path("zero.mcf");
+    std::filesystem::create_symlink("/dev/zero", link);
+    for (const std::string& path : {fifo, link, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        const auto start = std::chrono::steady_clock::now();
+        std::string content = "kept";
+        EXPECT_EQ(platform::readRegularFile(path.c_str(), 1 << 20, &content), platform::FileRead::NotRegular);
+        EXPECT_EQ(content, "kept");
+        EXPECT_FALSE(platform::regularFileReadable(path.c_str()));
+        EXPECT_EQ(platform::openRegularFile(path.c_str(), false), nullptr);
+        EXPECT_EQ(platform::pathKind(path.c_str()), platform::PathKind::Other);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+    // A link to a regular file is that file.
+    const std::string target = folder.write("target.mcf", "x=1;\n");
+    std::filesystem::create_symlink(target, folder.path("link.mcf"));
+    std::string content;
+    EXPECT_EQ(platform::readRegularFile(folder.path("link.mcf").c_str(), 100, &content), platform::FileRead::Done);
+    EXPECT_EQ(content, "x=1;\n");
+}
+#else
+// A device name is no file to read, however the path is spelled.
+TEST(Platform, DevicesAreRefused) {
+    for (const char* path : {"NUL", "CON", "C:\\dir\\NUL"}) {
+        SCOPED_TRACE(path);
+        std::string content = "kept";
+        EXPECT_NE(platform::readRegularFile(path, 1 << 20, &content), platform::FileRead::Done);
+        EXPECT_EQ(content, "kept");
+        EXPECT_FALSE(platform::regularFileReadable(path));
+        EXPECT_EQ(platform::openRegularFile(path, false), nullptr);
+    }
+}
+#endif
+
+TEST(Platform, FolderLengthIncludesTheLastSeparator) {
+    struct Case {
+        const char* path;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"name.mcf", 0},
+        {"/name.mcf", 1},
+        {"dir/sub/name.mcf", 8},
+        {"dir/", 4},
+        {"", 0},
+#ifdef _WIN32
+        {"C:\\dir\\name.mcf", 7},
+        {"C:\\dir/name.mcf", 7},
+        {"C:name.mcf", 2},
+#else
+        {"dir\\name.mcf", 0},  // a backslash is part of a name here
+#endif
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::folderLength(c.path), c.length) << c.path;
 }

@@ -1,12 +1,19 @@
 // The configuration operations and the release of handed-out texts take the object's lock, so
-// they wait for a set or get that holds it on another thread instead of running beside it.
+// they wait for a set or get that holds it on another thread instead of running beside it. A load
+// reads its file before it takes the lock: a file it refuses is refused without waiting.
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "framework/applet/FgZtWrapper.h"
 #include "tests/models/dual_area_object/ObjectFixture.h"
@@ -46,6 +53,16 @@ protected:
         return result;
     }
 
+    // Runs the call on another thread while this thread holds the object's lock: the call must
+    // finish without it. Returns the call's result.
+    int32_t runBesideTheLockHolder(const std::function<int32_t()>& call) {
+        object().objectLock().enter();
+        std::future<int32_t> result = std::async(std::launch::async, call);
+        EXPECT_EQ(result.wait_for(10s), std::future_status::ready) << "the call waited for the object's lock";
+        object().objectLock().leave();
+        return result.get();
+    }
+
     Board board_;
     std::filesystem::path directory_;
 };
@@ -59,9 +76,26 @@ TEST_F(ObjectLockTest, ConfigurationOperationsWaitForTheLockHolder) {
     // load answers the same whether or not it had to wait.
     const int32_t loadAlone = Fg_loadConfig(board_.record, file.c_str());
     EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_loadConfig(board_.record, file.c_str()); }), loadAlone);
-    // A refused file is refused under the lock as well.
-    const std::string missing = path("missing.mcf");
-    EXPECT_LT(runWhileLockIsHeld([&] { return Fg_loadConfig(board_.record, missing.c_str()); }), 0);
+}
+
+// Paths that name no regular file are refused while reading, before the lock: a FIFO without a
+// writer or a device without an end can hold up neither the caller nor the object.
+TEST_F(ObjectLockTest, RefusedFilesAreRefusedWithoutTheLock) {
+    std::vector<std::string> refused = {path("missing.mcf"), path("folder.mcf")};
+    std::filesystem::remove_all(path("folder.mcf"));
+    std::filesystem::create_directories(path("folder.mcf"));
+#ifndef _WIN32
+    std::filesystem::remove(path("pipe.mcf"));
+    ASSERT_EQ(mkfifo(path("pipe.mcf").c_str(), 0600), 0);
+    std::filesystem::remove(path("zero.mcf"));
+    std::filesystem::create_symlink("/dev/zero", path("zero.mcf"));
+    refused.push_back(path("pipe.mcf"));
+    refused.push_back(path("zero.mcf"));
+#endif
+    for (const std::string& file : refused) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(runBesideTheLockHolder([&] { return Fg_loadConfig(board_.record, file.c_str()); }), -2076);
+    }
 }
 
 TEST_F(ObjectLockTest, HandedOutTextIsTakenBackUnderTheLock) {

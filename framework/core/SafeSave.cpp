@@ -1,0 +1,52 @@
+#include "framework/core/SafeSave.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "framework/platform/Platform.h"
+
+namespace orvo::tools {
+
+namespace platform = templates::platform;
+
+namespace {
+
+// Numbers the saves of this process: two saves, on whatever threads, never share a file.
+std::atomic<std::uint64_t> saveCounter{0};
+
+std::string partialPathFor(std::string_view target) {
+    std::string path(target.substr(0, platform::folderLength(target)));
+    path += ".orvo-";
+    path += std::to_string(platform::currentProcessId());
+    path += '-';
+    path += std::to_string(saveCounter.fetch_add(1, std::memory_order_relaxed));
+    path += ".tmp";
+    return path;
+}
+
+}  // namespace
+
+bool writeAll(std::FILE* stream, std::string_view text) {
+    if (stream == nullptr) return false;
+    bool ok = text.empty() || std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    ok = std::fflush(stream) == 0 && ok;
+    return std::ferror(stream) == 0 && ok;
+}
+
+bool saveReplacing(const char* target, std::string_view text) {
+    if (target == nullptr || *target == '\0') return false;
+    if (platform::pathKind(target) == platform::PathKind::Other) return false;
+    const std::string partial = partialPathFor(target);
+    std::FILE* stream = std::fopen(partial.c_str(), "w");
+    if (stream == nullptr) return false;
+    bool ok = writeAll(stream, text);
+    ok = std::fclose(stream) == 0 && ok;
+    if (!ok || !platform::replaceFile(partial.c_str(), target)) {
+        platform::removeFile(partial.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orvo::tools
