@@ -434,6 +434,23 @@ TEST_P(SingleLine, LegacyDigitalOutputDrivesGpoThreeAndSeven) {
     EXPECT_EQ(b.getInt(200391, kDma), 4);
     EXPECT_EQ(b.getInt(14020, kDma), 1);
     EXPECT_EQ(b.set(14020, 4, kDma), -6000);
+    // Read back from what GPO 3 and GPO 7 carry: bits only while both carry a level, -1 as soon as
+    // one routes a signal (the camera's exsync, a GPI), whichever the other carries.
+    struct Case {
+        std::int32_t gpo3, gpo7, reads;
+    };
+    const Case cases[] = {{5, 4, 1}, {4, 5, 2}, {4, 4, 0}, {2000, 5, -1}, {4, 1031, -1}, {2000, 1031, -1}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(b.set(200387, c.gpo3, kDma), 0);
+        ASSERT_EQ(b.set(200391, c.gpo7, kDma), 0);
+        EXPECT_EQ(b.getInt(14020, kDma), c.reads) << c.gpo3 << ", " << c.gpo7;
+    }
+    // -1 only reads: the outputs keep their signals.
+    b.clearJournal();
+    ASSERT_EQ(b.set(14020, -1, kDma), 0);
+    EXPECT_TRUE(b.writes().empty());
+    EXPECT_EQ(b.getInt(200387, kDma), 2000);
+    EXPECT_EQ(b.getInt(200391, kDma), 1031);
 }
 
 // ---- Camera simulator -----------------------------------------------------------------------------
