@@ -1,5 +1,6 @@
-// The configuration operations and the release of handed-out texts take the object's lock, so
-// they wait for a set or get that holds it on another thread instead of running beside it.
+// The configuration operations, the description and the release of handed-out texts take the
+// object's lock, so they wait for a set or get that holds it on another thread instead of running
+// beside it.
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -62,6 +63,21 @@ TEST_F(ObjectLockTest, ConfigurationOperationsWaitForTheLockHolder) {
     // A refused file is refused under the lock as well.
     const std::string missing = path("missing.mcf");
     EXPECT_LT(runWhileLockIsHeld([&] { return Fg_loadConfig(board_.record, missing.c_str()); }), 0);
+}
+
+// The description is read under the lock that a set holds while it moves limits: a size query
+// and a fetch each wait for the holder, and both see the same state.
+TEST_F(ObjectLockTest, DescriptionWaitsForTheLockHolder) {
+    std::size_t size = 0;
+    const int32_t alone = Fg_getParameterInfoXML(board_.record, 0, nullptr, &size);
+    std::size_t heldSize = 0;
+    EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_getParameterInfoXML(board_.record, 0, nullptr, &heldSize); }), alone);
+    EXPECT_EQ(heldSize, size);
+    if (alone == 0) {
+        std::string text(size, '\0');
+        EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_getParameterInfoXML(board_.record, 0, text.data(), &heldSize); }),
+                  0);
+    }
 }
 
 TEST_F(ObjectLockTest, HandedOutTextIsTakenBackUnderTheLock) {
