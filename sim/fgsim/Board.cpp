@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/core/ValueRecords.h"
+#include "framework/info/NodeFields.h"
 #include "sim/grabcore5/SimBoard.h"
 
 namespace orvo::fgsim {
@@ -126,8 +127,10 @@ Board::~Board() { Fg_FreeGrabber(record_); }
 
 const char* Board::accessText(const ParameterInfoNode* node) {
     if (!node) return "?";
-    if (node->access & info::kAccessWritable) return (node->access & info::kAccessReadable) ? "rw" : "w";
-    return (node->access & info::kAccessReadable) ? "r" : "-";
+    // A set moves access flags while a host may read them: read as one atomic access.
+    const std::int32_t access = info::loadNodeField(node->access);
+    if (access & info::kAccessWritable) return (access & info::kAccessReadable) ? "rw" : "w";
+    return (access & info::kAccessReadable) ? "r" : "-";
 }
 
 void Board::indexNodes(std::uint32_t port) {
