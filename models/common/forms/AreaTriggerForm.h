@@ -773,11 +773,13 @@ void get_FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL(Port<G>& p, void* value, std::int32_
 
 template <class G>
 void updateTriggerInDownscaleMinimum(Port<G>& p) {
-    info::setIntegerMinimum(p.node(kFgTriggerInDownscale), static_cast<std::uint32_t>(p.values->triggerInDownscalePhase) + 1);
+    info::setIntegerMinimum(p.node(kFgTriggerInDownscale),
+                            static_cast<std::uint32_t>(p.values->triggerInDownscalePhase) + 1);
 }
 template <class G>
 void updateTriggerInDownscalePhaseMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgTriggerInDownscalePhase), static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
+    info::setIntegerMaximum(p.node(kFgTriggerInDownscalePhase),
+                            static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
 }
 template <class G>
 void updateSendSoftwareTriggerMaximum(Port<G>& p) {

@@ -46,9 +46,7 @@ void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {
 
 template <class G>
 void setEncoderNodesAccess(const Port<G>& p, std::int32_t access) {
-    for (std::int32_t id : kFlaggedIds) {
-        info::setNodeAccess(p.node(id), access);
-    }
+    for (std::int32_t id : kFlaggedIds) info::setNodeAccess(p.node(id), access);
 }
 
 // The access the line trigger mode gave the switch's node; without the node, what the stored

@@ -419,34 +419,47 @@ template <class G>
 void updateWidthMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
-        if (calc::simulatorWidthLimit(stateForLimits(p), limit) == 0) info::setIntegerMaximum(p.node(kFgWidth), clampedLimit(limit));
+        if (calc::simulatorWidthLimit(stateForLimits(p), limit) == 0) {
+            info::setIntegerMaximum(p.node(kFgWidth), clampedLimit(limit));
+        }
     });
 }
 template <class G>
 void updateLineGapMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
-        if (calc::simulatorLineGapLimit(stateForLimits(p), limit) == 0) info::setIntegerMaximum(p.node(kFgLineGap), clampedLimit(limit));
+        if (calc::simulatorLineGapLimit(stateForLimits(p), limit) == 0) {
+            info::setIntegerMaximum(p.node(kFgLineGap), clampedLimit(limit));
+        }
     });
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
-        if (calc::simulatorHeightLimit(stateForLimits(p), limit) == 0) info::setIntegerMaximum(p.node(kFgHeight), clampedLimit(limit));
+        if (calc::simulatorHeightLimit(stateForLimits(p), limit) == 0) {
+            info::setIntegerMaximum(p.node(kFgHeight), clampedLimit(limit));
+        }
     });
 }
 template <class G>
 void updateFrameGapMaximum(Port<G>& p) {
-    quietly([&] { info::setIntegerMaximum(p.node(kFgFrameGap), clampedLimit(calc::simulatorFrameGapLimit(state(p, false, false)))); });
+    quietly([&] {
+        const std::int64_t limit = calc::simulatorFrameGapLimit(state(p, false, false));
+        info::setIntegerMaximum(p.node(kFgFrameGap), clampedLimit(limit));
+    });
 }
 template <class G>
 void updateLineRateMaximum(Port<G>& p) {
-    quietly([&] { info::setDoubleMaximum(p.node(kFgLineRate), calc::simulatorLineRateMaximum(state(p, false, false))); });
+    quietly([&] {
+        info::setDoubleMaximum(p.node(kFgLineRate), calc::simulatorLineRateMaximum(state(p, false, false)));
+    });
 }
 template <class G>
 void updateFrameRateMaximum(Port<G>& p) {
-    quietly([&] { info::setDoubleMaximum(p.node(kFgFrameRate), calc::simulatorFrameRateMaximum(state(p, false, false))); });
+    quietly([&] {
+        info::setDoubleMaximum(p.node(kFgFrameRate), calc::simulatorFrameRateMaximum(state(p, false, false)));
+    });
 }
 
 template <class G>

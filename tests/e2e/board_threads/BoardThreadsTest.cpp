@@ -137,7 +137,8 @@ std::vector<const ParameterInfoNode*> leavesOf(OrvoBoardRecord* board, std::int3
             leaves.push_back(node);
             continue;
         }
-        for (std::int32_t i = 0; i < node->value.category.childCount; ++i) stack.push_back(node->value.category.children[i]);
+        const auto& category = node->value.category;
+        for (std::int32_t i = 0; i < category.childCount; ++i) stack.push_back(category.children[i]);
     }
     return leaves;
 }
