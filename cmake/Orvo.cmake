@@ -187,6 +187,20 @@ function(orvo_add_test name)
     PROPERTIES ${props})
 endfunction()
 
+# orvo_test_uses_applets(TESTS test... APPLETS applet...)
+# The tests load these applet libraries at run time: each one this build makes is built before
+# them (a build may make only some of the applets).
+function(orvo_test_uses_applets)
+  cmake_parse_arguments(U "" "" "TESTS;APPLETS" ${ARGN})
+  foreach(applet IN LISTS U_APPLETS)
+    if(TARGET ${applet})
+      foreach(test IN LISTS U_TESTS)
+        add_dependencies(${test} ${applet})
+      endforeach()
+    endif()
+  endforeach()
+endfunction()
+
 # orvo_add_static_library(NAME SOURCES a.cpp b.cpp [ALONE b.cpp] LIBS lib1 lib2)
 # A static framework or model library whose code ends up inside the applet shared objects. Its
 # sources are compiled as one translation unit (as the test programs are, see orvo_add_test),

@@ -116,6 +116,10 @@ std::int32_t FgZtWrapper::getParameterInfoXML(std::int32_t process, char* buffer
                                               std::size_t* size) {
     if (!size) return binding_->setLastError(kErrorUnknownParameter);
     if (buffer && *size == 0) return binding_->setLastError(kErrorBufferTooSmall);
+    // Built under the lock that every set holds while its updaters move limits and access flags:
+    // the text is one state of the parameters, so a size query and the fetch that follows it
+    // agree unless a set between them changed the description.
+    platform::CriticalSectionGuard guard(&lock_);
     const info::ParameterInfoTree* tree = binding_->getParameterInfoTree();
     if (!binding_->getParameterInfoRoot(process) || !tree) {
         return binding_->setLastError(kErrorNoParameterInfo);

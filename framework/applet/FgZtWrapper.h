@@ -16,8 +16,8 @@
 // event naming from the design; the routing of set, get and string release by id range
 // (routeSetParameter, routeGetParameter, routeFreeParameterString) is given to the groups as
 // protected helpers so every group routes the same way. The base owns the SdkBinding, the
-// object's lock (taken only by set, get, the release of handed-out texts and the configuration
-// operations) and the texts handed out to callers.
+// object's lock (taken only by set, get, the release of handed-out texts, the configuration
+// operations and the GenApi XML) and the texts handed out to callers.
 
 #include <cstddef>
 #include <cstdint>

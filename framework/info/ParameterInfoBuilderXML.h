@@ -3,6 +3,9 @@
 // visible parameter a register on the port "DevicePort" whose address is the FG id plus a typed
 // feature pointing to it, then a two-level category section rooted at "Root".
 //
+// The writer reads the nodes as they are: its caller holds the applet object's lock, which every
+// change of a node's access or limits holds too, so the document is one state of the parameters.
+//
 // Texts of the tree are single-byte (Windows-1252) strings; the document declares UTF-8, so
 // bytes above 127 are written as their UTF-8 sequences and control characters that XML 1.0
 // does not allow are dropped. ASCII text is written byte for byte.

@@ -10,7 +10,8 @@
 // (process, FG id) with a binary search and no allocation (findNode). When a process holds two
 // leaves with the same FG id, the one added last is indexed.
 //
-// No lock: the tree is filled at start-up on one thread; afterwards only node fields change.
+// No lock: the tree is filled at start-up on one thread; afterwards only the access and limits of
+// nodes change, written by the updaters of a parameter set as single atomic stores (NodeFields.h).
 
 #include <cstdint>
 #include <deque>

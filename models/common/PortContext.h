@@ -69,8 +69,6 @@ struct AppletConstants {
     // pattern is shifted by the region's position into a phase).
     bool linePairBayer = false;
     std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
-    // FG_DIGIO_OUTPUT reads -1 while GPO 3 or GPO 7 carries a signal (else a set bit means VCC).
-    bool digitalOutputUnknownAsMinusOne = false;
     // A debug enable writes the operation mode with the other enable's stored value (else with
     // what the design holds, the output bit of an Inject entry taken as 0).
     bool debugEnablesFromStore = false;

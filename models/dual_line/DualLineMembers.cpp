@@ -463,21 +463,21 @@ constexpr AppletConstants kLumaConstants{.pixelDepth = 16, .lutSize = 4096, .lut
                                          .lineRegion = kGrayLine, .lineSorter = &calc::kDualLineGraySorter, .cameraFval = true,
                                          .longestGate = 0xFFFFFF, .gateLinePairs = false,
                                          .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                         .digitalOutputUnknownAsMinusOne = true, .debugEnablesFromStore = true};
+                                         .debugEnablesFromStore = true};
 constexpr AppletConstants kTriConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
                                         .grayLut = false, .simulatorGranularity = 1,
                                         .outputFormatInputs = false, .rightAlignedBits = 8, .cameraModeCode = false,
                                         .lineRegion = kRgbLine, .lineSorter = &calc::kDualLineRgbSorter, .cameraFval = true,
                                         .longestGate = 0xFFFFFF, .gateLinePairs = false,
                                         .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                        .digitalOutputUnknownAsMinusOne = true, .debugEnablesFromStore = true};
+                                        .debugEnablesFromStore = true};
 constexpr AppletConstants kMosaicConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
                                            .grayLut = false, .simulatorGranularity = 4,
                                            .outputFormatInputs = false, .rightAlignedBits = 8, .cameraModeCode = true,
                                            .lineRegion = kBayerLine, .lineSorter = nullptr, .cameraFval = false,
                                            .longestGate = 0xFFFF, .gateLinePairs = true,
                                            .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                           .digitalOutputUnknownAsMinusOne = true, .debugEnablesFromStore = true};
+                                           .debugEnablesFromStore = true};
 
 // numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
 MemberIdentity identityOf(MemberIdentity identity, DualLineApplet applet) {

@@ -481,7 +481,7 @@ constexpr AppletConstants kRgGbConstants = singleLine(
      .lineRegion = kMosaicLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true});
 constexpr AppletConstants kRbGgConstants = singleLine(
     {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
-     .lineRegion = kRbGgLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true,
+     .lineRegion = kRbGgLine, .lineSorter = &calc::kFullLineSorterDoubled, .gateFollowsSamplingRate = true,
      .storesLinePairs = true, .linePairBayer = true});
 constexpr AppletConstants kMaxTriConstants = singleLine(
     {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .simulatorGranularity = 4,

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "framework/core/ValueRecords.h"
+#include "framework/info/NodeFields.h"
 #include "sim/grabcore5/SimBoard.h"
 
 namespace orvo::fgsim {
@@ -41,6 +42,28 @@ std::int32_t typeOfNode(const ParameterInfoNode* node) {
         case info::kKindSignedInteger: return type::Int32;
         case info::kKindInteger64: return type::Int64;
         default: return type::Int32;
+    }
+}
+
+// Calls fn(leaf) for every parameter node of a process's tree (top-level categories through their
+// next links).
+template <class Fn>
+void forEachLeaf(const ParameterInfoNode* root, Fn&& fn) {
+    struct Walker {
+        Fn& fn;
+        void visit(const ParameterInfoNode* node, int depth) {
+            if (!node || depth > kMaxDepth) return;
+            if (node->kind == info::kKindCategory) {
+                const auto& c = node->value.category;
+                for (std::int32_t i = 0; c.children && i < c.childCount; ++i) visit(c.children[i], depth + 1);
+                return;
+            }
+            fn(node);
+        }
+    } walker{fn};
+    int topLevel = 0;
+    for (const ParameterInfoNode* category = root; category && topLevel < 4096; category = category->next, ++topLevel) {
+        walker.visit(category, 0);
     }
 }
 
@@ -126,32 +149,56 @@ Board::~Board() { Fg_FreeGrabber(record_); }
 
 const char* Board::accessText(const ParameterInfoNode* node) {
     if (!node) return "?";
-    if (node->access & info::kAccessWritable) return (node->access & info::kAccessReadable) ? "rw" : "w";
-    return (node->access & info::kAccessReadable) ? "r" : "-";
+    // A set moves access flags while a host may read them: read as one atomic access.
+    const std::int32_t access = info::loadNodeField(node->access);
+    if (access & info::kAccessWritable) return (access & info::kAccessReadable) ? "rw" : "w";
+    return (access & info::kAccessReadable) ? "r" : "-";
 }
 
 void Board::indexNodes(std::uint32_t port) {
     NodeIndex& index = nodes_[port];
     if (index.built) return;
     index.built = true;
-    struct Walker {
-        NodeIndex& index;
-        void visit(const ParameterInfoNode* node, int depth) {
-            if (!node || depth > kMaxDepth) return;
-            if (node->kind == info::kKindCategory) {
-                const auto& c = node->value.category;
-                for (std::int32_t i = 0; c.children && i < c.childCount; ++i) visit(c.children[i], depth + 1);
-                return;
-            }
-            index.byId.emplace(node->fgId, node);
-            if (node->fgName) index.byName.emplace(node->fgName, node);
-        }
-    } walker{index};
     const auto* root = static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record_, static_cast<std::int32_t>(port)));
-    int topLevel = 0;
-    for (const ParameterInfoNode* category = root; category && topLevel < 4096; category = category->next, ++topLevel) {
-        walker.visit(category, 0);
+    forEachLeaf(root, [&](const ParameterInfoNode* node) {
+        index.byId.emplace(node->fgId, node);
+        if (node->fgName) index.byName.emplace(node->fgName, node);
+    });
+}
+
+Board::ValueForm Board::formOfNode(const ParameterInfoNode* node) {
+    ValueForm form{typeOfNode(node), 0, node};
+    if (form.type == type::FieldAccess) {
+        const std::int32_t count = node->value.integerArray.elementCount;
+        form.entries = count > 0 ? static_cast<std::uint32_t>(count) : 0;
     }
+    return form;
+}
+
+Board::ValueForm Board::formOf(const Parameter& parameter, std::uint32_t port) {
+    if (parameter.node) return formOfNode(parameter.node);
+    if (parameter.id <= kDesignParameterIdBase) return {};
+    // A design parameter (DZTA_) that the applet exposes without a node of its own: the design's
+    // own node of it, else the type the design gives it. Its bytes would not tell: 16777214 is
+    // FE FF FF 00, a text as much as a number.
+    void* inner = sim::board::innerHandleOfBoard(record_);
+    if (!inner) return {};
+    const std::int32_t designId = parameter.id - kDesignParameterIdBase;
+    const ParameterInfoNode* designNode = nullptr;
+    forEachLeaf(static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(inner, static_cast<std::int32_t>(port))),
+                [&](const ParameterInfoNode* node) {
+                    if (!designNode && node->fgId == designId) designNode = node;
+                });
+    if (designNode) return formOfNode(designNode);
+    const std::shared_ptr<sim::Design> design = sim::board::designOfInnerHandle(inner);
+    sim::ParameterSpec spec;
+    if (!design || !design->parameter(design->parameterName(designId), &spec)) return {};
+    if (spec.isArray) {
+        // The design's arrays of integers travel as a range of unsigned 32-bit entries.
+        if (spec.type == sim::kTypeDouble) return {};
+        return {type::FieldAccess, static_cast<std::uint32_t>(spec.elements.size()), nullptr};
+    }
+    return {spec.type, 0, nullptr};
 }
 
 const ParameterInfoNode* Board::nodeOf(std::int32_t id, std::uint32_t port) {
@@ -225,7 +272,9 @@ std::int32_t Board::getUntyped(const Parameter& parameter, std::uint32_t port, s
     std::size_t written = 0;
     while (written < kUntypedCell && first[written] == second[written]) ++written;
     first.back() = 0;
-    bool textLike = written > 0 && first[written - 1] == 0;
+    // Four bytes are an integer whatever they look like; a text of up to three characters shows
+    // as its number.
+    bool textLike = written > 0 && written != sizeof(std::int32_t) && first[written - 1] == 0;
     for (std::size_t i = 0; textLike && i + 1 < written; ++i) textLike = first[i] >= 0x20 || first[i] == '\t';
     if (!textLike && written == sizeof(std::int32_t)) {
         std::int32_t value = 0;
@@ -251,8 +300,9 @@ std::int32_t Board::getUntyped(const Parameter& parameter, std::uint32_t port, s
 }
 
 std::int32_t Board::get(const Parameter& parameter, std::uint32_t port, std::string* text) {
-    if (!parameter.node) return getUntyped(parameter, port, text);
-    const std::int32_t valueType = typeOfNode(parameter.node);
+    const ValueForm form = formOf(parameter, port);
+    if (form.type == 0) return getUntyped(parameter, port, text);
+    const std::int32_t valueType = form.type;
     std::int32_t result = 0;
     switch (valueType) {
         case type::String: {
@@ -271,8 +321,7 @@ std::int32_t Board::get(const Parameter& parameter, std::uint32_t port, std::str
             return result;
         }
         case type::FieldAccess: {
-            const std::int32_t count = parameter.node->value.integerArray.elementCount;
-            std::vector<std::uint32_t> entries(static_cast<std::size_t>(count > 0 ? count : 0));
+            std::vector<std::uint32_t> entries(form.entries);
             values::FieldAccessRecord record{type::Uint32, 0, static_cast<std::uint32_t>(entries.size()), 0,
                                              entries.data()};
             result = Fg_getParameterWithType(record_, parameter.id, &record, port, valueType);
@@ -296,9 +345,8 @@ std::int32_t Board::get(const Parameter& parameter, std::uint32_t port, std::str
                 case type::Int64: *text = std::to_string(static_cast<std::int64_t>(cell)); break;
                 case type::Uint64: *text = std::to_string(cell); break;
                 default:
-                    *text = parameter.node && parameter.node->kind == info::kKindEnumeration
-                                ? enumerationText(parameter.node, low)
-                                : std::to_string(low);
+                    *text = form.node && form.node->kind == info::kKindEnumeration ? enumerationText(form.node, low)
+                                                                                    : std::to_string(low);
             }
             return 0;
         }
@@ -307,8 +355,9 @@ std::int32_t Board::get(const Parameter& parameter, std::uint32_t port, std::str
 
 std::int32_t Board::set(const Parameter& parameter, std::uint32_t port, const std::string& text,
                         std::string* problem) {
-    std::int32_t valueType = typeOfNode(parameter.node);
-    const bool typed = parameter.node != nullptr;
+    const ValueForm form = formOf(parameter, port);
+    std::int32_t valueType = form.type;
+    const bool typed = form.type != 0;
     std::int64_t integer = 0;
     double real = 0;
     if (!typed) {
@@ -375,8 +424,8 @@ std::int32_t Board::set(const Parameter& parameter, std::uint32_t port, const st
         }
         default: {
             std::int32_t value = 0;
-            const bool isEnumeration = typed && parameter.node->kind == info::kKindEnumeration;
-            if (isEnumeration && enumerationValue(parameter.node, text, &value)) {
+            const bool isEnumeration = form.node && form.node->kind == info::kKindEnumeration;
+            if (isEnumeration && enumerationValue(form.node, text, &value)) {
                 return Fg_setParameterWithType(record_, parameter.id, &value, port, valueType);
             }
             if (!parseInteger(text, &integer) || integer < std::numeric_limits<std::int32_t>::min() ||

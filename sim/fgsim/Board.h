@@ -84,8 +84,20 @@ public:
 private:
     explicit Board(OrvoBoardRecord* record) : record_(record) {}
     void indexNodes(std::uint32_t port);
-    // A value of a parameter without a node: an int32 is asked for, and what the applet wrote
-    // shows as a text, a signed 32-bit integer or a double.
+
+    // What a value travels as: its type code (0: unknown), the entries of an array, and the node
+    // whose entries name the values of an enumeration.
+    struct ValueForm {
+        std::int32_t type = 0;
+        std::uint32_t entries = 0;
+        const ParameterInfoNode* node = nullptr;
+    };
+    static ValueForm formOfNode(const ParameterInfoNode* node);
+    // From the parameter's node; for a design parameter (DZTA_) without one, from the design's
+    // node of it or the type the design gives it; else unknown.
+    ValueForm formOf(const Parameter& parameter, std::uint32_t port);
+    // A value of unknown type: an int32 is asked for, and what the applet wrote shows as a text,
+    // a signed 32-bit integer (any four bytes) or a double.
     std::int32_t getUntyped(const Parameter& parameter, std::uint32_t port, std::string* text);
     // Whether the applet lists the name among its parameters (by index).
     bool isListed(const std::string& name) const;

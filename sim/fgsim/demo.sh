@@ -6,12 +6,20 @@
 # Each step shows its command. A value the applet refuses is part of the session (fgsim prints
 # the code and its meaning and exits with 1); any other exit means fgsim itself failed, and the
 # demo stops with an error.
+# The session's files (the configuration it saves, the XML it writes) are made in a temporary
+# folder that goes when the session ends, however it ends; FGSIM_DEMO_KEEP=1 keeps the folder for
+# a closer look.
 set -uo pipefail
 
 BUILD=${1:?usage: demo.sh BUILD_DIR [APPLET]}
 FGSIM="$BUILD/bin/fgsim"
 APPLET=${2:-Cap_PairLiteFrameMosaic}
-WORK=$(mktemp -d "${TMPDIR:-/tmp}/fgsim-demo.XXXXXX")
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/fgsim-demo.XXXXXX") || exit 1
+KEEP=${FGSIM_DEMO_KEEP:-0}
+if [ "$KEEP" != 1 ]; then
+  trap 'rm -rf "$WORK"' EXIT
+  trap 'exit 130' INT TERM
+fi
 
 step() {
   echo
@@ -86,4 +94,8 @@ else
 fi
 
 echo
-echo "The files of this session are in $WORK"
+if [ "$KEEP" = 1 ]; then
+  echo "The files of this session are in $WORK"
+else
+  echo "The files of this session go with it (FGSIM_DEMO_KEEP=1 keeps them)"
+fi

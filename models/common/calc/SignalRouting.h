@@ -181,9 +181,14 @@ struct DigitalOutputSources {
 // kErrOutOfRange outside -1 .. 3.
 [[nodiscard]] int digitalOutputSources(std::int32_t value, DigitalOutputSources& out);
 
-// What FG_DIGIO_OUTPUT reads back: bit 0 when GPO 3 carries VCC, bit 1 when GPO 7 does.
+// What FG_DIGIO_OUTPUT reads back: the levels as bits (bit 0 GPO 3, bit 1 GPO 7, set for VCC)
+// while both carry a constant level, -1 as soon as one routes a signal. A bit form of a routed
+// output would be saved and loaded back as a level, switching the signal off.
 constexpr std::int32_t digitalOutputOf(std::int32_t gpo3Source, std::int32_t gpo7Source) {
-    return (gpo3Source == kSignalVcc ? 1 : 0) | (gpo7Source == kSignalVcc ? 2 : 0);
+    const auto level = [](std::int32_t source) { return source == kSignalVcc ? 1 : source == kSignalGnd ? 0 : -1; };
+    const std::int32_t gpo3 = level(gpo3Source);
+    const std::int32_t gpo7 = level(gpo7Source);
+    return gpo3 < 0 || gpo7 < 0 ? -1 : gpo3 | (gpo7 << 1);
 }
 
 // ---- The signal analyzers -----------------------------------------------------------------------
@@ -195,14 +200,5 @@ constexpr std::int64_t widenPulseCountDifference(std::uint64_t raw) {
     return static_cast<std::int64_t>(raw);
 }
 static_assert(widenPulseCountDifference(0x1FFFFFFFFull) == -1 && widenPulseCountDifference(5) == 5);
-
-// What a legacy digital output reads back when GPO 3 and GPO 7 may carry signals: the levels as
-// bits while both carry a constant level, -1 as soon as one carries a signal.
-constexpr std::int32_t strictDigitalOutputOf(std::int32_t gpo3Source, std::int32_t gpo7Source) {
-    const auto level = [](std::int32_t source) { return source == kSignalVcc ? 1 : source == kSignalGnd ? 0 : -1; };
-    const std::int32_t gpo3 = level(gpo3Source);
-    const std::int32_t gpo7 = level(gpo7Source);
-    return gpo3 < 0 || gpo7 < 0 ? -1 : gpo3 | (gpo7 << 1);
-}
 
 }  // namespace orvo::calc

@@ -12,6 +12,7 @@
 #include <vector>
 #include <cstdint>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/DramCapacity.h"
@@ -252,43 +253,37 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 // ---- Dependent limits ---------------------------------------------------------------------------
 
-inline void setMaximum(info::ParameterInfoNode* node, std::uint32_t maximum) {
-    if (node != nullptr && node->kind == info::kKindInteger) {
-        node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
-    }
-}
-
 // The buffer and the camera type are read whatever the view, so a design whose buffer cannot be
 // read leaves the limit alone in every view alike.
 template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
     std::uint32_t capacity = 0;
     if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorHeight), capacity) != 0) return;
-    setMaximum(p.node(kFgSensorWidth),
+    info::setIntegerMaximum(p.node(kFgSensorWidth),
                calc::sensorWidthLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
 }
 template <class G>
 void updateSensorHeightMaximum(Port<G>& p) {
     std::uint32_t capacity = 0;
     if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorWidth), capacity) != 0) return;
-    setMaximum(p.node(kFgSensorHeight),
+    info::setIntegerMaximum(p.node(kFgSensorHeight),
                calc::sensorHeightLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {
-    setMaximum(p.node(kFgWidth), calc::widthMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(kFgWidth), calc::widthMaximum(limitsOf(p), storedRegion(p)));
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
-    setMaximum(p.node(kFgHeight), calc::heightMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(kFgHeight), calc::heightMaximum(limitsOf(p), storedRegion(p)));
 }
 template <class G>
 void updateXOffsetMaximum(Port<G>& p) {
-    setMaximum(p.node(kFgXOffset), calc::xOffsetMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(kFgXOffset), calc::xOffsetMaximum(limitsOf(p), storedRegion(p)));
 }
 template <class G>
 void updateYOffsetMaximum(Port<G>& p) {
-    setMaximum(p.node(kFgYOffset), calc::yOffsetMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(kFgYOffset), calc::yOffsetMaximum(limitsOf(p), storedRegion(p)));
 }
 
 // Which limits follow which region value, as the group's dependents table lists them.

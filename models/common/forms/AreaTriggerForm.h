@@ -18,6 +18,7 @@
 #include <span>
 
 #include "framework/core/PreciseDelay.h"
+#include "framework/info/NodeFields.h"
 #include "models/common/GetterForm.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/CalcErrors.h"
@@ -587,17 +588,13 @@ inline constexpr std::int32_t kTriggerParameterIds[] = {
 };
 
 template <class G>
-void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
-    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
-}
-template <class G>
 void markTriggerParametersWritable(Port<G>& p) {
-    for (std::int32_t id : kTriggerParameterIds) setAccess(p, id, kAccessReadWrite);
+    for (std::int32_t id : kTriggerParameterIds) info::setNodeAccess(p.node(id), kAccessReadWrite);
 }
 template <class G>
 void markTriggerParametersExternalMode(Port<G>& p) {
     markTriggerParametersWritable(p);
-    setAccess(p, kFgSendSoftwareTrigger, kAccessReadOnly);
+    info::setNodeAccess(p.node(kFgSendSoftwareTrigger), kAccessReadOnly);
 }
 
 // The writes of one change of mode or of state (callers change one of the two, never both), then
@@ -781,31 +778,27 @@ void get_FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL(Port<G>& p, void* value, std::int32_
 
 // ---- Dependent limits ---------------------------------------------------------------------------
 
-inline void setMaximum(info::ParameterInfoNode* node, std::uint32_t maximum) {
-    if (node != nullptr && node->kind == info::kKindInteger) node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
-}
-inline void setMinimum(info::ParameterInfoNode* node, std::uint32_t minimum) {
-    if (node != nullptr && node->kind == info::kKindInteger) node->value.int32Range.minimum = static_cast<std::int32_t>(minimum);
-}
 template <class G>
 void updateTriggerInDownscaleMinimum(Port<G>& p) {
-    setMinimum(p.node(kFgTriggerInDownscale), static_cast<std::uint32_t>(p.values->triggerInDownscalePhase) + 1);
+    info::setIntegerMinimum(p.node(kFgTriggerInDownscale),
+                            static_cast<std::uint32_t>(p.values->triggerInDownscalePhase) + 1);
 }
 template <class G>
 void updateTriggerInDownscalePhaseMaximum(Port<G>& p) {
-    setMaximum(p.node(kFgTriggerInDownscalePhase), static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
+    info::setIntegerMaximum(p.node(kFgTriggerInDownscalePhase),
+                            static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
 }
 template <class G>
 void updateSendSoftwareTriggerMaximum(Port<G>& p) {
-    setMaximum(p.node(kFgSendSoftwareTrigger), softwareTriggerMaximum(p.values->triggerQueueMode));
+    info::setIntegerMaximum(p.node(kFgSendSoftwareTrigger), softwareTriggerMaximum(p.values->triggerQueueMode));
 }
 template <class G, std::int32_t Gen>
 void updatePulseFormGenDownscaleMinimum(Port<G>& p) {
-    setMinimum(p.node(pulseFormGenId(Gen, 0)), storedPhase(p, Gen) + 1);
+    info::setIntegerMinimum(p.node(pulseFormGenId(Gen, 0)), storedPhase(p, Gen) + 1);
 }
 template <class G, std::int32_t Gen>
 void updatePulseFormGenDownscalePhaseMaximum(Port<G>& p) {
-    setMaximum(p.node(pulseFormGenId(Gen, 1)), storedDownscale(p, Gen) - 1);
+    info::setIntegerMaximum(p.node(pulseFormGenId(Gen, 1)), storedDownscale(p, Gen) - 1);
 }
 
 template <class G>

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/engine/Port.h"
@@ -121,9 +122,7 @@ template <class G>
 void updateCustomBitShiftRightMaximum(Port<G>& p) {
     std::uint32_t maximum = 0;
     if (calc::customBitShiftMaximum(static_cast<std::uint32_t>(p.values->format), maximum) != 0) return;
-    if (info::ParameterInfoNode* node = p.node(kFgCustomBitShiftRight); node && node->kind == info::kKindInteger) {
-        node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
-    }
+    info::setIntegerMaximum(p.node(kFgCustomBitShiftRight), maximum);
 }
 
 }  // namespace camera

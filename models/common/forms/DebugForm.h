@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "framework/info/NodeFields.h"
 #include "framework/sdk/SdkFunctionTable.h"
 #include "models/common/GetterForm.h"
 #include "models/common/SetterForm.h"
@@ -112,7 +113,7 @@ void set_FG_DEBUGSOURCE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(index < designEntryCount(p) ? calc::kOk : calc::kErrOutOfRange, throwOnError)) return;
     const bool done = commitShadow(p.values->debugSource, value, throwOnError, [&] {
         // Only a monitoring entry has an output to switch.
-        if (info::ParameterInfoNode* node = p.node(kFgDebugOutEnable)) node->access = selectedIsMonitor(p) ? 7 : 1;
+        info::setNodeAccess(p.node(kFgDebugOutEnable), selectedIsMonitor(p) ? 7 : 1);
     });
     if (done) p.afterChange(kFgDebugSource);
 }
@@ -264,9 +265,7 @@ void updateOutPixelMaximum(Port<G>& p) {
                                : nullptr;
         if (const info::ParameterInfoNode* node = findParameterInfoNode(root, designId)) maximum = maximumOf(*node);
     }
-    if (info::ParameterInfoNode* node = p.node(kFgDebugOutPixel); node && node->kind == info::kKindInteger) {
-        node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
-    }
+    info::setIntegerMaximum(p.node(kFgDebugOutPixel), maximum);
 }
 
 template <class G>

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/ImageTrigger.h"
 #include "models/common/engine/Port.h"
@@ -43,10 +44,6 @@ void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {
     p.context.write(slot(s), &value, kDesignUInt32);
 }
 
-template <class G>
-void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
-    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
-}
 
 // The gate as the design takes it: the Y offset cleared first, the length, the Y offset. Between
 // the two offset writes no gate lies beyond the one being set.
@@ -103,8 +100,8 @@ void set_FG_IMGTRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     }
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->imgTriggerMode, value, throwOnError, [&] {
-        for (std::int32_t id : kInputIds) setAccess(p, id, w.inputAccess);
-        setAccess(p, kFgImgTriggerAsyncHeight, w.asyncHeightAccess);
+        for (std::int32_t id : kInputIds) info::setNodeAccess(p.node(id), w.inputAccess);
+        info::setNodeAccess(p.node(kFgImgTriggerAsyncHeight), w.asyncHeightAccess);
         writeU32(p, LineTriggerSlot::FvalMode, w.fvalMode);
         writeU32(p, LineTriggerSlot::FvalSelectSource, w.fvalSelectSource);
         writeU32(p, LineTriggerSlot::ImageTriggerMode, w.imageTriggerMode);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/RegionOfInterest.h"
 #include "models/common/calc/TapGeometrySorter.h"
@@ -107,23 +108,23 @@ bool followsSensor(const Port<G>& p) {
 
 template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
-    if (followsSensor(p)) region::setMaximum(p.node(kFgSensorWidth), maximaOf(p).sensorWidth);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(kFgSensorWidth), maximaOf(p).sensorWidth);
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {
-    region::setMaximum(p.node(kFgWidth), maximaOf(p).width);
+    info::setIntegerMaximum(p.node(kFgWidth), maximaOf(p).width);
 }
 template <class G>
 void updateXOffsetMaximum(Port<G>& p) {
-    region::setMaximum(p.node(kFgXOffset), maximaOf(p).xOffset);
+    info::setIntegerMaximum(p.node(kFgXOffset), maximaOf(p).xOffset);
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
-    if (followsSensor(p)) region::setMaximum(p.node(kFgHeight), maximaOf(p).height);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(kFgHeight), maximaOf(p).height);
 }
 template <class G>
 void updateYOffsetMaximum(Port<G>& p) {
-    if (followsSensor(p)) region::setMaximum(p.node(kFgYOffset), maximaOf(p).yOffset);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(kFgYOffset), maximaOf(p).yOffset);
 }
 
 template <class G>

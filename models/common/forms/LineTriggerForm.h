@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/LineTrigger.h"
 #include "models/common/engine/Group.h"
@@ -68,10 +69,6 @@ void writeDouble(const Port<G>& p, LineTriggerSlot s, double value) {
     p.context.write(slot(s), &value, kDesignDouble);
 }
 
-template <class G>
-void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
-    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
-}
 
 template <class G>
 void set_FG_LINEEXPOSURE(Port<G>& p, double value, bool throwOnError);
@@ -120,7 +117,7 @@ void set_FG_LINETRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(check, throwOnError)) return;
     const bool done = commitShadow(p.values->lineTriggerMode, value, throwOnError, [&] {
         const std::int32_t access = calc::lineTriggerInputAccess(static_cast<std::uint32_t>(value));
-        for (std::int32_t id : kModeFlaggedIds) setAccess(p, id, access);
+        for (std::int32_t id : kModeFlaggedIds) info::setNodeAccess(p.node(id), access);
         if (p.values->shaftEncoderOn == 1) shaft_encoder::setEncoderNodesAccess(p, access);
         writeU32(p, LineTriggerSlot::Mode, code);
         keepExposureAndDelayInside(p);
@@ -175,16 +172,13 @@ void set_FG_LINETRIGGERDEBOUNCING(Port<G>& p, double value, bool throwOnError) {
 
 template <class G>
 void updateLineExposureMaximum(Port<G>& p) {
-    if (info::ParameterInfoNode* node = p.node(kFgLineExposure); node && node->kind == info::kKindDouble) {
-        node->value.doubleRange.maximum =
-            calc::lineExposureMaximum(static_cast<std::uint32_t>(p.values->lineTriggerMode), p.values->linePeriode);
-    }
+    info::setDoubleMaximum(p.node(kFgLineExposure),
+                           calc::lineExposureMaximum(static_cast<std::uint32_t>(p.values->lineTriggerMode),
+                                                     p.values->linePeriode));
 }
 template <class G>
 void updateLineTriggerDelayMaximum(Port<G>& p) {
-    if (info::ParameterInfoNode* node = p.node(kFgLineTriggerDelay); node && node->kind == info::kKindDouble) {
-        node->value.doubleRange.maximum = calc::lineTriggerDelayMaximum(p.values->linePeriode);
-    }
+    info::setDoubleMaximum(p.node(kFgLineTriggerDelay), calc::lineTriggerDelayMaximum(p.values->linePeriode));
 }
 
 template <class G>

@@ -20,6 +20,7 @@
 #include "framework/files/FileStatus.h"
 #include "framework/files/LutDataFile.h"
 #include "framework/files/LutFileLoader.h"
+#include "framework/info/NodeFields.h"
 #include "models/common/GetterForm.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/LookupTableCalc.h"
@@ -94,14 +95,10 @@ void writeAllTables(Port<G>& p) {
     writeTable(p, kBlue);
 }
 
-template <class G>
-void setAccess(const Port<G>& p, std::int32_t fgId, std::int32_t access) {
-    if (info::ParameterInfoNode* node = p.node(fgId)) node->access = access;
-}
 
 template <class G>
 void setProcessingAccess(const Port<G>& p, std::int32_t access) {
-    for (std::int32_t id : kProcessingIds) setAccess(p, id, access);
+    for (std::int32_t id : kProcessingIds) info::setNodeAccess(p.node(id), access);
 }
 
 // The table is on where it has no switch of its own.
@@ -242,7 +239,7 @@ void set_FG_LUT_TYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
     });
     if (!done) return;
     const calc::LutAccessFlags flags = calc::lutAccessFlags(value, lutEnabled(p));
-    setAccess(p, kFgLutCustomFile, flags.customFile);
+    info::setNodeAccess(p.node(kFgLutCustomFile), flags.customFile);
     setProcessingAccess(p, flags.processing);
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/LineTrigger.h"
 #include "models/common/engine/Port.h"
@@ -45,9 +46,7 @@ void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {
 
 template <class G>
 void setEncoderNodesAccess(const Port<G>& p, std::int32_t access) {
-    for (std::int32_t id : kFlaggedIds) {
-        if (info::ParameterInfoNode* node = p.node(id)) node->access = access;
-    }
+    for (std::int32_t id : kFlaggedIds) info::setNodeAccess(p.node(id), access);
 }
 
 // The access the line trigger mode gave the switch's node; without the node, what the stored

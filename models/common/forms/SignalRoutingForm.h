@@ -177,11 +177,7 @@ void set_FG_DIGIO_OUTPUT(Port<G>& p, std::int32_t value, bool throwOnError) {
 template <class G>
 void get_FG_DIGIO_OUTPUT(Port<G>& p, void* value, std::int32_t) {
     const auto& shared = p.shared();
-    const std::int32_t gpo3 = shared.outputSource[kGpo3];
-    const std::int32_t gpo7 = shared.outputSource[kGpo7];
-    getStoredIntValue(p.constants().digitalOutputUnknownAsMinusOne ? calc::strictDigitalOutputOf(gpo3, gpo7)
-                                                                   : calc::digitalOutputOf(gpo3, gpo7),
-                      value);
+    getStoredIntValue(calc::digitalOutputOf(shared.outputSource[kGpo3], shared.outputSource[kGpo7]), value);
 }
 
 // One clear pulse for both analyzers on every apply.

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/info/NodeFields.h"
 #include "models/common/GetterForm.h"
 #include "models/common/SetterForm.h"
 #include "models/common/calc/CameraSimulatorCalc.h"
@@ -150,9 +151,7 @@ double pixelClockMHz(Port<G>& p, std::int32_t flag) {
 template <class G>
 void startPort(Port<G>& p) {
     p.values->cameraSimulatorTiming = startTiming(p.constants());
-    if (info::ParameterInfoNode* node = p.node(kFgPixelFrequency); node && node->kind == info::kKindDouble) {
-        node->value.doubleRange.maximum = pixelClockMHz(p, 1);
-    }
+    info::setDoubleMaximum(p.node(kFgPixelFrequency), pixelClockMHz(p, 1));
 }
 
 // Line and frame rate in Hz of rate mode `mode`, with the gaps the stored select mode lets
@@ -307,9 +306,7 @@ void setAccessFlags(const Port<G>& p, std::uint32_t mode) {
         {kFgPixelFrequency, flags.pixelFrequency}, {kFgLineRate, flags.lineRate}, {kFgFrameRate, flags.frameRate},
         {kFgLineGap, flags.lineGap},               {kFgFrameGap, flags.frameGap},
     };
-    for (const auto& [id, access] : nodes) {
-        if (info::ParameterInfoNode* node = p.node(id)) node->access = access;
-    }
+    for (const auto& [id, access] : nodes) info::setNodeAccess(p.node(id), access);
 }
 
 // The mode switches the access of the speed values and re-applies the programmed geometry and the
@@ -416,12 +413,6 @@ void get_FG_CAMERASIMULATOR_PASSIVE(Port<G>& p, void* value, std::int32_t) {
 inline std::uint32_t clampedLimit(std::int64_t limit) {
     return static_cast<std::uint32_t>(std::clamp<std::int64_t>(limit, 0, 0xFFFFFFFFll));
 }
-inline void setMaximum(info::ParameterInfoNode* node, std::uint32_t maximum) {
-    if (node != nullptr && node->kind == info::kKindInteger) node->value.int32Range.maximum = static_cast<std::int32_t>(maximum);
-}
-inline void setDoubleMaximum(info::ParameterInfoNode* node, double maximum) {
-    if (node != nullptr && node->kind == info::kKindDouble) node->value.doubleRange.maximum = maximum;
-}
 // Runs an updater body that may throw the int code of a failed design access; the node then
 // keeps its limits.
 template <class Body>
@@ -436,34 +427,47 @@ template <class G>
 void updateWidthMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
-        if (calc::simulatorWidthLimit(stateForLimits(p), limit) == 0) setMaximum(p.node(kFgWidth), clampedLimit(limit));
+        if (calc::simulatorWidthLimit(stateForLimits(p), limit) == 0) {
+            info::setIntegerMaximum(p.node(kFgWidth), clampedLimit(limit));
+        }
     });
 }
 template <class G>
 void updateLineGapMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
-        if (calc::simulatorLineGapLimit(stateForLimits(p), limit) == 0) setMaximum(p.node(kFgLineGap), clampedLimit(limit));
+        if (calc::simulatorLineGapLimit(stateForLimits(p), limit) == 0) {
+            info::setIntegerMaximum(p.node(kFgLineGap), clampedLimit(limit));
+        }
     });
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
-        if (calc::simulatorHeightLimit(stateForLimits(p), limit) == 0) setMaximum(p.node(kFgHeight), clampedLimit(limit));
+        if (calc::simulatorHeightLimit(stateForLimits(p), limit) == 0) {
+            info::setIntegerMaximum(p.node(kFgHeight), clampedLimit(limit));
+        }
     });
 }
 template <class G>
 void updateFrameGapMaximum(Port<G>& p) {
-    quietly([&] { setMaximum(p.node(kFgFrameGap), clampedLimit(calc::simulatorFrameGapLimit(state(p, false, false)))); });
+    quietly([&] {
+        const std::int64_t limit = calc::simulatorFrameGapLimit(state(p, false, false));
+        info::setIntegerMaximum(p.node(kFgFrameGap), clampedLimit(limit));
+    });
 }
 template <class G>
 void updateLineRateMaximum(Port<G>& p) {
-    quietly([&] { setDoubleMaximum(p.node(kFgLineRate), calc::simulatorLineRateMaximum(state(p, false, false))); });
+    quietly([&] {
+        info::setDoubleMaximum(p.node(kFgLineRate), calc::simulatorLineRateMaximum(state(p, false, false)));
+    });
 }
 template <class G>
 void updateFrameRateMaximum(Port<G>& p) {
-    quietly([&] { setDoubleMaximum(p.node(kFgFrameRate), calc::simulatorFrameRateMaximum(state(p, false, false))); });
+    quietly([&] {
+        info::setDoubleMaximum(p.node(kFgFrameRate), calc::simulatorFrameRateMaximum(state(p, false, false)));
+    });
 }
 
 template <class G>

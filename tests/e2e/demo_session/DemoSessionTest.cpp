@@ -44,7 +44,8 @@ protected:
         }
         work_ = fs::temp_directory_path() / ("demo_session_" + std::to_string(std::random_device{}()));
         fs::create_directories(work_);
-        const std::string command = "TMPDIR='" + work_.string() + "' bash '" + ORVO_SOURCE_DIR +
+        // The session's folder is kept for the checks, in a temporary folder of the test's own.
+        const std::string command = "FGSIM_DEMO_KEEP=1 TMPDIR='" + work_.string() + "' bash '" + ORVO_SOURCE_DIR +
                                     "/sim/fgsim/demo.sh' '" + build.string() + "' '" + applet + "' >'" +
                                     (work_ / "out.txt").string() + "' 2>&1 </dev/null";
         status_ = std::system(command.c_str());
@@ -130,6 +131,26 @@ TEST_F(SingleCameraDemoSession, KeepsToTheOnePortOfASingleCameraApplet) {
     EXPECT_NE(loaded.find("FG_WIDTH = 512"), std::string::npos) << loaded;
     const std::string xml = readFile(session_ / "Cap_SoloMidFrameMosaic-port0.xml");
     EXPECT_EQ(xml.rfind("<?xml", 0), 0u) << xml.substr(0, 80);
+}
+
+// Without the switch that keeps it, a session leaves nothing in the temporary folder: neither
+// after it ran through, nor when fgsim could not even be started.
+TEST(DemoSessionFiles, GoWithTheSession) {
+    const fs::path build(ORVO_BUILD_DIR);
+    if (!fs::exists(build / "bin" / "fgsim")) GTEST_SKIP() << "fgsim is not built";
+    const fs::path own = fs::temp_directory_path() / ("demo_files_" + std::to_string(std::random_device{}()));
+    fs::create_directories(own);
+    struct Case {
+        fs::path build;
+        bool succeeds;
+    };
+    for (const Case& c : {Case{build, true}, Case{own / "no-build", false}}) {
+        const std::string command = "env -u FGSIM_DEMO_KEEP TMPDIR='" + own.string() + "' bash '" + ORVO_SOURCE_DIR +
+                                    "/sim/fgsim/demo.sh' '" + c.build.string() + "' >/dev/null 2>&1 </dev/null";
+        EXPECT_EQ(std::system(command.c_str()) == 0, c.succeeds) << c.build;
+        EXPECT_TRUE(fs::is_empty(own)) << c.build;
+    }
+    fs::remove_all(own);
 }
 
 }  // namespace

@@ -171,8 +171,9 @@ TEST(SignalRouting, LegacyDigitalOutput) {
     DigitalOutputSources d{};
     EXPECT_EQ(digitalOutputSources(4, d), kErrOutOfRange);
     EXPECT_EQ(digitalOutputSources(-2, d), kErrOutOfRange);
-    // Read back from whatever the outputs carry: only VCC counts as set.
-    EXPECT_EQ(digitalOutputOf(2002, kSignalVcc), 2);
+    // An output that routes a signal has no bit: the whole value is -1, whatever the other carries.
+    EXPECT_EQ(digitalOutputOf(2002, kSignalVcc), -1);
+    EXPECT_EQ(digitalOutputOf(kSignalGnd, 1031), -1);
 }
 
 }  // namespace

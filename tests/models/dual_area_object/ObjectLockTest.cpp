@@ -1,6 +1,7 @@
-// The configuration operations and the release of handed-out texts take the object's lock, so
-// they wait for a set or get that holds it on another thread instead of running beside it. A load
-// reads its file before it takes the lock: a file it refuses is refused without waiting.
+// The configuration operations, the description and the release of handed-out texts take the
+// object's lock, so they wait for a set or get that holds it on another thread instead of running
+// beside it. A load reads its file before it takes the lock: a file it refuses is refused without
+// waiting.
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -95,6 +96,21 @@ TEST_F(ObjectLockTest, RefusedFilesAreRefusedWithoutTheLock) {
     for (const std::string& file : refused) {
         SCOPED_TRACE(file);
         EXPECT_EQ(runBesideTheLockHolder([&] { return Fg_loadConfig(board_.record, file.c_str()); }), -2076);
+    }
+}
+
+// The description is read under the lock that a set holds while it moves limits: a size query
+// and a fetch each wait for the holder, and both see the same state.
+TEST_F(ObjectLockTest, DescriptionWaitsForTheLockHolder) {
+    std::size_t size = 0;
+    const int32_t alone = Fg_getParameterInfoXML(board_.record, 0, nullptr, &size);
+    std::size_t heldSize = 0;
+    EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_getParameterInfoXML(board_.record, 0, nullptr, &heldSize); }), alone);
+    EXPECT_EQ(heldSize, size);
+    if (alone == 0) {
+        std::string text(size, '\0');
+        EXPECT_EQ(runWhileLockIsHeld([&] { return Fg_getParameterInfoXML(board_.record, 0, text.data(), &heldSize); }),
+                  0);
     }
 }
 

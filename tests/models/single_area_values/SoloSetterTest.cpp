@@ -193,6 +193,32 @@ TEST_P(SoloSetters, OutputEventMissingFrameClearAndGeneratorThreePhase) {
     EXPECT_EQ(b.getInt(kGen3Phase, 0), 3);
 }
 
+// The simulator's pixel split is a number in every mode: N and 2000 - N in pixel-frequency mode,
+// 0 and 0 in the rate modes, written over whatever the caller's storage held.
+TEST_P(SoloSetters, SimulatorPixelSplitAlwaysAnswersANumber) {
+    SoloBoard& b = board();
+    constexpr std::int32_t kSelectMode = 200328;
+    constexpr std::int32_t kActive = 30101;
+    constexpr std::int32_t kPassive = 30100;
+    ASSERT_EQ(b.set(kSelectMode, 0, 0), 0);
+    ASSERT_EQ(b.setDouble(kPixelFrequency, 40.0, 0), 0);
+    const std::int32_t active = b.getInt(kActive, 0);
+    EXPECT_GT(active, 0);
+    EXPECT_EQ(active + b.getInt(kPassive, 0), 2000);
+    for (std::int32_t mode : {1, 2}) {
+        ASSERT_EQ(b.set(kSelectMode, mode, 0), 0) << mode;
+        for (std::int32_t id : {kActive, kPassive}) {
+            for (std::int32_t type : {1, 2}) {   // as signed and as unsigned 32-bit
+                std::int32_t value = 4711;
+                EXPECT_EQ(b.get(id, &value, 0, type), 0) << mode << " " << id << " " << type;
+                EXPECT_EQ(value, 0) << mode << " " << id << " " << type;
+            }
+        }
+    }
+    // A value pointer is still required.
+    EXPECT_EQ(b.get(kActive, nullptr, 0), -2070);
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, SoloSetters, kAllSoloApplets, soloTestName);
 
 }  // namespace

@@ -333,6 +333,24 @@ TEST_P(SingleLineConfig, SaveLoadSaveGivesTheSameFile) {
     EXPECT_EQ(save(a, "third.mcf"), first);
 }
 
+// Outputs 3 and 7 routing signals have no bit form: the file says -1, and loading it keeps the
+// signals (a 0 would have switched both outputs to GND).
+TEST_P(SingleLineConfig, RoutedLegacyOutputsSurviveASaveAndLoad) {
+    Board b(applet(), 0);
+    ASSERT_NE(b.record(), nullptr);
+    ASSERT_EQ(b.set(200387, 2000, 0), 0);   // GPO 3: the camera's exsync
+    ASSERT_EQ(b.set(200391, 1031, 0), 0);   // GPO 7: GPI 3
+    const std::string text = save(b, "routed.mcf");
+    EXPECT_NE(text.find("\nFG_DIGIO_OUTPUT=-1;\n"), std::string::npos);
+    Board other(applet(), 0);
+    ASSERT_NE(other.record(), nullptr);
+    ASSERT_EQ(Fg_loadConfig(other.record(), path("routed.mcf").c_str()), 0);
+    EXPECT_EQ(other.getInt(200387, 0), 2000);
+    EXPECT_EQ(other.getInt(200391, 0), 1031);
+    EXPECT_EQ(other.getInt(14020, 0), -1);
+    EXPECT_EQ(save(other, "again.mcf"), text);
+}
+
 // A file that asks for single sampling: the first pass stores the rate, and the image trigger's
 // gate of the second pass counts line pairs (offset and height halved).
 TEST_P(SingleLineConfig, LoadedSingleSamplingHalvesTheGate) {

@@ -293,6 +293,38 @@ TEST_P(SingleLineBayer, PatternReachesTheStages) {
     }
 }
 
+// The RB/GG design carries two pixels per sensor pixel: its sorter takes the sensor width and the
+// region at twice their stored values (both the sensor-wide and the region-wide geometries), the
+// RG/GB design takes them as they are.
+TEST_P(SingleLineBayer, SorterTakesTheLineAtTheDesignsPixelCount) {
+    Board& b = board();
+    const std::uint64_t scale = applet() == A::kMaxMosaicRbGg ? 2 : 1;
+    const std::string sorter = "Device1_Process0_Buffer_0_TapGeometrySorter_";
+    struct Case {
+        std::int32_t geometry;
+        std::uint64_t tapWidth;       // at the stored values
+        std::uint64_t sensorWidth;    // design sensor width at the stored values
+        std::uint64_t scaledTap;      // at twice the stored values
+        std::uint64_t scaledSensor;
+    };
+    // Sensor 4096, X offset 8, width 1024: 8X over the sensor (10 taps of 512, or of 1024); 1X8
+    // over the region (1032 or 2064 pixels in one tap).
+    const Case cases[] = {{0x08100000, 512, 5120, 1024, 10240}, {0x01800000, 1032, 1032, 2064, 2064}};
+    ASSERT_EQ(b.set(200220, 4096, kDma), 0);   // FG_SENSORWIDTH
+    ASSERT_EQ(b.set(100, 1024, kDma), 0);
+    ASSERT_EQ(b.set(300, 8, kDma), 0);
+    for (const Case& c : cases) {
+        b.clearJournal();
+        ASSERT_EQ(b.set(300111, c.geometry, kDma), 0) << c.geometry;   // FG_TAPGEOMETRY
+        EXPECT_EQ(b.writesTo(sorter + "SensorWidth"),
+                  (std::vector<Write>{{sorter + "SensorWidth", 0, 2, scale == 2 ? c.scaledSensor : c.sensorWidth}}))
+            << c.geometry;
+        EXPECT_EQ(b.writesTo(sorter + "TapWidth"),
+                  (std::vector<Write>{{sorter + "TapWidth", 0, 2, scale == 2 ? c.scaledTap : c.tapWidth}}))
+            << c.geometry;
+    }
+}
+
 // Single sampling pairs the lines: the gate gets half the height and offset, the fast path is
 // selected; double sampling restores both. The RB/GG frame buffer keeps both lines of a pair.
 TEST_P(SingleLineBayer, SamplingRateReprogramsTheGateAndTheBuffer) {
@@ -402,6 +434,23 @@ TEST_P(SingleLine, LegacyDigitalOutputDrivesGpoThreeAndSeven) {
     EXPECT_EQ(b.getInt(200391, kDma), 4);
     EXPECT_EQ(b.getInt(14020, kDma), 1);
     EXPECT_EQ(b.set(14020, 4, kDma), -6000);
+    // Read back from what GPO 3 and GPO 7 carry: bits only while both carry a level, -1 as soon as
+    // one routes a signal (the camera's exsync, a GPI), whichever the other carries.
+    struct Case {
+        std::int32_t gpo3, gpo7, reads;
+    };
+    const Case cases[] = {{5, 4, 1}, {4, 5, 2}, {4, 4, 0}, {2000, 5, -1}, {4, 1031, -1}, {2000, 1031, -1}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(b.set(200387, c.gpo3, kDma), 0);
+        ASSERT_EQ(b.set(200391, c.gpo7, kDma), 0);
+        EXPECT_EQ(b.getInt(14020, kDma), c.reads) << c.gpo3 << ", " << c.gpo7;
+    }
+    // -1 only reads: the outputs keep their signals.
+    b.clearJournal();
+    ASSERT_EQ(b.set(14020, -1, kDma), 0);
+    EXPECT_TRUE(b.writes().empty());
+    EXPECT_EQ(b.getInt(200387, kDma), 2000);
+    EXPECT_EQ(b.getInt(200391, kDma), 1031);
 }
 
 // ---- Camera simulator -----------------------------------------------------------------------------

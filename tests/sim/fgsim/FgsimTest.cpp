@@ -266,6 +266,10 @@ TEST_F(Fgsim, ValuesTravelWithTheTypeOfTheirNode) {
     const Outcome untyped = fgsim("set " + fixture + " 'FIX_NAME=set without a node' FIX_RATE=0.125");
     ASSERT_EQ(untyped.status, 0) << untyped.err;
     EXPECT_EQ(untyped.out, "FIX_NAME = set without a node\nFIX_RATE = 0.125\n");
+    // Four bytes are an integer, also when they end in a zero behind printable bytes (FE FF FF 00).
+    const Outcome fourBytes = fgsim("set " + fixture + " FIX_PLAIN=16777214 FIX_PLAIN=6382179");
+    ASSERT_EQ(fourBytes.status, 0) << fourBytes.err;
+    EXPECT_EQ(fourBytes.out, "FIX_PLAIN = 16777214\nFIX_PLAIN = 6382179\n");
 
     const Outcome list = fgsim("params " + fixture);
     ASSERT_EQ(list.status, 0) << list.err;
@@ -274,6 +278,45 @@ TEST_F(Fgsim, ValuesTravelWithTheTypeOfTheirNode) {
                             R"(FIX_NAME +17  \? +a name longer than any number\n)", R"(FIX_RATE +18  \? +12\.5\n)"}) {
         EXPECT_TRUE(std::regex_search(list.out, std::regex(row))) << row << "\n" << list.out;
     }
+}
+
+// Design parameters exposed through inspect.conf (DZTA_) have no node here: they travel with the
+// type the design gives them, so a number whose bytes look like a short text stays a number and a
+// double takes an integer written without a point.
+TEST_F(Fgsim, DesignParametersTravelWithTheirDesignsType) {
+#if defined(_WIN32)
+    const std::string library = kApplet + ".dll";
+#else
+    const std::string library = "lib" + kApplet + ".so";
+#endif
+    const fs::path lib = dir_ / "lib";
+    fs::create_directories(lib);
+    fs::copy_file(fs::path(ORVO_BUILD_DIR) / "lib" / library, lib / library);
+#if !defined(_WIN32)
+    // The runtime the applet links comes from the build, as for every other applet of the process.
+    for (const char* runtime : {"libgdxrt.so", "liborvo_hw.so", "libsimdesign.so"}) {
+        fs::create_symlink(fs::path(ORVO_BUILD_DIR) / "lib" / runtime, lib / runtime);
+    }
+#endif
+    const std::string sorter = "Device1_Process0_Buffer_0_TapGeometrySorter_";
+    std::ofstream(lib / "inspect.conf") << "[" << kApplet << "]\n"
+                                        << sorter << "SensorWidth = yes\n"
+                                        << sorter << "TapOrder = yes\n"
+                                        << "Device1_Process0_Bayer_White_GreenCoefficient = yes\n"
+                                        << "Device1_Process0_BoardStatus_FpgaDNA = yes\n"
+                                        << "Device1_Process0_AppletProperties_BuildTime = yes\n";
+    const Outcome run = fgsim("set " + kApplet + " --dir " + lib.string() + " DZTA_" + sorter +
+                              "SensorWidth=16777214 DZTA_Device1_Process0_Bayer_White_GreenCoefficient=2 DZTA_" + sorter +
+                              "TapOrder=3,2,1,0,4,5,6,7,8,9,10,11,12,13,14,15");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "DZTA_" + sorter + "SensorWidth = 16777214\n" +
+                           "DZTA_Device1_Process0_Bayer_White_GreenCoefficient = 2\n" + "DZTA_" + sorter +
+                           "TapOrder = 3,2,1,0,4,5,6,7,8,9,10,11,12,13,14,15\n");
+    const Outcome status = fgsim("get " + kApplet + " --dir " + lib.string() +
+                                 " DZTA_Device1_Process0_BoardStatus_FpgaDNA DZTA_Device1_Process0_AppletProperties_BuildTime");
+    ASSERT_EQ(status.status, 0) << status.err;
+    EXPECT_EQ(status.out, "DZTA_Device1_Process0_BoardStatus_FpgaDNA = 81985529216486895\n"
+                          "DZTA_Device1_Process0_AppletProperties_BuildTime = 2018-07-18 07:37:26\n");
 }
 
 TEST_F(Fgsim, TextsThatAreNoValueOfTheTypeAreRefusedBeforeTheCall) {
