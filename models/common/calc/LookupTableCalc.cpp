@@ -51,7 +51,9 @@ int computeGammaLut(std::span<std::uint32_t> values, std::uint32_t inBits, std::
         const double x = (static_cast<double>(i) / last + offset) * gain;
         std::uint32_t v = 0;
         if (!(x < 0.0)) {
-            const double r = std::floor(std::pow(x, exponent) * m + 0.5);
+            // x to the power 1 is x itself: the default gamma costs no power function.
+            const double powered = exponent == 1.0 ? x : std::pow(x, exponent);
+            const double r = std::floor(powered * m + 0.5);
             // Infinite, too large or (not expected) NaN: the top of the range.
             v = (r >= 0.0 && r < m) ? static_cast<std::uint32_t>(r) : (r < 0.0 ? 0 : maxValue);
         }

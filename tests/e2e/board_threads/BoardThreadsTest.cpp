@@ -218,6 +218,11 @@ TEST_P(BoardThreads, SetsGetsFilesDescriptionsAndTreeWalksAtOnce) {
     for (const Preset& preset : c.presets) {
         ASSERT_EQ(Fg_setParameterWithType(board_, preset.id, &preset.value, preset.dma, 5), 0) << preset.id;
     }
+    // A load sets every limit from the values (start-up leaves some at their first values until a
+    // set moves them): loaded once before, the loads of the threads change no description.
+    const std::string first = (directory_ / "first.mcf").string();
+    ASSERT_EQ(Fg_saveConfig(board_, first.c_str()), 0);
+    ASSERT_EQ(Fg_loadConfig(board_, first.c_str()), 0);
 
     // Every state of the toggles, one toggle changed at a time (a Gray code): what the leaves show
     // and how long each port's description is.

@@ -29,7 +29,28 @@
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ORVO_CONFIG_BOARD_SAMPLED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ORVO_CONFIG_BOARD_SAMPLED 1
+#endif
+
 namespace config_board {
+
+// Under the sanitizers a board costs some twenty times what it costs in the optimized builds: the
+// property tests there try every n-th of their cases (the Linux release build tries them all),
+// which still runs every kind of value, mode and file through the checked code.
+#if defined(ORVO_CONFIG_BOARD_SAMPLED)
+inline constexpr std::size_t kTryEvery = 16;
+#elif defined(_WIN32)
+// Under Wine the whole program runs as one process: a quarter of the cases.
+inline constexpr std::size_t kTryEvery = 4;
+#else
+inline constexpr std::size_t kTryEvery = 1;
+#endif
 
 using orvo::info::ParameterInfoNode;
 

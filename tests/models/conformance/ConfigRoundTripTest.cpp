@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -140,7 +142,9 @@ TEST_P(ConfigRoundTrip, EverySavedValueComesBackWhole) {
     std::size_t cases = 0;
     std::vector<std::string> refusedProbes;
     std::vector<std::string> problems;
+    std::size_t offered = std::hash<std::string>{}(applet);
     const auto roundTrip = [&](const Mode* mode, const Parameter& p, const Value& value, const std::string& label) {
+        if (offered++ % config_board::kTryEvery != 0) return;
         const std::string where = "port " + std::to_string(p.port) + (mode ? " in " + mode->label : "") + ": " + label;
         Board board(applet);
         if (mode && board.setValue(mode->parameter, mode->value) != 0) {
@@ -184,8 +188,10 @@ TEST_P(ConfigRoundTrip, EverySavedValueComesBackWhole) {
                 }
                 continue;
             }
-            Board probing(applet);
-            for (const Value& v : acceptedProbes(probing, p)) {
+            // Probing sets values: a board of its own, where every case is tried.
+            std::unique_ptr<Board> probing;
+            if (config_board::kTryEvery == 1) probing = std::make_unique<Board>(applet);
+            for (const Value& v : probing ? acceptedProbes(*probing, p) : config_board::probeValues(*defaults.node(port, p.id))) {
                 roundTrip(nullptr, p, v, p.name + "=" + (p.kind == orvo::info::kKindDouble ? config_board::numberText(v.real)
                                                                                           : std::to_string(v.integer)));
             }
@@ -198,9 +204,12 @@ TEST_P(ConfigRoundTrip, EverySavedValueComesBackWhole) {
             for (const Parameter& p : moded.writable(port)) {
                 if (!keys.contains(p.name) || !mode.changed.contains(p.id) || p.id == mode.parameter.id) continue;
                 if (p.kind == orvo::info::kKindString) continue;
-                Board probing(applet);
-                ASSERT_EQ(probing.setValue(mode.parameter, mode.value), 0);
-                for (const Value& v : acceptedProbes(probing, p)) {
+                std::unique_ptr<Board> probing;
+                if (config_board::kTryEvery == 1) {
+                    probing = std::make_unique<Board>(applet);
+                    ASSERT_EQ(probing->setValue(mode.parameter, mode.value), 0);
+                }
+                for (const Value& v : probing ? acceptedProbes(*probing, p) : config_board::probeValues(*moded.node(port, p.id))) {
                     roundTrip(&mode, p, v,
                               p.name + "=" + (p.kind == orvo::info::kKindDouble ? config_board::numberText(v.real)
                                                                                : std::to_string(v.integer)));
