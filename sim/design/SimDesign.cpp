@@ -657,6 +657,16 @@ int32_t Design::write(int32_t id, const void* value, int32_t type) {
     if (!fa.data) return kErrUnknownParameter;
     const std::size_t width = fa.elementType <= kTypeUInt32 ? 4 : 8;
     const auto* src = static_cast<const unsigned char*>(fa.data);
+    uint64_t* out = s.elements.data() + fa.index;
+    if (!realArray && fa.elementType == kTypeUInt32 && s.type == kTypeUInt32) {
+        // The lookup tables' case, element by element without a conversion to choose.
+        for (uint32_t i = 0; i < fa.count; ++i) {
+            uint32_t v;
+            std::memcpy(&v, src + i * 4, 4);
+            out[i] = v;
+        }
+        return kOk;
+    }
     for (uint32_t i = 0; i < fa.count; ++i) {
         const unsigned char* e = src + i * width;
         uint64_t w;
@@ -665,7 +675,7 @@ int32_t Design::write(int32_t id, const void* value, int32_t type) {
         } else {
             w = narrowToNative(s.type, loadInteger(static_cast<int32_t>(fa.elementType), e));
         }
-        s.elements[fa.index + i] = w;
+        out[i] = w;
     }
     return kOk;
 }
@@ -714,6 +724,14 @@ int32_t Design::read(int32_t id, void* value, int32_t type) const {
     if (!fa.data) return kErrUnknownParameter;
     const std::size_t width = fa.elementType <= kTypeUInt32 ? 4 : 8;
     auto* dst = static_cast<unsigned char*>(fa.data);
+    if (!realArray && (fa.elementType == kTypeUInt32 || fa.elementType == kTypeInt32)) {
+        const uint64_t* in = s.elements.data() + fa.index;
+        for (uint32_t i = 0; i < fa.count; ++i) {
+            const uint32_t v = static_cast<uint32_t>(in[i]);
+            std::memcpy(dst + i * 4, &v, 4);
+        }
+        return kOk;
+    }
     for (uint32_t i = 0; i < fa.count; ++i) {
         const uint64_t w = s.elements[fa.index + i];
         if (realArray) {

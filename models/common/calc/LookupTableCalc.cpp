@@ -47,6 +47,12 @@ int computeGammaLut(std::span<std::uint32_t> values, std::uint32_t inBits, std::
     const double exponent =
         gamma == 0.0 ? std::copysign(std::numeric_limits<double>::infinity(), gamma) : 1.0 / gamma;
     const double last = static_cast<double>(n - 1);
+    if (gain == 1.0 && offset == 0.0 && exponent == 1.0 && maxValue == n - 1) {
+        // The identity (the defaults): i / (n - 1) * (n - 1) rounds back to i exactly, so the
+        // entries are their own indexes without a division each.
+        for (std::uint32_t i = 0; i < n; ++i) values[i] = invert == 1 ? maxValue - i : i;
+        return kOk;
+    }
     for (std::uint32_t i = 0; i < n; ++i) {
         const double x = (static_cast<double>(i) / last + offset) * gain;
         std::uint32_t v = 0;

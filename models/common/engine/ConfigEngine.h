@@ -186,10 +186,10 @@ bool parseValue(const Row<G>& row, std::string_view text, Value& out) {
 
 // The raw value text of a key in a port's section; false when the section does not hold it.
 inline bool readText(files::Fg_ConfigFileParser& parser, std::int32_t port, const char* name, std::string& out) {
-    std::array<char, kConfigTextSize> text{};
-    if (parser.parsePortStringKey(port, name, text.data()) != 0) return false;
-    text.back() = '\0';
-    out = text.data();
+    char text[files::kLinePieceSize];   // the reader's value is at most a line piece
+    if (parser.parsePortStringKey(port, name, text) != 0) return false;
+    text[files::kLinePieceSize - 1] = '\0';
+    out = text;
     return true;
 }
 

@@ -195,8 +195,8 @@ TEST_F(SdkBindingTest, ForwardersReachTheSdkOnTheInnerHandle) {
     EXPECT_EQ(binding.getLastError(), 0);  // forwarders store nothing
 }
 
-// While a write log is set, each write first keeps what it replaces; undoing puts every parameter
-// back as it was before its first write, newest write first, and a value the SDK would not read
+// While a write log is set, the first write of each place first keeps what it replaces; undoing
+// puts every parameter back as it was before its first write, and a value the SDK would not read
 // is counted instead of being written back as garbage.
 TEST_F(SdkBindingTest, WriteLogTakesTheWritesBack) {
     SdkBinding binding(2);
@@ -215,14 +215,14 @@ TEST_F(SdkBindingTest, WriteLogTakesTheWritesBack) {
     // A write the SDK refuses to read back before it: nothing to keep.
     EXPECT_EQ(binding.setDesignParameter(2000, &six, 0, 2), -2070);
     binding.setWriteLog(nullptr);
-    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(log.size(), 2u) << "17 is kept once, as it was before its first write";
     EXPECT_EQ(log.unrestorable(), 1u);
     EXPECT_EQ(state->cells[17], 7u);
     const int setsBefore = state->setCalls;
     log.undo(binding);
     EXPECT_EQ(state->cells[17], 5u);
     EXPECT_EQ(state->cells[18], 0x1122334455667788u);
-    EXPECT_EQ(state->setCalls - setsBefore, 3);
+    EXPECT_EQ(state->setCalls - setsBefore, 2);
     EXPECT_EQ(log.size(), 0u);
     // Without a log nothing is read before a write.
     const int getsBefore = state->getCalls;
