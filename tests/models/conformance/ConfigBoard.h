@@ -28,6 +28,7 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
+#include "tests/support/ScratchDir.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -97,27 +98,8 @@ inline void writeFile(const std::filesystem::path& path, const std::string& text
     out << text;
 }
 
-// A folder of its own under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::string& tag) {
-        static int serial = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("orvo-" + tag + "-" + std::to_string(orvo::templates::platform::currentProcessId()) + "-" +
-                 std::to_string(serial++));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    std::filesystem::path file(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+// A folder of the test's own, removed afterwards.
+using ScratchFolder = orvo::test::ScratchDir;
 
 class Board {
 public:

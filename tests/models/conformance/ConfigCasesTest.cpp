@@ -44,7 +44,7 @@ class SavedFiles : public ::testing::TestWithParam<SavedCase> {};
 
 TEST_P(SavedFiles, LoadAgainAndSaveTheSame) {
     const SavedCase& c = GetParam();
-    config_board::ScratchFolder folder("cases");
+    config_board::ScratchFolder folder;
     orvo::sim::board::resetSimulation();
     Board board(c.applet);
     ASSERT_NE(board.record(), nullptr) << board.openError();
@@ -52,13 +52,13 @@ TEST_P(SavedFiles, LoadAgainAndSaveTheSame) {
         const Parameter p = parameterOf(board, s.name);
         ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
     }
-    ASSERT_EQ(board.saveTo(folder.file("first.mcf")), 0);
+    ASSERT_EQ(board.saveTo(folder.path("first.mcf")), 0);
     Board fresh(c.applet);
     const std::size_t lines = log_relay_line_count();
-    ASSERT_EQ(fresh.loadFrom(folder.file("first.mcf")), 0) << config_board::logLinesSince(lines);
-    ASSERT_EQ(fresh.saveTo(folder.file("second.mcf")), 0);
-    const std::string a = config_board::readFile(folder.file("first.mcf"));
-    const std::string b = config_board::readFile(folder.file("second.mcf"));
+    ASSERT_EQ(fresh.loadFrom(folder.path("first.mcf")), 0) << config_board::logLinesSince(lines);
+    ASSERT_EQ(fresh.saveTo(folder.path("second.mcf")), 0);
+    const std::string a = config_board::readFile(folder.path("first.mcf"));
+    const std::string b = config_board::readFile(folder.path("second.mcf"));
     EXPECT_TRUE(a == b) << config_board::differingLines(a, b);
     // The settings themselves, as the first board answers them.
     for (const Setting& s : c.settings) {
@@ -108,22 +108,22 @@ class DamagedFiles : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedFiles, AreRefusedAndChangeNothing) {
     const Damage& d = GetParam();
-    config_board::ScratchFolder folder("damaged");
+    config_board::ScratchFolder folder;
     orvo::sim::board::resetSimulation();
     Board board(d.applet);
     ASSERT_NE(board.record(), nullptr) << board.openError();
-    ASSERT_EQ(board.saveTo(folder.file("good.mcf")), 0);
-    std::string text = config_board::readFile(folder.file("good.mcf"));
+    ASSERT_EQ(board.saveTo(folder.path("good.mcf")), 0);
+    std::string text = config_board::readFile(folder.path("good.mcf"));
     const std::string head = std::string("\n") + d.key + "=";
     const auto at = text.find(head);
     ASSERT_NE(at, std::string::npos);
     text.replace(at + head.size(), text.find(';', at) - at - head.size(), d.value);
-    config_board::writeFile(folder.file("bad.mcf"), text);
+    config_board::writeFile(folder.path("bad.mcf"), text);
     // A value away from what the file says, which the refused load must leave.
     const Parameter width = parameterOf(board, "FG_WIDTH");
     ASSERT_EQ(board.setValue(width, valueOf(width, 512)), 0);
     const std::string before = config_board::stateOf(board);
-    EXPECT_EQ(board.loadFrom(folder.file("bad.mcf")), -5000);
+    EXPECT_EQ(board.loadFrom(folder.path("bad.mcf")), -5000);
     const std::string after = config_board::stateOf(board);
     EXPECT_TRUE(after == before) << config_board::differingLines(before, after);
     // The board takes new values as before: nothing out of range stayed behind.

@@ -127,8 +127,8 @@ class ConfigMutation : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ConfigMutation, DamagedFilesLoadWholeOrNotAtAll) {
     const std::string applet = GetParam();
-    config_board::ScratchFolder folder("mutation");
-    const auto file = folder.file("variant.mcf");
+    config_board::ScratchFolder folder;
+    const auto file = folder.path("variant.mcf");
     orvo::sim::board::resetSimulation();
     orvo::sim::board::setJournalEnabled(false);
 

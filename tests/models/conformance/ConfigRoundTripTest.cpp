@@ -122,9 +122,9 @@ class ConfigRoundTrip : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ConfigRoundTrip, EverySavedValueComesBackWhole) {
     const std::string applet = GetParam();
-    config_board::ScratchFolder folder("round-trip");
-    const auto first = folder.file("first.mcf");
-    const auto second = folder.file("second.mcf");
+    config_board::ScratchFolder folder;
+    const auto first = folder.path("first.mcf");
+    const auto second = folder.path("second.mcf");
 
     orvo::sim::board::resetSimulation();
     orvo::sim::board::setJournalEnabled(false);   // thousands of boards: nothing to journal
