@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "sim/gdxrt/gdxrt.h"
-#include "sim/orvo_hw/orvo_hw.h"
+#include "interfaces/gdxrt.h"
+#include "interfaces/orvo_hw.h"
 
 namespace orvo::sdk {
 

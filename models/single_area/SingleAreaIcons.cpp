@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "models/common/AppletIcon.h"
+#include "models/common/engine/AppletIcon.h"
 #include "models/single_area/SingleAreaApplet.h"
 
 namespace orvo::models::single_area {

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "models/common/AppletIcon.h"
+#include "models/common/engine/AppletIcon.h"
 #include "models/single_line/SingleLineApplet.h"
 
 namespace orvo::models::single_line {

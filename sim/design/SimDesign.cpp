@@ -1,7 +1,7 @@
 #include "sim/design/SimDesign.h"
 
 #include "framework/info/ParameterInfoNode.h"
-#include "sim/gdxrt/gdxrt.h"
+#include "interfaces/gdxrt.h"
 
 #include <cstring>
 #include <deque>

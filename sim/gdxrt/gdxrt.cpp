@@ -1,5 +1,5 @@
 // The runtime stand-in: designs loaded from image files or memory, and their registers and events.
-#include "sim/gdxrt/gdxrt.h"
+#include "interfaces/gdxrt.h"
 
 #include "sim/design/DesignImage.h"
 #include "sim/gdxrt/GdxrtSim.h"

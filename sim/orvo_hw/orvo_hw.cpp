@@ -1,5 +1,5 @@
 // The register library stand-in: a board handle leads to the design the SDK opened on it.
-#include "sim/orvo_hw/orvo_hw.h"
+#include "interfaces/orvo_hw.h"
 
 #include "sim/design/SimDesign.h"
 

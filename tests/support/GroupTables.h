@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoTree.h"
-#include "models/common/FgParameterRow.h"
+#include "models/common/engine/FgParameterRow.h"
 #include "models/common/engine/Group.h"
 #include "models/common/engine/InfoExport.h"
 #include "models/common/engine/InfoTreeEngine.h"

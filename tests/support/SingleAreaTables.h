@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "models/common/FgParameterRow.h"
+#include "models/common/engine/FgParameterRow.h"
 #include "models/common/engine/InfoExport.h"
 #include "models/common/engine/InfoTreeEngine.h"
 #include "models/single_area/SingleAreaApplet.h"

@@ -51,16 +51,6 @@ inline constexpr std::array<EnumRow, 2> kLutImplementationRows{{
     {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
 }};
 
-// Content parameters of the tables (names less `Device1_Process<n>_`), in the order a rewrite of
-// all tables writes them; each takes a field-access record (type code 4096) or, for one entry,
-// an indexed value (type code 4098).
-inline constexpr std::array<std::string_view, 3> kColourLutContentParams{{
-    "LookupTable_R_LUTcontent",
-    "LookupTable_G_LUTcontent",
-    "LookupTable_B_LUTcontent",
-}};
-inline constexpr std::string_view kGrayLutContentParam = "LookupTable_LookupTable_LUTcontent";
-
 // ---- Processing -------------------------------------------------------------------------------
 
 inline constexpr double kProcessingOffsetMin = -1.0;

@@ -12,8 +12,8 @@
 #include <cstring>
 #include <type_traits>
 
-#include "models/common/GetterForm.h"
-#include "models/common/PortContext.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/PortContext.h"
 
 namespace orvo::models {
 

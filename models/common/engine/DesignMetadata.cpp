@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "models/common/GetterForm.h"
-#include "models/common/PortContext.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/PortContext.h"
 
 namespace orvo::models {
 namespace {

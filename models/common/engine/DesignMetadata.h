@@ -11,17 +11,37 @@
 // Texts from the design are untrusted: counts take digits only and never exceed the tables they
 // fill or the entries actually read; names and paths are copied with a bound.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/calc/OutputFormat.h"
-#include "models/common/forms/FormValues.h"
 
 namespace orvo::models {
 
 inline constexpr std::int32_t kErrorMetadata = -2031;
+
+inline constexpr std::int32_t kDebugEntryInject = 0;
+inline constexpr std::int32_t kDebugEntryInjectMonitor = 1;
+inline constexpr std::size_t kMaxDebugEntries = 16;
+inline constexpr std::size_t kDebugTextSize = 128;  // 127 characters and the terminator
+
+// One debug point a design offers in a camera process: a place in the image pipeline where
+// pixel data can be injected (Inject) and, for InjectMonitor entries, also observed.
+struct DebugEntry {
+    std::int32_t type = kDebugEntryInject;
+    char name[kDebugTextSize] = {};
+    char path[kDebugTextSize] = {};
+};
+
+// Entries 0 to count - 1 are filled; the others stay empty (type Inject, empty texts).
+struct DebugEntryTable {
+    std::int32_t count = 0;
+    std::array<DebugEntry, kMaxDebugEntries> entries{};
+};
+
 
 // One output-format text of a design and what it stands for.
 struct FormatText {

@@ -23,10 +23,10 @@
 #include <string_view>
 #include <vector>
 
-#include "models/common/DesignParameterRow.h"
-#include "models/common/EventRegistry.h"
-#include "models/common/PortContext.h"
-#include "models/common/TableEdits.h"
+#include "models/common/engine/DesignParameterRow.h"
+#include "models/common/engine/EventRegistry.h"
+#include "models/common/engine/PortContext.h"
+#include "models/common/engine/TableEdits.h"
 #include "models/common/engine/FgRow.h"
 
 namespace orvo::models {

@@ -32,8 +32,8 @@
 #include "framework/applet/AppletDefinition.h"
 #include "framework/applet/FgZtWrapper.h"
 #include "framework/files/ConfigStore.h"
-#include "models/common/DesignAccessor.h"
-#include "models/common/ParameterRegistry.h"
+#include "models/common/engine/DesignAccessor.h"
+#include "models/common/engine/ParameterRegistry.h"
 #include "models/common/engine/Group.h"
 #include "models/common/engine/Port.h"
 

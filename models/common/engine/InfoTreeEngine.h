@@ -19,7 +19,7 @@
 
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/info/ParameterInfoTree.h"
-#include "models/common/ParameterRegistry.h"
+#include "models/common/engine/ParameterRegistry.h"
 #include "models/common/engine/GroupApplet.h"
 
 namespace orvo::models {

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "models/common/PortContext.h"
+#include "models/common/engine/PortContext.h"
 #include "models/common/engine/Group.h"
 
 namespace orvo::models {

@@ -13,8 +13,8 @@
 #include <cstring>
 
 #include "framework/files/ConfigText.h"
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/engine/FgRow.h"
 #include "models/common/engine/Port.h"
 

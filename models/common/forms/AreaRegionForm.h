@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/DramCapacity.h"
 #include "models/common/calc/OutputFormat.h"

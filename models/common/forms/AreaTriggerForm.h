@@ -19,8 +19,8 @@
 
 #include "framework/core/PreciseDelay.h"
 #include "framework/info/NodeFields.h"
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CalcErrors.h"
 #include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"

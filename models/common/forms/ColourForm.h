@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "models/common/SetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/ImageSelector.h"
 #include "models/common/engine/Port.h"

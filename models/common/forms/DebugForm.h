@@ -12,8 +12,8 @@
 
 #include "framework/info/NodeFields.h"
 #include "framework/sdk/SdkFunctionTable.h"
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CommonEnumRows.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/InfoTreeEngine.h"

@@ -14,6 +14,7 @@
 
 #include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/common/calc/OutputFormat.h"
+#include "models/common/engine/DesignMetadata.h"
 
 namespace orvo::models {
 
@@ -90,25 +91,6 @@ struct ColourValues {
     double scalingFactorBlue = 0.0;
     // The pattern last handed to the Bayer phase (not the FG_BAYERINIT shadow value).
     std::uint32_t bayerStartPattern = 0;
-};
-
-inline constexpr std::int32_t kDebugEntryInject = 0;
-inline constexpr std::int32_t kDebugEntryInjectMonitor = 1;
-inline constexpr std::size_t kMaxDebugEntries = 16;
-inline constexpr std::size_t kDebugTextSize = 128;  // 127 characters and the terminator
-
-// One debug point a design offers in a camera process: a place in the image pipeline where
-// pixel data can be injected (Inject) and, for InjectMonitor entries, also observed.
-struct DebugEntry {
-    std::int32_t type = kDebugEntryInject;
-    char name[kDebugTextSize] = {};
-    char path[kDebugTextSize] = {};
-};
-
-// Entries 0 to count - 1 are filled; the others stay empty (type Inject, empty texts).
-struct DebugEntryTable {
-    std::int32_t count = 0;
-    std::array<DebugEntry, kMaxDebugEntries> entries{};
 };
 
 struct DebugValues {

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/ImageTrigger.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"

@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-#include "models/common/SetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/ImageTrigger.h"
 #include "models/common/engine/DesignSlots.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/RegionOfInterest.h"
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/Group.h"

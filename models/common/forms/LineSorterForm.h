@@ -9,8 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "models/common/GetterForm.h"
-#include "models/common/PortContext.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/PortContext.h"
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/DesignSlots.h"
 #include "models/common/engine/Port.h"

@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/LineTrigger.h"
 #include "models/common/engine/Group.h"
 #include "models/common/engine/Port.h"

@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/SignalRouting.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"

@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "framework/info/NodeFields.h"
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"

@@ -9,8 +9,8 @@
 #include <iterator>
 #include <span>
 
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CalcErrors.h"
 #include "models/common/calc/DramCapacity.h"
 #include "models/common/engine/Port.h"

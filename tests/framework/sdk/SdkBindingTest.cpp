@@ -15,7 +15,7 @@
 #include "framework/platform/Platform.h"
 #include "sim/design/SimDesign.h"
 #include "sim/gdxrt/GdxrtSim.h"
-#include "sim/gdxrt/gdxrt.h"
+#include "interfaces/gdxrt.h"
 #include "sim/log_relay/LogRelayControl.h"
 #include "tests/framework/sdk/FakeSdkState.h"
 

@@ -1,7 +1,7 @@
 // The icon generator: a valid PNG file image (checked with an independent inflater and CRC),
 // the pixels the pattern describes, and exact padding.
 
-#include "models/common/AppletIcon.h"
+#include "models/common/engine/AppletIcon.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,13 +1,13 @@
 // The one accessor form and the start-up id binding, against a fake SDK.
 
-#include "models/common/DesignAccessor.h"
+#include "models/common/engine/DesignAccessor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "models/common/DesignIdBinding.h"
+#include "models/common/engine/DesignIdBinding.h"
 #include "tests/models/common/RecordingLog.h"
 
 namespace orvo::models {

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "models/common/DiagnosticLog.h"
+#include "models/common/engine/DiagnosticLog.h"
 
 namespace orvo::models::testing {
 

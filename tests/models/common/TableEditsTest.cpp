@@ -1,6 +1,6 @@
 // Member tables are the reference table plus edits; a wrong edit is a data fault that must show.
 
-#include "models/common/TableEdits.h"
+#include "models/common/engine/TableEdits.h"
 
 #include <gtest/gtest.h>
 

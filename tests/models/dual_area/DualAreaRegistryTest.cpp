@@ -1,7 +1,7 @@
 // The FG parameter registry of the dual-area applets: fixed tables, DRA_ registers, DZTA_ design
 // parameters from inspect.conf and the SDK's tree, indexes and descriptions.
 
-#include "models/common/ParameterRegistry.h"
+#include "models/common/engine/ParameterRegistry.h"
 
 #include <gtest/gtest.h>
 

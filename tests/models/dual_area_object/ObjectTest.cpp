@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "models/common/LibraryLocation.h"
+#include "models/common/engine/LibraryLocation.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/models/dual_area_object/ObjectFixture.h"
 

@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "models/common/GetterForm.h"
-#include "models/common/SetterForm.h"
+#include "models/common/engine/GetterForm.h"
+#include "models/common/engine/SetterForm.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "models/common/LibraryLocation.h"
+#include "models/common/engine/LibraryLocation.h"
 
 namespace orvo::models::dual_line {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "models/common/ParameterRegistry.h"
+#include "models/common/engine/ParameterRegistry.h"
 #include "models/dual_line/DualLineGroup.h"
 
 namespace orvo::models::dual_line {

@@ -1,5 +1,5 @@
 // The runtime stand-in: designs from memory and from files, registers, events, releases.
-#include "sim/gdxrt/gdxrt.h"
+#include "interfaces/gdxrt.h"
 
 #include "sim/design/DesignImage.h"
 #include "sim/gdxrt/GdxrtSim.h"

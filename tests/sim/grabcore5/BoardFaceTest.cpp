@@ -5,7 +5,7 @@
 #include "framework/platform/Platform.h"
 #include "sim/gdxrt/GdxrtSim.h"
 #include "sim/grabcore5/SimBoard.h"
-#include "sim/orvo_hw/orvo_hw.h"
+#include "interfaces/orvo_hw.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "sim/grabcore5/grabcore5.h"
 
 #include "sim/grabcore5/SimBoard.h"
-#include "sim/orvo_hw/orvo_hw.h"
+#include "interfaces/orvo_hw.h"
 
 #include <gtest/gtest.h>
 

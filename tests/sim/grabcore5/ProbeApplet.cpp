@@ -3,7 +3,7 @@
 // forwards a few calls, so that tests see both faces of the SDK at work.
 #include "framework/platform/Platform.h"
 #include "probe_design.h"
-#include "sim/gdxrt/gdxrt.h"
+#include "interfaces/gdxrt.h"
 
 #include <cstdint>
 #include <cstring>

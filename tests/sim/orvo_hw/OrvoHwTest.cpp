@@ -1,5 +1,5 @@
 // The register library reaches the registers of the design that is open on a board handle.
-#include "sim/orvo_hw/orvo_hw.h"
+#include "interfaces/orvo_hw.h"
 
 #include "sim/design/SimDesign.h"
 

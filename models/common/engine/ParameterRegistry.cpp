@@ -1,4 +1,4 @@
-#include "models/common/ParameterRegistry.h"
+#include "models/common/engine/ParameterRegistry.h"
 
 #include <algorithm>
 #include <cctype>

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "framework/core/ValueRecords.h"
-#include "models/common/PortContext.h"
+#include "models/common/engine/PortContext.h"
 
 namespace orvo::models {
 

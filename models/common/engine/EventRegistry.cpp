@@ -1,4 +1,4 @@
-#include "models/common/EventRegistry.h"
+#include "models/common/engine/EventRegistry.h"
 
 #include <algorithm>
 #include <bit>

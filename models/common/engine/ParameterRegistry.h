@@ -25,9 +25,9 @@
 #include <string_view>
 #include <vector>
 
-#include "models/common/DiagnosticLog.h"
-#include "models/common/EventRegistry.h"
-#include "models/common/FgParameterRow.h"
+#include "models/common/engine/DiagnosticLog.h"
+#include "models/common/engine/EventRegistry.h"
+#include "models/common/engine/FgParameterRow.h"
 
 namespace orvo::info {
 struct ParameterInfoNode;

@@ -1,4 +1,4 @@
-#include "models/common/AppletIcon.h"
+#include "models/common/engine/AppletIcon.h"
 
 #include <array>
 #include <stdexcept>

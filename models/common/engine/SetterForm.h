@@ -22,7 +22,7 @@
 #include <span>
 #include <utility>
 
-#include "models/common/PortContext.h"
+#include "models/common/engine/PortContext.h"
 #include "models/common/calc/CalcErrors.h"
 #include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/EnumRow.h"

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-#include "models/common/DiagnosticLog.h"
+#include "models/common/engine/DiagnosticLog.h"
 
 namespace orvo::models {
 

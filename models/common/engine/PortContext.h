@@ -19,7 +19,7 @@
 #include "framework/core/ValueRecords.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/sdk/SdkBinding.h"
-#include "models/common/DesignAccessor.h"
+#include "models/common/engine/DesignAccessor.h"
 #include "models/common/calc/EnumRow.h"
 #include "models/common/calc/RegionOfInterest.h"
 #include "models/common/calc/TapGeometrySorter.h"

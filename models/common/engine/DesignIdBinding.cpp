@@ -1,4 +1,4 @@
-#include "models/common/DesignIdBinding.h"
+#include "models/common/engine/DesignIdBinding.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#ifndef ORVO_SIM_ORVO_HW_H
-#define ORVO_SIM_ORVO_HW_H
+#ifndef ORVO_INTERFACES_ORVO_HW_H
+#define ORVO_INTERFACES_ORVO_HW_H
 /* The board's register library: reads and writes the registers of the design opened on a board.
  * `board` is the SDK's board handle (the one the SDK passed to the applet's Std_entry). On Windows
  * the applets import these by ordinal; the ordinal stands beside each. */
@@ -36,4 +36,4 @@ ORVO_HW_API int32_t orvo_hw_readRegister(void* board, int32_t registerId, uint64
 }
 #endif
 
-#endif /* ORVO_SIM_ORVO_HW_H */
+#endif /* ORVO_INTERFACES_ORVO_HW_H */

@@ -1,4 +1,4 @@
-#include "models/common/LibraryLocation.h"
+#include "models/common/engine/LibraryLocation.h"
 
 #include "framework/platform/Platform.h"
 

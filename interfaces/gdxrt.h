@@ -1,5 +1,5 @@
-#ifndef ORVO_SIM_GDXRT_H
-#define ORVO_SIM_GDXRT_H
+#ifndef ORVO_INTERFACES_GDXRT_H
+#define ORVO_INTERFACES_GDXRT_H
 /* The hardware-applet runtime: loads a design image, releases it, and answers the design's
  * registers and events. On Windows the applets import these functions by ordinal; the ordinal of
  * each stands beside it. A design handle is opaque; a handle the runtime does not know is refused
@@ -75,4 +75,4 @@ GDXRT_API int32_t gdxrt_registerFlags(void* design, int32_t registerId);
 }
 #endif
 
-#endif /* ORVO_SIM_GDXRT_H */
+#endif /* ORVO_INTERFACES_GDXRT_H */

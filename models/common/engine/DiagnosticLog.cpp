@@ -1,4 +1,4 @@
-#include "models/common/DiagnosticLog.h"
+#include "models/common/engine/DiagnosticLog.h"
 
 #include "framework/core/Logger.h"
 

@@ -13,8 +13,8 @@
 #include <functional>
 #include <span>
 
-#include "models/common/DesignParameterRow.h"
-#include "models/common/DiagnosticLog.h"
+#include "models/common/engine/DesignParameterRow.h"
+#include "models/common/engine/DiagnosticLog.h"
 
 namespace orvo::models {
 
