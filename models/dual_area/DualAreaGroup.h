@@ -51,7 +51,6 @@ using InfoCategory = AreaCategory;
 std::span<const DualAreaRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions();
-std::span<const FgConstantRow> infoConstantRows();
 // Two blocks of 32 rows {design event name, SDK event name}, one per camera port (DualAreaEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 

@@ -12,7 +12,7 @@ std::span<const DualAreaRow> referenceRows() { return area::referenceRows<DualAr
 const GroupDefinition<DualAreaGroup>& DualAreaGroup::definition() {
     static const GroupDefinition<DualAreaGroup> group{
         2, referenceRows(), referenceDesignRows(), area::kTreeOrder, area::kConfigOrder, area::kDefaultOrder,
-        area::kAreaCategories, area::kDependents<DualAreaGroup>, sdkEventBlocks(), infoConstantRows(),
+        area::kAreaCategories, area::kDependents<DualAreaGroup>, sdkEventBlocks(),
         memberDefinitions()};
     return group;
 }

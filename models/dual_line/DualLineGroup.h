@@ -62,7 +62,6 @@ using InfoCategory = LineCategory;
 std::span<const DualLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<DualLineGroup>> memberDefinitions();
-std::span<const FgConstantRow> infoConstantRows();
 // Two blocks of 31 rows {design event name, SDK event name}, one per camera port (DualLineEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 

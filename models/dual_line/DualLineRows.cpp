@@ -293,7 +293,7 @@ std::span<const DualLineRow> referenceRows() { return kRows; }
 const GroupDefinition<DualLineGroup>& DualLineGroup::definition() {
     static const GroupDefinition<DualLineGroup> group{
         2, kRows, referenceDesignRows(), kTreeOrder, kConfigOrder, kDefaultOrder, kLineCategories, kDependents,
-        sdkEventBlocks(), infoConstantRows(), memberDefinitions()};
+        sdkEventBlocks(), memberDefinitions()};
     return group;
 }
 

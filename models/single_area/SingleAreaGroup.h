@@ -56,7 +56,6 @@ using SingleAreaRow = Row<SingleAreaGroup>;
 std::span<const SingleAreaRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions();
-std::span<const FgConstantRow> infoConstantRows();
 // One block of 32 rows {design event name, SDK event name} (SingleAreaEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 

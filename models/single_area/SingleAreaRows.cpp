@@ -42,7 +42,7 @@ const GroupDefinition<SingleAreaGroup>& SingleAreaGroup::definition() {
     // One camera port; the constants Info answers are the entries of the members' value lists.
     static const GroupDefinition<SingleAreaGroup> group{
         1, referenceRows(), referenceDesignRows(), area::kTreeOrder, area::kConfigOrder, area::kDefaultOrder,
-        area::kAreaCategories, area::kDependents<SingleAreaGroup>, sdkEventBlocks(), {}, memberDefinitions()};
+        area::kAreaCategories, area::kDependents<SingleAreaGroup>, sdkEventBlocks(), memberDefinitions()};
     return group;
 }
 

@@ -69,7 +69,6 @@ using SingleLineRow = Row<SingleLineGroup>;
 std::span<const SingleLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions();
-std::span<const FgConstantRow> infoConstantRows();
 // One block of 31 rows {design event name, SDK event name} (SingleLineEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 

@@ -1,6 +1,6 @@
 // The members of the single-line group: Cap_SoloMaxStripMosaic_RG_GB is the reference (its rows
 // as they stand); the other five are its rows plus their edits. Each member's identity (Info
-// texts and numbers), constants, edits and Info constants stand here and nowhere else.
+// texts and numbers), constants and edits stand here and nowhere else.
 
 #include <array>
 #include <limits>
@@ -324,137 +324,6 @@ const RowInsertion<DesignParameterRow> kMaxLumaDesignInserted[] = {
 };
 
 
-// ---- Info constants ----------------------------------------------------------------------------
-
-// The FG constants of Cap_SoloMaxStripMosaic_RG_GB, each name once, in the order of its first
-// entry: general values, camera types, tap geometries, vantage points, format, simulator, Bayer
-// patterns, sampling rates, lookup tables, line and image trigger, shaft encoder, signal sources,
-// legacy CC codes.
-const FgConstantRow kConstants[] = {
-    {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_INITIALIZE", 0},
-    {"FG_POCL_CONNECTION_SENSE", 1}, {"FG_POCL_WAIT_FOR_CONNECTION", 6}, {"FG_POCL_CAMERA_DETECTED", 2},
-    {"FG_POCL_CAMERA_CLOCK_DETECTED", 3}, {"FG_CL_WAIT_FOR_CONNECTION", 7}, {"FG_CL_CAMERA_DETECTED", 4},
-    {"FG_CL_CAMERA_CLOCK_DETECTED", 5}, {"FG_POCL_DISABLED", 8}, {"FG_CL_FULL_8_TAP_8_BIT", 308},
-    {"FG_CL_FULL_10_TAP_8_BIT", 310}, {"FG_CL_FULL_8_TAP_10_BIT", 311}, {"FG_APPLY", 1}, {"FG_ENDOFLINE", 0},
-    {"FG_ENDOFFRAME", 1}, {"FG_GEOMETRY_1X8", 0x01800000}, {"FG_GEOMETRY_1X10", 0x01A00000},
-    {"FG_GEOMETRY_4X2", 0x04200000}, {"FG_GEOMETRY_4X2E", 0x04210000}, {"FG_GEOMETRY_5X2", 0x05200000},
-    {"FG_GEOMETRY_8X", 0x08100000}, {"FG_GEOMETRY_10X", 0x0A100000}, {"FG_VANTAGEPOINT_TOP_LEFT", 0},
-    {"FG_VANTAGEPOINT_TOP_RIGHT", 1}, {"FG_COL24", 2}, {"FG_CAMPORT", 0}, {"FG_CAMERASIMULATOR", 1},
-    {"FG_HORIZONTAL", 1}, {"FG_VERTICAL", 2}, {"FG_DIAGONAL", 3}, {"FG_PIXEL_FREQUENCY", 0}, {"FG_LINERATE", 1},
-    {"FG_FRAMERATE", 2}, {"SIMULATION_FREE_RUN", 0}, {"RISING_EDGE_TRIGGERS_LINE", 8},
-    {"RISING_EDGE_TRIGGERS_FRAME", 9}, {"GreenFollowedByRed", 3}, {"GreenFollowedByBlue", 0},
-    {"RedFollowedByGreen", 2}, {"BlueFollowedByGreen", 1}, {"FG_SINGLE", 1}, {"FG_DOUBLE", 2},
-    {"LUT_TYPE_PROCESSING", 3}, {"LUT_TYPE_CUSTOM", 0}, {"LUT_IMPLEMENTATION_FULL_LUT", 0},
-    {"LUT_IMPLEMENTATION_KNEELUT", 1}, {"GRABBER_CONTROLLED", 1}, {"ASYNC_TRIGGER", 2},
-    {"GRABBER_CONTROLLED_GATED", 6}, {"ASYNC_GATED", 5}, {"TRGINSRC_GPI_0", 0}, {"TRGINSRC_GPI_1", 1},
-    {"TRGINSRC_GPI_2", 2}, {"TRGINSRC_GPI_3", 3}, {"TRGINSRC_GPI_4", 4}, {"TRGINSRC_GPI_5", 5},
-    {"TRGINSRC_GPI_6", 6}, {"TRGINSRC_GPI_7", 7}, {"TRGINSRC_FRONT_GPI_0", 16}, {"TRGINSRC_FRONT_GPI_1", 17},
-    {"TRGINSRC_FRONT_GPI_2", 18}, {"TRGINSRC_FRONT_GPI_3", 19}, {"HIGH_ON_ZERO_LOW", 1}, {"HIGH_ON_ZERO_HIGH", 0},
-    {"FILTER_X1", 1}, {"FILTER_X2", 2}, {"FILTER_X4", 3}, {"SOURCE_A", 0}, {"SOURCE_B", 1}, {"FG_LOW", 0},
-    {"FG_HIGH", 1}, {"FREE_RUN", 0}, {"ASYNC_TRIGGER_MULTIFRAME", 8}, {"ASYNC_GATED_MULTIFRAME", 6},
-    {"CAMERA_FVAL_MULTIFRAME", 9}, {"IS_BUSY", 1}, {"IS_NOT_BUSY", 0}, {"TRGINSOFTWARE", -1}, {"GND", 4},
-    {"VCC", 5}, {"FG_SIGNAL_CAM0_EXSYNC", 2000}, {"FG_SIGNAL_CAM0_EXSYNC2", 2001}, {"FG_SIGNAL_CAM0_FLASH", 2002},
-    {"FG_SIGNAL_CAM0_LVAL", 2007}, {"FG_SIGNAL_CAM0_FVAL", 2008}, {"FG_SIGNAL_GPI_0", 1001},
-    {"FG_SIGNAL_GPI_1", 1011}, {"FG_SIGNAL_GPI_2", 1021}, {"FG_SIGNAL_GPI_3", 1031}, {"FG_SIGNAL_GPI_4", 1041},
-    {"FG_SIGNAL_GPI_5", 1051}, {"FG_SIGNAL_GPI_6", 1061}, {"FG_SIGNAL_GPI_7", 1071},
-    {"FG_SIGNAL_FRONT_GPI_0", 1081}, {"FG_SIGNAL_FRONT_GPI_1", 1091}, {"FG_SIGNAL_FRONT_GPI_2", 1101},
-    {"FG_SIGNAL_FRONT_GPI_3", 1111}, {"FG_SIGNAL_CAM0_LINE_START", 2100}, {"FG_SIGNAL_CAM0_LINE_END", 2101},
-    {"FG_SIGNAL_CAM0_FRAME_START", 2102}, {"FG_SIGNAL_CAM0_FRAME_END", 2103}, {"CC_EXSYNC", 0},
-    {"CC_NOT_EXSYNC", 6}, {"CC_PRESCALER", 1}, {"CC_NOT_PRESCALER", 7}, {"CC_STROBEPULSE", 2},
-    {"CC_NOT_STROBEPULSE", 8}, {"CC_GND", 4}, {"CC_VCC", 5}, {"CC_GPI_0", 1001}, {"CC_NOT_GPI_0", 1000},
-    {"CC_GPI_1", 1011}, {"CC_NOT_GPI_1", 1010}, {"CC_GPI_2", 1021}, {"CC_NOT_GPI_2", 1020}, {"CC_GPI_3", 1031},
-    {"CC_NOT_GPI_3", 1030}, {"CC_GPI_4", 1041}, {"CC_NOT_GPI_4", 1040}, {"CC_GPI_5", 1051}, {"CC_NOT_GPI_5", 1050},
-    {"CC_GPI_6", 1061}, {"CC_NOT_GPI_6", 1060}, {"CC_GPI_7", 1071}, {"CC_NOT_GPI_7", 1070},
-    {"CC_FRONT_GPI_0", 1081}, {"CC_NOT_FRONT_GPI_0", 1080}, {"CC_FRONT_GPI_1", 1091}, {"CC_NOT_FRONT_GPI_1", 1090},
-    {"CC_FRONT_GPI_2", 1101}, {"CC_NOT_FRONT_GPI_2", 1100}, {"CC_FRONT_GPI_3", 1111}, {"CC_NOT_FRONT_GPI_3", 1110},
-    {"FG_OTHER", -1},
-};
-static_assert(std::size(kConstants) == 138);
-
-// RB/GG: no 10-bit Full type; the line-pair Bayer patterns in place of the mosaic ones.
-constexpr std::string_view kRbGgConstantsRemoved[] = {"FG_CL_FULL_8_TAP_10_BIT", "GreenFollowedByRed",
-                                                      "GreenFollowedByBlue", "RedFollowedByGreen",
-                                                      "BlueFollowedByGreen"};
-const FgConstantRow kLinePairPatterns[] = {
-    {"GreenLineFollowedByRedBlueLine", 12}, {"GreenLineFollowedByBlueRedLine", 13},
-    {"RedBlueLineFollowedByGreenLine", 10}, {"BlueRedLineFollowedByGreenLine", 11},
-};
-const RowInsertion<FgConstantRow> kRbGgConstantsInserted[] = {
-    {"RISING_EDGE_TRIGGERS_FRAME", kLinePairPatterns},
-};
-
-
-const FgConstantRow kRgbGeometries[] = {
-    {"FG_GEOMETRY_1X", 0x01100000},   {"FG_GEOMETRY_1X2", 0x01200000},  {"FG_GEOMETRY_1X3", 0x01300000},
-    {"FG_GEOMETRY_1X4", 0x01400000},  {"FG_GEOMETRY_2X", 0x02100000},   {"FG_GEOMETRY_2XE", 0x02110000},
-    {"FG_GEOMETRY_2XM", 0x02120000},  {"FG_GEOMETRY_2X2", 0x02200000},  {"FG_GEOMETRY_2X2E", 0x02210000},
-    {"FG_GEOMETRY_2X2M", 0x02220000}, {"FG_GEOMETRY_4X", 0x04100000},
-};
-// Full RGB.
-constexpr std::string_view kMaxTriConstantsRemoved[] = {"FG_CL_FULL_8_TAP_8_BIT", "FG_CL_FULL_10_TAP_8_BIT", "FG_CL_FULL_8_TAP_10_BIT", "FG_GEOMETRY_1X8", "FG_GEOMETRY_1X10", "FG_GEOMETRY_4X2", "FG_GEOMETRY_4X2E", "FG_GEOMETRY_5X2", "FG_GEOMETRY_8X", "FG_GEOMETRY_10X",
-                                                        "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
-const FgConstantRow kFullRgbTypes[] = {
-    {"FG_CL_FULL_8_TAP_RGB_24", 320}, {"FG_CL_FULL_10_TAP_RGB_24", 321}, {"FG_CL_FULL_8_TAP_RGB_30", 322},
-};
-const FgConstantRow kMaxTriFormats[] = {
-    {"FG_COL30", 5}, {"FG_COL48", 6}, {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
-};
-const RowInsertion<FgConstantRow> kMaxTriConstantsInserted[] = {
-    {"FG_POCL_DISABLED", kFullRgbTypes},
-    {"FG_ENDOFFRAME", kRgbGeometries},
-    {"FG_COL24", kMaxTriFormats},
-};
-
-// Medium RGB.
-const FgConstantRow kMediumRgbTypes[] = {
-    {"FG_CL_MEDIUM_RGB_24", 214}, {"FG_CL_MEDIUM_RGB_30", 216}, {"FG_CL_MEDIUM_RGB_36", 218},
-};
-const FgConstantRow kMidTriFormats[] = {
-    {"FG_COL30", 5},        {"FG_COL36", 7},         {"FG_COL48", 6},
-    {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
-};
-const RowInsertion<FgConstantRow> kMidTriConstantsInserted[] = {
-    {"FG_POCL_DISABLED", kMediumRgbTypes},
-    {"FG_ENDOFFRAME", kRgbGeometries},
-    {"FG_COL24", kMidTriFormats},
-};
-
-// Medium gray: five Medium types, the RGB geometries with 3X, 4XE, 4X2 and 4X2E, gray formats.
-constexpr std::string_view kMidLumaConstantsRemoved[] = {"FG_CL_FULL_8_TAP_8_BIT", "FG_CL_FULL_10_TAP_8_BIT", "FG_CL_FULL_8_TAP_10_BIT", "FG_GEOMETRY_1X8", "FG_GEOMETRY_1X10", "FG_GEOMETRY_4X2", "FG_GEOMETRY_4X2E", "FG_GEOMETRY_5X2", "FG_GEOMETRY_8X", "FG_GEOMETRY_10X", "FG_COL24",
-                                                         "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
-const FgConstantRow kMediumGrayTypes[] = {
-    {"FG_CL_MEDIUM_4_TAP_8_BIT", 208},  {"FG_CL_MEDIUM_4_TAP_10_BIT", 210}, {"FG_CL_MEDIUM_4_TAP_12_BIT", 212},
-    {"FG_CL_MEDIUM_3_TAP_10_BIT", 219}, {"FG_CL_MEDIUM_3_TAP_12_BIT", 220},
-};
-const FgConstantRow kMediumGrayGeometries[] = {
-    {"FG_GEOMETRY_1X", 0x01100000},   {"FG_GEOMETRY_1X2", 0x01200000},  {"FG_GEOMETRY_1X3", 0x01300000},
-    {"FG_GEOMETRY_1X4", 0x01400000},  {"FG_GEOMETRY_2X", 0x02100000},   {"FG_GEOMETRY_2XE", 0x02110000},
-    {"FG_GEOMETRY_2XM", 0x02120000},  {"FG_GEOMETRY_2X2", 0x02200000},  {"FG_GEOMETRY_2X2E", 0x02210000},
-    {"FG_GEOMETRY_2X2M", 0x02220000}, {"FG_GEOMETRY_3X", 0x03100000},   {"FG_GEOMETRY_4X", 0x04100000},
-    {"FG_GEOMETRY_4XE", 0x04110000},  {"FG_GEOMETRY_4X2", 0x04200000},  {"FG_GEOMETRY_4X2E", 0x04210000},
-};
-const FgConstantRow kMidLumaFormats[] = {
-    {"FG_GRAY", 3},         {"FG_GRAY10", 21},       {"FG_GRAY12", 22},
-    {"FG_GRAY16", 1},       {"FG_LEFT_ALIGNED", 1},  {"FG_RIGHT_ALIGNED", 0},
-    {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
-};
-const RowInsertion<FgConstantRow> kMidLumaConstantsInserted[] = {
-    {"FG_POCL_DISABLED", kMediumGrayTypes},
-    {"FG_ENDOFFRAME", kMediumGrayGeometries},
-    {"FG_VANTAGEPOINT_TOP_RIGHT", kMidLumaFormats},
-};
-
-// Full gray: the reference's types and geometries, gray formats.
-constexpr std::string_view kMaxLumaConstantsRemoved[] = {"FG_COL24", "GreenFollowedByRed", "GreenFollowedByBlue", "RedFollowedByGreen", "BlueFollowedByGreen", "FG_SINGLE", "FG_DOUBLE"};
-const FgConstantRow kMaxLumaFormats[] = {
-    {"FG_GRAY", 3}, {"FG_GRAY16", 1}, {"FG_GRAY10", 21},
-    {"FG_LEFT_ALIGNED", 1}, {"FG_RIGHT_ALIGNED", 0}, {"FG_CUSTOM_BIT_SHIFT_MODE", 2},
-};
-const RowInsertion<FgConstantRow> kMaxLumaConstantsInserted[] = {
-    {"FG_VANTAGEPOINT_TOP_RIGHT", kMaxLumaFormats},
-};
-
-
 // ---- Constants and identities --------------------------------------------------------------------
 
 // Across the line: minimum sensor width and width, step of width and X offset, line limit; along
@@ -557,8 +426,7 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                 A::kMaxMosaicRbGg),
          .constants = kRbGgConstants,
          .rows = {{}, {}, kRbGgPatches},
-         .designRows = {kRbGgDesignRemoved, kRbGgDesignInserted},
-         .infoConstants = {kRbGgConstantsRemoved, kRbGgConstantsInserted}},
+         .designRows = {kRbGgDesignRemoved, kRbGgDesignInserted}},
         {.identity = identityOf({"Cap_SoloMaxStripTri", "2.1.1.9", "2.1.1.9.20180718.094429", "1.9",
                                  "Advanced Snapforms with 10Bit image processing per component, white balancing and "
                                  "lookup table for one Camera Link FULL configuration RGB line scan camera.",
@@ -569,8 +437,7 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                 A::kMaxTri),
          .constants = kMaxTriConstants,
          .rows = {kMaxTriRemoved, kAlignmentInserted, kMaxTriPatches},
-         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted},
-         .infoConstants = {kMaxTriConstantsRemoved, kMaxTriConstantsInserted}},
+         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted}},
         // Its description speaks of a Full camera and 8-bit processing: Info answers it as written.
         {.identity = identityOf({"Cap_SoloMidStripTri", "2.1.2.1", "2.1.2.1.20180718.095744", "2.1",
                                  "Advanced Snapforms with 8Bit image processing per component, white balancing and "
@@ -582,8 +449,7 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                 A::kMidTri),
          .constants = kMidTriConstants,
          .rows = {kMidTriRemoved, kAlignmentInserted, kMidTriPatches},
-         .designRows = {kMidTriDesignRemoved, kMidTriDesignInserted},
-         .infoConstants = {kMaxTriConstantsRemoved, kMidTriConstantsInserted}},
+         .designRows = {kMidTriDesignRemoved, kMidTriDesignInserted}},
         {.identity = identityOf({"Cap_SoloMidStripLuma", "2.1.3.0", "2.1.3.0.20180718.095510", "3.0",
                                  "Advanced Snapforms with up to 12Bit image processing and lookup table for one "
                                  "Camera Link Medium grayscale line scan cameras.",
@@ -594,8 +460,7 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                 A::kMidLuma),
          .constants = kMidLumaConstants,
          .rows = {kMidLumaRemoved, kGrayInserted, kMidLumaPatches},
-         .designRows = {kMidLumaDesignRemoved, kMidLumaDesignInserted},
-         .infoConstants = {kMidLumaConstantsRemoved, kMidLumaConstantsInserted}},
+         .designRows = {kMidLumaDesignRemoved, kMidLumaDesignInserted}},
         {.identity = identityOf({"Cap_SoloMaxStripLuma", "2.1.3.0", "2.1.3.0.20180718.094156", "3.0",
                                  "Advanced Snapforms with up to 10Bit image processing and lookup table for one "
                                  "Camera Link FULL grayscale line scan cameras.",
@@ -606,13 +471,11 @@ std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
                                 A::kMaxLuma),
          .constants = kMaxLumaConstants,
          .rows = {kMaxLumaRemoved, kGrayInserted, kMaxLumaPatches},
-         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted},
-         .infoConstants = {kMaxLumaConstantsRemoved, kMaxLumaConstantsInserted}},
+         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted}},
     };
     return members;
 }
 
-std::span<const FgConstantRow> infoConstantRows() { return kConstants; }
 
 std::span<const InfoQueryRow> SingleLineGroup::infoQueries() { return kInfoQueries; }
 

@@ -313,7 +313,7 @@ const GroupDefinition<SingleLineGroup>& SingleLineGroup::definition() {
     // One camera port: DMA 0 is process 0, and the registry maps no other DMA index.
     static const GroupDefinition<SingleLineGroup> group{
         1, kRows, referenceDesignRows(), kTreeOrder, kConfigOrder, kDefaultOrder, kLineCategories, kDependents,
-        sdkEventBlocks(), infoConstantRows(), memberDefinitions()};
+        sdkEventBlocks(), memberDefinitions()};
     return group;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // A group of applets described as data: its reference applet's rows (FG parameters and design
 // parameters), the orders the system fixes apart from the rows, its info categories, the
-// updaters that follow a change, its event blocks and Info constants, and its members as edit
-// sets over the reference. The engines (value dispatch, info tree, .mcf keys, defaults, Info,
+// updaters that follow a change, its event blocks, and its members as edit sets over the
+// reference. The engines (value dispatch, info tree, .mcf keys, defaults, Info,
 // registry) read a group only through this record.
 //
 //   struct DualAreaGroup {
@@ -45,7 +45,8 @@ struct Dependent {
     void (*update)(Port<G>& port);
 };
 
-// An FG constant of an applet's Info answers (name -> value).
+// An FG constant of an applet's Info answers (name -> value): the named entries of the value lists
+// of the member's rows.
 struct FgConstantRow {
     const char* name;
     std::int32_t value;
@@ -79,7 +80,6 @@ struct MemberDefinition {
     OrderEdits treeOrder{};
     OrderEdits configOrder{};
     OrderEdits defaultOrder{};
-    RowEdits<FgConstantRow> infoConstants{};
 };
 
 template <class G>
@@ -93,9 +93,6 @@ struct GroupDefinition {
     std::span<const CategoryRow> categories;               // indexed by the group's category enum
     std::span<const std::span<const Dependent<G>>> dependents;   // lists of updaters, merged
     std::span<const std::span<const SdkEventRow>> eventBlocks;
-    // The FG constants Info answers by name; empty: each member's are the entries of its rows'
-    // value lists (the symbolic name and value of every entry, once per name).
-    std::span<const FgConstantRow> infoConstants;
     std::span<const MemberDefinition<G>> members;          // members[0]: the reference applet
 };
 
@@ -112,9 +109,7 @@ public:
           treeOrder_(present(applyOrderEdits(group.treeOrder, definition.treeOrder))),
           configOrder_(present(applyOrderEdits(group.configOrder, definition.configOrder))),
           defaultOrder_(present(applyOrderEdits(group.defaultOrder, definition.defaultOrder))),
-          infoConstants_(group.infoConstants.empty()
-                             ? constantsOfLists(rows_, group.portCount > 1)
-                             : applyTableEdits<FgConstantRow>(group.infoConstants, definition.infoConstants)),
+          infoConstants_(constantsOfLists(rows_, group.portCount > 1)),
           gdxFileName_(std::string(definition.identity.name) + ".gdx") {
         byId_.reserve(rows_.size());
         for (const RowT& row : rows_) byId_.push_back(&row);
