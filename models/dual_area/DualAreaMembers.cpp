@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "models/common/catalogue/Bind.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/Adapters.h"
@@ -47,14 +48,15 @@ constexpr std::string_view kLumaRemoved[] = {
     "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
 };
 const R kLumaLutEnable[] = {
-    {.id = lut::kFgLutEnable, .name = "FG_LUT_ENABLE", .description = "Switch the LUT and processing functionality on or off.",
-     .form = Form::Int32, .check = onOff(), .shadow = field<&V::lutEnable>, .set = named<&lut::set_FG_LUT_ENABLE<G>>,
-     .node = node(InfoCategory::LookupTable, "Enabled"), .mcf = kBothPasses, .byDefault = byDefault(0)},
+    bind<G>(fg::kLutEnable, {
+        .shadow = field<&V::lutEnable>,
+        .set = named<&lut::set_FG_LUT_ENABLE<G>>,
+        .byDefault = byDefault(0)}),
 };
 const R kLumaLutValue[] = {
-    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut,
-     .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
-     .get = &lut::getTable<G, lut::kGray>, .node = node(InfoCategory::LookupTable, "LUT Values")},
+    bind<G>(fg::kLutValue, {
+        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
+        .get = &lut::getTable<G, lut::kGray>}),
 };
 const RowInsertion<R> kLumaInserted[] = {
     {"FG_IMG_SELECT", kLumaLutEnable},

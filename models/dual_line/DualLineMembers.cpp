@@ -5,6 +5,7 @@
 #include <array>
 #include <span>
 
+#include "models/common/catalogue/Bind.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/SignalRouting.h"
@@ -33,17 +34,29 @@ using enum DesignValueForm;
 // selector, and three 8-bit tables in place of the gray one, without its switch. --------------------
 
 const R kWhiteBalance[] = {
-    line_rows::row<G>(13000),   // FG_SCALINGFACTOR_RED
-    line_rows::row<G>(13010),   // FG_SCALINGFACTOR_BLUE
-    line_rows::row<G>(13030),   // FG_SCALINGFACTOR_GREEN
+    line_rows::row<G>(fg::kScalingfactorRed),
+    line_rows::row<G>(fg::kScalingfactorBlue),
+    line_rows::row<G>(fg::kScalingfactorGreen),
 };
 const R kColourTables[] = {
-    {.id = 300009, .name = "FG_LUT_VALUE_RED", .description = "Field with red LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>, .get = &lut::getTable<G, lut::kRed>, .node = node(C::LookupTable, "Red LUT Values", kUnitNone, 7, 1)},
-    {.id = 300010, .name = "FG_LUT_VALUE_GREEN", .description = "Field with green LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGreen>, &lut::setTableEntry<G, lut::kGreen>>, .get = &lut::getTable<G, lut::kGreen>, .node = node(C::LookupTable, "Green LUT Values", kUnitNone, 7, 1)},
-    {.id = 300011, .name = "FG_LUT_VALUE_BLUE", .description = "Field with blue LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>, .get = &lut::getTable<G, lut::kBlue>, .node = node(C::LookupTable, "Blue LUT Values", kUnitNone, 7, 1)},
+    bind<G>(fg::kLutValueRed, {
+        .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>,
+        .get = &lut::getTable<G, lut::kRed>}),
+    bind<G>(fg::kLutValueGreen, {
+        .set = lutRecord<&lut::setTableRange<G, lut::kGreen>, &lut::setTableEntry<G, lut::kGreen>>,
+        .get = &lut::getTable<G, lut::kGreen>}),
+    bind<G>(fg::kLutValueBlue, {
+        .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
+        .get = &lut::getTable<G, lut::kBlue>}),
 };
 const R kBayerInit[] = {
-    {.id = 13020, .name = "FG_BAYERINIT", .description = "Select the Bayer pattern starting at the top left corner.", .form = Form::Int32, .check = list(calc::kBayerPatternRows), .shadow = field<&V::bayerInit>, .set = named<&set_FG_BAYERINIT>, .node = node(C::ColorInterpolation, "Bayer Init Value", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
+    bind<G>(fg::kBayerinit, {
+        .description = "Select the Bayer pattern starting at the top left corner.",
+        .shadow = field<&V::bayerInit>,
+        .set = named<&set_FG_BAYERINIT>,
+        .category = Category::ColorInterpolation,
+        .access = 7,
+        .byDefault = byDefault(2)}),
 };
 
 // ---- Cap_PairLiteStripTri: an RGB camera in one format, 8-bit tables of 256 entries, a line of

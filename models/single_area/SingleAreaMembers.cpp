@@ -10,6 +10,7 @@
 #include <string_view>
 #include <utility>
 
+#include "models/common/catalogue/Bind.h"
 #include "models/common/calc/LookupTableCalc.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/RegionOfInterest.h"
@@ -53,11 +54,13 @@ R withDescription(std::int32_t id, const char* description) {
 
 // The Full camera's third pixel clock.
 constexpr R kPixelClockZ[] = {
-    {.id = 11016, .name = "FG_CAMERA_LINK_PIXEL_CLOCK_Z", .description = "Returns the currently measured pixel clock for Camera Link chip Z.", .form = Form::Int32, .check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockZ)), .node = node(C::CameraLink, "Pixel Clock Z", kUnitMHz, 1, 1)},
+    bind<G>(fg::kCameraLinkPixelClockZ, {.check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockZ))}),
 };
 // The gray members' one table in place of the three colour tables.
 constexpr R kGrayLutValue[] = {
-    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>, .get = &lut::getTable<G, lut::kGray>, .node = node(C::LookupTable, "LUT Values")},
+    bind<G>(fg::kLutValue, {
+        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
+        .get = &lut::getTable<G, lut::kGray>}),
 };
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
 constexpr std::int32_t kGreenFactor[] = {13030};

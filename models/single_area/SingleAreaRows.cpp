@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "models/common/catalogue/Bind.h"
 #include "models/common/calc/SingleCameraTypes.h"
 #include "models/common/forms/AreaRows.h"
 #include "models/single_area/SingleAreaGroup.h"
@@ -18,8 +19,8 @@ using C = AreaCategory;
 
 // One measured pixel clock per Camera Link chip.
 constexpr R kPixelClocks[] = {
-    {.id = 11014, .name = "FG_CAMERA_LINK_PIXEL_CLOCK_X", .description = "Returns the currently measured pixel clock for Camera Link chip X.", .form = Form::Int32, .check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClock)), .node = node(C::CameraLink, "Pixel Clock X", kUnitMHz, 1, 1)},
-    {.id = 11015, .name = "FG_CAMERA_LINK_PIXEL_CLOCK_Y", .description = "Returns the currently measured pixel clock for Camera Link chip Y.", .form = Form::Int32, .check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockY)), .node = node(C::CameraLink, "Pixel Clock Y", kUnitMHz, 1, 1)},
+    bind<G>(fg::kCameraLinkPixelClockX, {.check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClock))}),
+    bind<G>(fg::kCameraLinkPixelClockY, {.check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockY))}),
 };
 
 constexpr std::string_view kRemoved[] = {"FG_CAMERA_LINK_PIXEL_CLOCK"};

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "models/common/catalogue/Bind.h"
 #include "models/common/engine/Adapters.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
@@ -49,14 +50,23 @@ constexpr std::int32_t kFgSimulatorPassive = 30100;
 // The RGB and gray members align their output in the design: bit alignment after the format, the
 // custom shift after the pixel depth.
 const R kBitAlignment[] = {
-    {.id = 4010, .name = "FG_BITALIGNMENT", .description = "Defines if the output data are right aligned or left aligned.", .form = Form::Int32, .check = list(calc::kBitAlignmentRows), .shadow = field<&V::bitAlignment>, .set = named<&camera::set_FG_BITALIGNMENT<G>>, .node = node(C::OutputFormat, "Alignment", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
+    bind<G>(fg::kBitalignment, {
+        .shadow = field<&V::bitAlignment>,
+        .set = named<&camera::set_FG_BITALIGNMENT<G>>,
+        .byDefault = byDefault(1)}),
 };
 const R kCustomBitShift[] = {
-    {.id = 200396, .name = "FG_CUSTOM_BIT_SHIFT_RIGHT", .description = "Define a custom right bit shift. Set FG_BITALIGNEMENT to custom.", .form = Form::Int32, .check = range(0, 15, 1), .shadow = field<&V::customBitShiftRight>, .set = named<&camera::set_FG_CUSTOM_BIT_SHIFT_RIGHT<G>>, .node = node(C::OutputFormat, "Bit Shift Right", kUnitBit, 7, 2), .mcf = kBothPasses, .byDefault = byDefault(0)},
+    bind<G>(fg::kCustomBitShiftRight, {
+        .check = range(0, 15, 1),
+        .shadow = field<&V::customBitShiftRight>,
+        .set = named<&camera::set_FG_CUSTOM_BIT_SHIFT_RIGHT<G>>,
+        .byDefault = byDefault(0)}),
 };
 // The gray members' one lookup table, where the colour members have three.
 const R kGrayLut[] = {
-    {.id = 300001, .name = "FG_LUT_VALUE", .description = "Field with LUT Values.", .form = Form::Lut, .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>, .get = &lut::getTable<G, lut::kGray>, .node = node(C::LookupTable, "LUT Values", kUnitNone, 7, 1)},
+    bind<G>(fg::kLutValue, {
+        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
+        .get = &lut::getTable<G, lut::kGray>}),
 };
 
 const RowInsertion<R> kAlignmentInserted[] = {

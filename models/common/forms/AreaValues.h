@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "models/common/catalogue/Category.h"
 #include "models/common/forms/AreaTriggerForm.h"
 #include "models/common/forms/FormValues.h"
 
@@ -20,13 +21,7 @@ struct AreaValues : CameraValues,
                     DebugValues,
                     AreaTriggerValues {};
 
-// The categories of the area info tree (kAreaCategories has their names and parents).
-enum class AreaCategory : std::uint8_t {
-    CameraLink, TapGeometry, Roi, Trigger, TriggerInput, External, SoftwareTrigger, TriggerInputStatistics,
-    Sequencer, Queue, PulseFormGenerator0, PulseFormGenerator1, PulseFormGenerator2, PulseFormGenerator3,
-    CcSignalMapping, DigitalOutput, DigitalOutputStatistics, OutputEvent, Overflow, ImageSelector, WhiteBalance,
-    BayerFilter, LookupTable, AppletProperties, Processing, OutputFormat, CameraSimulator, Miscellaneous, Debug,
-    DebugInput, DebugOutput, Count,
-};
+// The categories of the area info tree are the house's (kAreaCategories lays them out).
+using AreaCategory = Category;
 
 }  // namespace orvo::models

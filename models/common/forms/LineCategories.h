@@ -7,57 +7,46 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "models/common/engine/Group.h"
+#include "models/common/catalogue/CategoryLayout.h"
 
 namespace orvo::models {
 
-enum class LineCategory : std::uint8_t {
-    CameraLink, TapGeometry, Roi, DigitalIo, Gpo, Gpi, EventSource, CcSignalMapping, LineTrigger,
-    LineTriggerInput, Downscale, ShaftEncoder, ExsyncOutput, ImageTrigger, ImageTriggerInput, Flash,
-    SoftwareTrigger, SignalAnalyzer, Overflow, ImageSelector, WhiteBalance, ColorInterpolation, LookupTable,
-    AppletProperties, Processing, OutputFormat, CameraSimulator, Miscellaneous, Debug, DebugInput, DebugOutput,
-    LegacyParameter, Count,
-};
+// The line families' categories are the house's.
+using LineCategory = Category;
 
-namespace line_categories_detail {
-constexpr std::uint8_t in(LineCategory parent) { return static_cast<std::uint8_t>(parent); }
-}  // namespace line_categories_detail
-
-// Indexed by LineCategory.
-inline constexpr CategoryRow kLineCategories[] = {
-    {"Camera Link", kNoCategory},
-    {"Tap Geometry", kNoCategory},
-    {"ROI", kNoCategory},
-    {"Digital I/O", kNoCategory},
-    {"GPO", line_categories_detail::in(LineCategory::DigitalIo)},
-    {"GPI", line_categories_detail::in(LineCategory::DigitalIo)},
-    {"Event Source", line_categories_detail::in(LineCategory::DigitalIo)},
-    {"CC Signal Mapping", kNoCategory},
-    {"Line Trigger / ExSync", kNoCategory},
-    {"Line Trigger Input", line_categories_detail::in(LineCategory::LineTrigger)},
-    {"Downscale", line_categories_detail::in(LineCategory::LineTriggerInput)},
-    {"Shaft Encoder A/B Filter", line_categories_detail::in(LineCategory::LineTrigger)},
-    {"ExSync Output", line_categories_detail::in(LineCategory::LineTrigger)},
-    {"Image Trigger / Flash", kNoCategory},
-    {"Image Trigger Input", line_categories_detail::in(LineCategory::ImageTrigger)},
-    {"Flash", line_categories_detail::in(LineCategory::ImageTriggerInput)},
-    {"Software Trigger", line_categories_detail::in(LineCategory::ImageTriggerInput)},
-    {"Signal Analyzer", kNoCategory},
-    {"Overflow", kNoCategory},
-    {"Image Selector", kNoCategory},
-    {"White Balance", kNoCategory},
-    {"Color Interpolation", kNoCategory},
-    {"Lookup Table", kNoCategory},
-    {"Applet Properties", line_categories_detail::in(LineCategory::LookupTable)},
-    {"Processing", kNoCategory},
-    {"Output Format", kNoCategory},
-    {"Camera Simulator", kNoCategory},
-    {"Miscellaneous", kNoCategory},
-    {"Debug", line_categories_detail::in(LineCategory::Miscellaneous)},
-    {"Input", line_categories_detail::in(LineCategory::Debug)},
-    {"Output", line_categories_detail::in(LineCategory::Debug)},
-    {"Legacy Parameter", kNoCategory},
-};
-static_assert(std::size(kLineCategories) == static_cast<std::size_t>(LineCategory::Count));
+inline constexpr auto kLineCategories = categoryLayout({
+    {Category::CameraLink, "Camera Link", Category::None},
+    {Category::TapGeometry, "Tap Geometry", Category::None},
+    {Category::Roi, "ROI", Category::None},
+    {Category::DigitalIo, "Digital I/O", Category::None},
+    {Category::Gpo, "GPO", Category::DigitalIo},
+    {Category::Gpi, "GPI", Category::DigitalIo},
+    {Category::EventSource, "Event Source", Category::DigitalIo},
+    {Category::CcSignalMapping, "CC Signal Mapping", Category::None},
+    {Category::LineTrigger, "Line Trigger / ExSync", Category::None},
+    {Category::LineTriggerInput, "Line Trigger Input", Category::LineTrigger},
+    {Category::Downscale, "Downscale", Category::LineTriggerInput},
+    {Category::ShaftEncoder, "Shaft Encoder A/B Filter", Category::LineTrigger},
+    {Category::ExsyncOutput, "ExSync Output", Category::LineTrigger},
+    {Category::ImageTrigger, "Image Trigger / Flash", Category::None},
+    {Category::ImageTriggerInput, "Image Trigger Input", Category::ImageTrigger},
+    {Category::Flash, "Flash", Category::ImageTriggerInput},
+    {Category::SoftwareTrigger, "Software Trigger", Category::ImageTriggerInput},
+    {Category::SignalAnalyzer, "Signal Analyzer", Category::None},
+    {Category::Overflow, "Overflow", Category::None},
+    {Category::ImageSelector, "Image Selector", Category::None},
+    {Category::WhiteBalance, "White Balance", Category::None},
+    {Category::ColorInterpolation, "Color Interpolation", Category::None},
+    {Category::LookupTable, "Lookup Table", Category::None},
+    {Category::AppletProperties, "Applet Properties", Category::LookupTable},
+    {Category::Processing, "Processing", Category::None},
+    {Category::OutputFormat, "Output Format", Category::None},
+    {Category::CameraSimulator, "Camera Simulator", Category::None},
+    {Category::Miscellaneous, "Miscellaneous", Category::None},
+    {Category::Debug, "Debug", Category::Miscellaneous},
+    {Category::DebugInput, "Input", Category::Debug},
+    {Category::DebugOutput, "Output", Category::Debug},
+    {Category::LegacyParameter, "Legacy Parameter", Category::None},
+});
 
 }  // namespace orvo::models

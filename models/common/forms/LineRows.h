@@ -7,7 +7,7 @@
 // writes only the rows in which it differs:
 //
 //   const MyLineRow kRows[] = {
-//       line_rows::row<G>(600),          // FG_TIMEOUT as every line group has it
+//       line_rows::row<G>(fg::kTimeout),
 //       {.id = 11011, ...},              // the group's own camera types
 //   };
 //
@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "models/common/catalogue/Bind.h"
 #include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/common/calc/CommonEnumRows.h"
 #include "models/common/calc/ImageTrigger.h"
@@ -56,74 +57,307 @@ struct SharedRows {
     static constexpr std::int64_t kMax32 = 4294967295;                           // 32 bits set
 
     static constexpr Row<G> rows[] = {
-        {.id = 300112, .name = "FG_VANTAGEPOINT", .description = "Vantage point. Use for mirroring.", .form = Form::Int32, .check = list(calc::kLineVantagePointRows), .shadow = field<&V::vantagePoint>, .set = named<&line_region::set_FG_VANTAGEPOINT<G>>, .node = node(C::TapGeometry, "Vantage Point", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 13000, .name = "FG_SCALINGFACTOR_RED", .description = "Red gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorRed>, .write = write(slot(BayerSlot::RedCoefficient)), .node = node(C::WhiteBalance, "Red Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-        {.id = 13010, .name = "FG_SCALINGFACTOR_BLUE", .description = "Blue gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorBlue>, .write = write(slot(BayerSlot::BlueCoefficient)), .node = node(C::WhiteBalance, "Blue Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-        {.id = 13030, .name = "FG_SCALINGFACTOR_GREEN", .description = "Green gain of the Rgb white balancing.", .form = Form::Double, .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep), .shadow = field<&V::scalingFactorGreen>, .write = write(slot(BayerSlot::GreenCoefficient)), .node = node(C::WhiteBalance, "Green Gain", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1.0)},
-        {.id = 200328, .name = "FG_CAMERASIMULATOR_SELECT_MODE", .description = "Select input parameter for speed control.", .form = Form::Int32, .check = list(calc::kSimulatorSelectModeRows), .shadow = field<&V::cameraSimulatorSelectMode>, .set = named<&simulator::set_FG_CAMERASIMULATOR_SELECT_MODE<G>>, .node = node(C::CameraSimulator, "Speed Mode", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8102, .name = "FG_LINETRIGGERMODE", .description = "This parameter selects the operation mode for the Exsync signal generation. The source for the external trigger input can be selected via the parameters SourceA and SourceB. Grabber_Controlled: Exsync is generated periodically by the internal signal generator. ASync_Trigger: Each external trigger signal from a peripheral device is used to generate an ExSync based on the defined exposure time. Grabber_Controlled_Gated: Exsync is generated periodically by the internal signal generator during the acquisition of a frame. Extern_Trigger_Gated: An external trigger signal from a peripheral device is used to generate the ExSync during the acquisition of a frame only.", .form = Form::Int32, .check = list(calc::kLineTriggerModeRows), .shadow = field<&V::lineTriggerMode>, .set = named<&line_trigger::set_FG_LINETRIGGERMODE<G>>, .node = node(C::LineTrigger, "Line Trigger Mode", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8300, .name = "FG_EXSYNCON", .description = "Enables or disables the ExSync output to the camera. Please make sure that the camera is expecting this signal and interprets it in the expected way. The polarity of this signal is relevant for proper functionality.", .form = Form::Int32, .check = onOff(), .shadow = field<&V::exsyncOn>, .write = write(slot(LineTriggerSlot::ExsyncEnable)), .node = node(C::LineTrigger, "Exsync Enable", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8112, .name = "FG_LINETRIGGERINSRC", .description = "Trigger input signal source for the ExSync generation. This signal is also interpreted as source A when using a shaft encoder. This is only relevant if the TriggerMode is set to ASync_Trigger.", .form = Form::Int32, .check = list(calc::kTriggerInputSourceRows), .shadow = field<&V::lineTriggerInSrc>, .set = named<&line_trigger::set_FG_LINETRIGGERINSRC<G>>, .node = node(C::LineTriggerInput, "Source A", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8115, .name = "FG_LINETRIGGERINPOLARITY", .description = "The parameter defines the polarity of the external input trigger signal encoder source A and source B. When set to LowActive, the Exsync generator starts on a falling edge of the signal specified by the parameter FG_IMGTRIGGERINSRC. Otherwise, the Exsync generation starts on a rising edge. This is only relevant if the TriggerMode is set to Extern_Trigger.", .form = Form::Int32, .check = list(calc::kInputPolarityRows), .shadow = field<&V::lineTriggerInPolarity>, .write = write(slot(LineTriggerSlot::InPolarity)), .node = node(C::LineTriggerInput, "Input Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 110063, .name = "FG_LINETRIGGERDEBOUNCING", .description = "This parameter specifies the debouncing time of the input line trigger, events, IO forwarwards and analyzers. Signals must keep the same state during the debounce time to be detected as such. Fast signal changes within the debounce time will be filtered out.", .form = Form::Double, .check = realRange(calc::kDebouncingMinUs, calc::kDebouncingMaxUs, 0.008), .shadow = field<&V::lineTriggerDebouncing>, .set = named<&line_trigger::set_FG_LINETRIGGERDEBOUNCING<G>>, .node = node(C::LineTriggerInput, "Debouncing Time", kUnitMicroseconds, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0.112)},
-        {.id = 24040, .name = "FG_LINE_DOWNSCALE", .description = "Downscale factor of the trigger input signal. Specifies the number of external input trigger signals, which are needed to generate a single Exsync. This is only relevant if the TriggerMode is set to an external ASync_trigger mode.", .form = Form::Int32, .check = range(calc::kLineDownscaleMin, calc::kLineDownscaleMax, 1), .shadow = field<&V::lineDownscale>, .write = write(slot(LineTriggerSlot::Downscaler)), .node = node(C::Downscale, "Downscale", kUnitPulses, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 24050, .name = "FG_LINE_DOWNSCALEINIT", .description = "Phase of the downscaling with respect to the image gate. Specifies the number of external input trigger signals, which are needed to generate the first Exsync of a frame. This is only relevant if the TriggerMode is set to ASync_Trigger_Gated.", .form = Form::Int32, .check = range(calc::kLineDownscaleMin, calc::kLineDownscaleMax, 1), .shadow = field<&V::lineDownscaleInit>, .write = write(slot(LineTriggerSlot::DownscalePhase)), .node = node(C::Downscale, "Phase", kUnitPulses, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 9110, .name = "FG_SHAFTENCODERON", .description = "Switch shaft encoder filter enable switch. Specifies whether a single trigger input (off = A only) is used for the Exsync generation, or the signals A and B (on).", .form = Form::Int32, .check = onOff(), .shadow = field<&V::shaftEncoderOn>, .set = named<&shaft_encoder::set_FG_SHAFTENCODERON<G>>, .node = node(C::ShaftEncoder, "Enable", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 110065, .name = "FG_SHAFTENCODERMODE", .description = "Select the shaft encoder mode. Filter_x1: Exsync is generated for a forward rotation of the shaft encoder in single resolution, i.e., a trigger pulse for a rising edge of LineTrgInSourceA. Filter_x2: Exsync is generated for a forward rotation of the shaft encoder in double resolution, i.e., a trigger pulse for a rising edge of LineTrgInSourceA and a rising edge of LineTrgInSourceB. Filter_x4: Exsync is generated for a forward rotation of the shaft encoder in quad resolution, i.e., a trigger pulse for a rising and a falling edge of LineTrgInSourceA and a rising and a falling edge of LineTrgInSourceB.", .form = Form::Int32, .check = list(calc::kShaftEncoderModeRows), .shadow = field<&V::shaftEncoderMode>, .set = named<&shaft_encoder::set_FG_SHAFTENCODERMODE<G>>, .node = node(C::ShaftEncoder, "Shaft Encoder Mode", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 9100, .name = "FG_SHAFTENCODERINSRC", .description = "Trigger input signal source for the ExSync generation. This signal is also interpreted as source B when using a shaft encoder. This is only relevant if the TriggerMode is set to ASync_Trigger.", .form = Form::Int32, .check = list(calc::kTriggerInputSourceRows), .shadow = field<&V::shaftEncoderInSrc>, .set = named<&shaft_encoder::set_FG_SHAFTENCODERINSRC<G>>, .node = node(C::ShaftEncoder, "Source B", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(2)},
-        {.id = 9120, .name = "FG_SHAFTENCODERLEADING", .description = "Defines the leading signal / direction for the shadt encoder. A foreward movement is defined by a rising edge of signal A before signal B if the parameter is set to Signal_AB. Source_A: Forward is defined by A before B. Source_B: Forward is defined by B before A.", .form = Form::Int32, .check = list(calc::kShaftEncoderLeadingRows), .shadow = field<&V::shaftEncoderLeading>, .write = write(slot(LineTriggerSlot::EncoderABLead)), .node = node(C::ShaftEncoder, "Leading Signal", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 200370, .name = "FG_SHAFTENCODER_COMPENSATION_ENABLE", .description = "Enables or disables the shaft encoder rollback compensation. Is relevant in case of a shaft encoder AB configuration. If switched to ON, in case of shaft encoder backward movement the operator counts how many shaft encoder steps the shaft encoder moves backwards. When the shaft encoder moves forwards again, this number of shaft encoder steps (now forward direction) is not transmitted as external trigger signals. Only after the transportation belt is back to the place where the backward movement started, the shaft encoder steps (forward direction) are transmitted as external trigger signals again. If switched to OFF, the operator simply doesn't transmit any trigger signals as long as the transportation belt moves backwards. As soon as the transport belt starts to move forwards again, the operator transmits the shaft encoder steps (forward direction) as trigger signals.", .form = Form::Int32, .check = onOff(), .shadow = field<&V::shaftEncoderCompensationEnable>, .write = write(slot(LineTriggerSlot::EncoderCompensation)), .node = node(C::ShaftEncoder, "Compensation Enable", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200371, .name = "FG_SHAFTENCODER_COMPENSATION_COUNT", .description = "Read or write the current compensation count. Value 0 refers to no compensation. You can reset the compensator by writing 0 to the parameter. Is based on a 20bit counter enabling a backward movement of up to 1048576 steps.", .form = Form::UInt32, .check = range(0, calc::kShaftEncoderCompensationCountMax, 1), .shadow = field<&V::shaftEncoderCompensationCount>, .write = write(slot(LineTriggerSlot::EncoderCompensationCount)), .read = read(slot(LineTriggerSlot::EncoderCompensationCount)), .node = node(C::ShaftEncoder, "Compensation Count", kUnitPulses, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 96, .name = "FG_LINEPERIODE", .description = "Length of the ExSync period. It defines the line frequency when using the grabber controlled mode to send a trigger signal to the connected camera. Note that the value of the line period needs to be greater than the line delay.", .form = Form::Double, .check = realRange(calc::kLinePeriodMinUs, calc::kLinePeriodMaxUs, 0.008), .shadow = field<&V::linePeriode>, .set = named<&line_trigger::set_FG_LINEPERIODE<G>>, .node = node(C::ExsyncOutput, "Period", kUnitMicroseconds, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(200.0)},
-        {.id = 10030, .name = "FG_LINEEXPOSURE", .description = "Length of the ExSync signal pulse. This parameter specifies the pulse width of the Exsync signal, which can be used by many cameras as externaly defined exposure time. By this it is possible to adjust the exposure time during runtime via software, even while grabbing.", .form = Form::Double, .check = realRange(calc::kLineExposureMinUs, 1048.0, 0.008), .shadow = field<&V::lineExposure>, .set = named<&line_trigger::set_FG_LINEEXPOSURE<G>>, .node = node(C::ExsyncOutput, "Exposure Time", kUnitMicroseconds, 7, 2), .mcf = kBothPasses, .byDefault = byDefault(19.0)},
-        {.id = 8420, .name = "FG_EXSYNCPOLARITY", .description = "Polarity of the ExSync output signal. Adjusts the polarity of the Exsync signal genarator to the polarity accepted by the connected camera. Use LowActive, if the camera starts exposure on a falling edge, otherwise use HighActive.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = field<&V::exsyncPolarity>, .write = write(slot(LineTriggerSlot::ExsyncPolarity), &line_trigger::invertedLevelOf), .node = node(C::ExsyncOutput, "Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8900, .name = "FG_LINETRIGGERDELAY", .description = "Delay of the ExSync signal with respect to the trigger input signal. Specifies the delay of the generated Exsync signal, with respect to an external trigger input. The resulting Exsync2 signal is a delayed clone of the Exsync. Polarity, period, etc. are the same as for Exsync. Note that the line delay needs to be less than the line period even for external trigger modes where the internal line period is not used.", .form = Form::Double, .check = realRange(0.0, calc::kLineExposureMaxUs, 0.008), .shadow = field<&V::lineTriggerDelay>, .set = named<&line_trigger::set_FG_LINETRIGGERDELAY<G>>, .node = node(C::ExsyncOutput, "Delay->Exsync", kUnitMicroseconds, 7, 2), .mcf = kBothPasses, .byDefault = byDefault(0.0)},
-        {.id = 8104, .name = "FG_IMGTRIGGERMODE", .description = "Trigger mode to the image generation. An image trigger can define the start and length of an image. FreeRun: All incoming lines received from camera are accepted. Image size is defined by ROI. ASync_External_Trigger: At the rising edge of an accepted image trigger input signal, a new frame is started and incoming lines are appended to an image up to ROI-Height. A new rising edge of the image trigger is only accepted after the current frame is finished. Gated_External_Trigger: In gated mode, the input signal active state defines the height of the resulting frame. ROI-Height is the maximum height. _Multibuffer modes can handle a certain number of lines for multiple frames of ROI size.", .form = Form::Int32, .check = list(calc::kImageTriggerModeRows), .shadow = field<&V::imgTriggerMode>, .set = named<&image_trigger::set_FG_IMGTRIGGERMODE<G>>, .node = node(C::ImageTrigger, "Mode", kUnitNone, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 8106, .name = "FG_IMGTRIGGERON", .description = "Enable or disable the image trigger module. The off state corresponds to FreeRun.", .form = Form::Int32, .check = onOff(), .shadow = field<&V::imgTriggerOn>, .write = write(slot(LineTriggerSlot::ImageTriggerEnable)), .node = node(C::ImageTrigger, "Image Trigger Enable", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8600, .name = "FG_FLASHON", .description = "Switch the flash signal on or off. The pulse width of the flash signal is equal to one line period. This will give a signal between the first Exsync rising edge and the following. A single Trigger is fired for a full frame. Flash Delay->Image Trigger will delay this by a given number of Exsync's.", .form = Form::Int32, .check = onOff(), .shadow = field<&V::flashOn>, .write = write(slot(LineTriggerSlot::FlashEnable)), .node = node(C::ImageTrigger, "Flash Enable", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 110066, .name = "FG_IMGTRIGGER_IS_BUSY", .description = "Using this readonly value it is possible to check if the image trigger is busy. This means that a image is currently acquired. During this time an additional image trigger will be ignored.", .form = Form::Int32, .check = list(calc::kImageTriggerBusyRows), .read = read(slot(LineTriggerSlot::ImageTriggerIsBusy)), .node = node(C::ImageTrigger, "Image Trigger is Busy", kUnitNone, 1, 1)},
-        {.id = 8113, .name = "FG_IMGTRIGGERINSRC", .description = "Image trigger input signal source. Specifies the signal source which is used to trigger the image acquisition. This is only relevant if the Image Trigger Mode is set to Extern/Gate.", .form = Form::Int32, .check = list(calc::kImageTriggerSourceRows), .shadow = field<&V::imgTriggerInSrc>, .set = named<&image_trigger::set_FG_IMGTRIGGERINSRC<G>>, .node = node(C::ImageTriggerInput, "Source", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 8116, .name = "FG_IMGTRIGGERINPOLARITY", .description = "Polarity of the image trigger input.", .form = Form::Int32, .check = list(calc::kInputPolarityRows), .shadow = field<&V::imgTriggerInPolarity>, .write = write(slot(LineTriggerSlot::ImageInPolarity)), .node = node(C::ImageTriggerInput, "Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 8118, .name = "FG_IMGTRIGGERGATEDELAY", .description = "Delay of the image gate in lines with respect to ExSync. The image trigger will be delayed by a defined number of lines.", .form = Form::UInt32, .check = range(0, calc::kLineCountDelayMax, 1), .shadow = field<&V::imgTriggerGateDelay>, .write = write(slot(LineTriggerSlot::ImageGateDelay)), .node = node(C::ImageTriggerInput, "Gate Delay", kUnitLines, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 110064, .name = "FG_IMGTRIGGERDEBOUNCING", .description = "This parameter specifies the debouncing time of the input image trigger. Signals must keep the same state during the debounce time to be detected as such. Fast signal changes within the debounce time will be filtered out.", .form = Form::Double, .check = realRange(calc::kDebouncingMinUs, calc::kDebouncingMaxUs, 0.008), .shadow = field<&V::imgTriggerDebouncing>, .write = write(slot(LineTriggerSlot::ImageDebouncing)), .node = node(C::ImageTriggerInput, "Debouncing Time", kUnitMicroseconds, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0.112)},
-        {.id = 24060, .name = "FG_FLASH_POLARITY", .description = "Defines the generated Flash signal polarity.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = field<&V::flashPolarity>, .write = write(slot(LineTriggerSlot::FlashPolarity), &line_trigger::invertedLevelOf), .node = node(C::Flash, "Flash Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 8700, .name = "FG_STROBEPULSEDELAY", .description = "Delay of the flash signal in lines with respect to the image trigger input signal with respect to ExSync.", .form = Form::UInt32, .check = range(0, calc::kLineCountDelayMax, 1), .shadow = field<&V::strobePulseDelay>, .write = write(slot(LineTriggerSlot::FlashDelay)), .node = node(C::ImageTriggerInput, "Flash Delay->Image Trigger", kUnitLines, 3, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 8800, .name = "FG_SENDSOFTWARETRIGGER", .description = "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source is set to SoftwareTrigger.", .form = Form::Int32, .check = apply(), .shadow = field<&V::sendSoftwareTrigger>, .write = write(slot(LineTriggerSlot::SoftwarePulse)), .node = node(C::SoftwareTrigger, "Software Trigger Pulse", kUnitNone, 7, 1), .initially = byDefault(1)},
-        {.id = 8801, .name = "FG_SETSOFTWARETRIGGER", .description = "Turn software trigger signal on or off. With this parameter a software gate can be produced in case of an extern gated image trigger mode.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = field<&V::setSoftwareTrigger>, .write = write(slot(LineTriggerSlot::SoftwareInput)), .node = node(C::SoftwareTrigger, "Software Trigger State", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(0)},
-        {.id = 14031, .name = "FG_CC1_POLARITY", .description = "CC 1 signal mapping polarity", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::ccPolarity, 0>, .set = named<&routing::setCcPolarity<G, 0>>, .node = node(C::CcSignalMapping, "CC 1 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 14032, .name = "FG_CC2_POLARITY", .description = "CC 2 signal mapping polarity", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::ccPolarity, 1>, .set = named<&routing::setCcPolarity<G, 1>>, .node = node(C::CcSignalMapping, "CC 2 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 14033, .name = "FG_CC3_POLARITY", .description = "CC 3 signal mapping polarity", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::ccPolarity, 2>, .set = named<&routing::setCcPolarity<G, 2>>, .node = node(C::CcSignalMapping, "CC 3 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 14034, .name = "FG_CC4_POLARITY", .description = "CC 4 signal mapping polarity", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::ccPolarity, 3>, .set = named<&routing::setCcPolarity<G, 3>>, .node = node(C::CcSignalMapping, "CC 4 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200410, .name = "FG_TRIGGEROUT_GPO_0_POLARITY", .description = "GPO 0 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 0>, .set = named<&routing::setOutputPolarity<G, 0>>, .get = &routing::getOutputPolarity<G, 0>, .node = node(C::Gpo, "GPO 0 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200411, .name = "FG_TRIGGEROUT_GPO_1_POLARITY", .description = "GPO 1 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 1>, .set = named<&routing::setOutputPolarity<G, 1>>, .get = &routing::getOutputPolarity<G, 1>, .node = node(C::Gpo, "GPO 1 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200412, .name = "FG_TRIGGEROUT_GPO_2_POLARITY", .description = "GPO 2 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 2>, .set = named<&routing::setOutputPolarity<G, 2>>, .get = &routing::getOutputPolarity<G, 2>, .node = node(C::Gpo, "GPO 2 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200413, .name = "FG_TRIGGEROUT_GPO_3_POLARITY", .description = "GPO 3 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 3>, .set = named<&routing::setOutputPolarity<G, 3>>, .get = &routing::getOutputPolarity<G, 3>, .node = node(C::Gpo, "GPO 3 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200414, .name = "FG_TRIGGEROUT_GPO_4_POLARITY", .description = "GPO 4 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 4>, .set = named<&routing::setOutputPolarity<G, 4>>, .get = &routing::getOutputPolarity<G, 4>, .node = node(C::Gpo, "GPO 4 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200415, .name = "FG_TRIGGEROUT_GPO_5_POLARITY", .description = "GPO 5 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 5>, .set = named<&routing::setOutputPolarity<G, 5>>, .get = &routing::getOutputPolarity<G, 5>, .node = node(C::Gpo, "GPO 5 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200416, .name = "FG_TRIGGEROUT_GPO_6_POLARITY", .description = "GPO 6 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 6>, .set = named<&routing::setOutputPolarity<G, 6>>, .get = &routing::getOutputPolarity<G, 6>, .node = node(C::Gpo, "GPO 6 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200417, .name = "FG_TRIGGEROUT_GPO_7_POLARITY", .description = "GPO 7 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 7>, .set = named<&routing::setOutputPolarity<G, 7>>, .get = &routing::getOutputPolarity<G, 7>, .node = node(C::Gpo, "GPO 7 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200418, .name = "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY", .description = "Front GPO 0 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 8>, .set = named<&routing::setOutputPolarity<G, 8>>, .get = &routing::getOutputPolarity<G, 8>, .node = node(C::Gpo, "Front GPO 0 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200419, .name = "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", .description = "Front GPO 1 signal polarity. Ignored if source is VCC or GND.", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 9>, .set = named<&routing::setOutputPolarity<G, 9>>, .get = &routing::getOutputPolarity<G, 9>, .node = node(C::Gpo, "Front GPO 1 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 14020, .name = "FG_DIGIO_OUTPUT", .description = "Set the output values on output number 3 and 7. This is a 2 bit value. One bit for each output. Bit 0 of the parameter refers to the value at output 3, while bit 1 refers to output 7. The parameter will overwrite parameters FG_TRIGGEROUT_GPO_0_SOURCE and FG_TRIGGEROUT_GPO_7_SOURCE. If these parameters are not set to VCC or GND this parameter will return value -1 as it cannot represent the value as a bitmask.", .form = Form::Int32, .check = range(calc::kDigitalOutputMin, calc::kDigitalOutputMax, 1), .shadow = field<&V::digioOutput>, .set = named<&routing::set_FG_DIGIO_OUTPUT<G>>, .get = &routing::get_FG_DIGIO_OUTPUT<G>, .node = shownAs(node(C::Gpo, "Legacy Digital Output", kUnitNone, 7, 1), NodeKind::SignedInteger), .mcf = kSummaryBothPasses, .byDefault = byDefault(3)},
-        {.id = 14010, .name = "FG_DIGIO_INPUT", .description = "Read the current state of all digital inputs. You can read the current state of these inputs using this parameter. LSB Bit 0 of the read value represents input 0, bit 1 represents input 1 and so on. Bits 0 to 7 use GPI 0 to 7. Front GPI 0 to 3 are represented by bits 8 to 11.", .form = Form::Int32, .check = range(0, 4095, 1), .read = read(slot(RoutingSlot::InputStatus)), .node = node(C::Gpi, "Digital Input", kUnitNone, 1, 1), .mcf = kSavedOnly},
-        {.id = 200421, .name = "FG_SIGNAL_ANALYZER_0_POLARITY", .description = "Select the signal analyzer module 0 polarity", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 10>, .set = named<&routing::setOutputPolarity<G, 10>>, .get = &routing::getOutputPolarity<G, 10>, .node = node(C::SignalAnalyzer, "Signal Analyzer 0 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200422, .name = "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", .description = "Will return the last meassured period of the selected souce and polarity.", .form = Form::Double, .check = realRange(0.008, 34359738.36, 0.008), .read = read(slot(RoutingSlot::Analyzer0PeriodCurrent), kDesignDouble), .node = node(C::SignalAnalyzer, "Signal Analyzer 0 Current Period", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200423, .name = "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", .description = "Will return the maximum meassured period of the selected souce and polarity after reset.", .form = Form::Double, .check = realRange(0.008, 34359738.36, 0.008), .read = read(slot(RoutingSlot::Analyzer0PeriodMax), kDesignDouble), .node = node(C::SignalAnalyzer, "Signal Analyzer 0 Max Period", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200424, .name = "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", .description = "Will return the minimum meassured period of the selected souce and polarity after reset.", .form = Form::Double, .check = realRange(0.008, 34359738.36, 0.008), .read = read(slot(RoutingSlot::Analyzer0PeriodMin), kDesignDouble), .node = node(C::SignalAnalyzer, "Signal Analyzer 0 Min Period", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200425, .name = "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", .description = "Returns the number of rising edges e.g. pulses of the selected source and polarity after reset.", .form = Form::Int32, .check = range(0, kMax32, 1), .read = read(slot(RoutingSlot::Analyzer0PulseCount)), .node = node(C::SignalAnalyzer, "Signal Analyzer 0 Pulse Count", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200431, .name = "FG_SIGNAL_ANALYZER_1_POLARITY", .description = "Select the signal analyzer module 0 polarity", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 11>, .set = named<&routing::setOutputPolarity<G, 11>>, .get = &routing::getOutputPolarity<G, 11>, .node = node(C::SignalAnalyzer, "Signal Analyzer 1 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200432, .name = "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", .description = "Will return the last meassured period of the selected souce and polarity.", .form = Form::Double, .check = realRange(0.008, 34359738.36, 0.008), .read = read(slot(RoutingSlot::Analyzer1PeriodCurrent), kDesignDouble), .node = node(C::SignalAnalyzer, "Signal Analyzer 1 Current Period", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200433, .name = "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", .description = "Will return the maximum meassured period of the selected souce and polarity after reset.", .form = Form::Double, .check = realRange(0.008, 34359738.36, 0.008), .read = read(slot(RoutingSlot::Analyzer1PeriodMax), kDesignDouble), .node = node(C::SignalAnalyzer, "Signal Analyzer 1 Max Period", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200434, .name = "FG_SIGNAL_ANALYZER_1_PERIOD_MIN", .description = "Will return the minimum meassured period of the selected souce and polarity after reset.", .form = Form::Double, .check = realRange(0.008, 34359738.36, 0.008), .read = read(slot(RoutingSlot::Analyzer1PeriodMin), kDesignDouble), .node = node(C::SignalAnalyzer, "Signal Analyzer 1 Min Period", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200435, .name = "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", .description = "Returns the number of rising edges e.g. pulses of the selected source and polarity after reset.", .form = Form::Int32, .check = range(0, kMax32, 1), .read = read(slot(RoutingSlot::Analyzer1PulseCount)), .node = node(C::SignalAnalyzer, "Signal Analyzer 1 Pulse Count", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200439, .name = "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", .description = "Use this read only parameter to check the difference of the signal analyzer 0 and 1 pulse counter values (Analyzer 0 - Analyzer 1 value). This can be used to check for trigger lost signals if analyzer 0 will count the exsyc pulses and analyzer 1 the returned camera lines. In this case the difference is between 0 and 1 for sinle line cameras with no extra delay.", .form = Form::Int64, .check = range(-4294967296, 4294967295, 1), .get = &routing::get_FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE<G>, .node = node(C::SignalAnalyzer, "Signal Analyzer Pulse Count Difference", kUnitMicroseconds, 1, 1), .mcf = kSavedOnly},
-        {.id = 200438, .name = "FG_SIGNAL_ANALYZER_CLEAR", .description = "Clear all measurement results. ", .form = Form::Int32, .check = apply(), .shadow = field<&V::signalAnalyzerClear>, .set = named<&routing::set_FG_SIGNAL_ANALYZER_CLEAR<G>>, .node = node(C::SignalAnalyzer, "Signal Analyzer Clear", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 14001, .name = "FG_CCSEL0", .description = "CC 1 signal mapping, in most cameras used for exposure control. Note that this is a legacy parameter. If the value is set to FG_OTHER, the value cannot be represented by this parameter.", .form = Form::Int32, .check = list(calc::kLegacyCcSelectRows), .shadow = element<&V::ccSel, 0>, .set = named<&routing::setLegacyCcSelect<G, 0>>, .get = &routing::getLegacyCcSelect<G, 0>, .node = node(C::LegacyParameter, "CC 1", kUnitNone, 7, 1), .mcf = kSummaryBothPasses, .byDefault = byDefault(0)},
-        {.id = 14002, .name = "FG_CCSEL1", .description = "CC 2 signal mapping. Note that this is a legacy parameter. If the value is set to FG_OTHER, the value cannot be represented by this parameter.", .form = Form::Int32, .check = list(calc::kLegacyCcSelectRows), .shadow = element<&V::ccSel, 1>, .set = named<&routing::setLegacyCcSelect<G, 1>>, .get = &routing::getLegacyCcSelect<G, 1>, .node = node(C::LegacyParameter, "CC 2", kUnitNone, 7, 1), .mcf = kSummaryBothPasses, .byDefault = byDefault(5)},
-        {.id = 14003, .name = "FG_CCSEL2", .description = "CC 3 signal mapping, in most cameras used as direction related input. Note that this is a legacy parameter. If the value is set to FG_OTHER, the value cannot be represented by this parameter.", .form = Form::Int32, .check = list(calc::kLegacyCcSelectRows), .shadow = element<&V::ccSel, 2>, .set = named<&routing::setLegacyCcSelect<G, 2>>, .get = &routing::getLegacyCcSelect<G, 2>, .node = node(C::LegacyParameter, "CC 3", kUnitNone, 7, 1), .mcf = kSummaryBothPasses, .byDefault = byDefault(5)},
-        {.id = 14004, .name = "FG_CCSEL3", .description = "CC 4 signal mapping. Note that this is a legacy parameter. If the value is set to FG_OTHER, the value cannot be represented by this parameter.", .form = Form::Int32, .check = list(calc::kLegacyCcSelectRows), .shadow = element<&V::ccSel, 3>, .set = named<&routing::setLegacyCcSelect<G, 3>>, .get = &routing::getLegacyCcSelect<G, 3>, .node = node(C::LegacyParameter, "CC 4", kUnitNone, 7, 1), .mcf = kSummaryBothPasses, .byDefault = byDefault(5)},
-        {.id = 200441, .name = "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", .description = "Select the signal polarity for the custom signal event 0", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 12>, .set = named<&routing::setOutputPolarity<G, 12>>, .get = &routing::getOutputPolarity<G, 12>, .node = node(C::EventSource, "Custom Signal Event 0 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
-        {.id = 200443, .name = "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", .description = "Select the signal polarity for the custom signal event 1", .form = Form::Int32, .check = list(calc::kLevelRows), .shadow = element<&V::outputPolarity, 13>, .set = named<&routing::setOutputPolarity<G, 13>>, .get = &routing::getOutputPolarity<G, 13>, .node = node(C::EventSource, "Custom Signal Event 1 Polarity", kUnitNone, 7, 1), .mcf = kBothPasses, .byDefault = byDefault(1)},
+        bind<G>(fg::kVantagepoint, {
+            .check = list(calc::kLineVantagePointRows),
+            .shadow = field<&V::vantagePoint>,
+            .set = named<&line_region::set_FG_VANTAGEPOINT<G>>,
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kScalingfactorRed, {
+            .description = "Red gain of the Rgb white balancing.",
+            .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep),
+            .shadow = field<&V::scalingFactorRed>,
+            .write = write(slot(BayerSlot::RedCoefficient)),
+            .byDefault = byDefault(1.0)}),
+        bind<G>(fg::kScalingfactorBlue, {
+            .description = "Blue gain of the Rgb white balancing.",
+            .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep),
+            .shadow = field<&V::scalingFactorBlue>,
+            .write = write(slot(BayerSlot::BlueCoefficient)),
+            .byDefault = byDefault(1.0)}),
+        bind<G>(fg::kScalingfactorGreen, {
+            .description = "Green gain of the Rgb white balancing.",
+            .check = realRange(0.0, kWhiteBalanceMaximum, kWhiteBalanceStep),
+            .shadow = field<&V::scalingFactorGreen>,
+            .write = write(slot(BayerSlot::GreenCoefficient)),
+            .byDefault = byDefault(1.0)}),
+        bind<G>(fg::kCamerasimulatorSelectMode, {
+            .shadow = field<&V::cameraSimulatorSelectMode>,
+            .set = named<&simulator::set_FG_CAMERASIMULATOR_SELECT_MODE<G>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kLinetriggermode, {
+            .shadow = field<&V::lineTriggerMode>,
+            .set = named<&line_trigger::set_FG_LINETRIGGERMODE<G>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kExsyncon, {
+            .shadow = field<&V::exsyncOn>,
+            .write = write(slot(LineTriggerSlot::ExsyncEnable)),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kLinetriggerinsrc, {
+            .shadow = field<&V::lineTriggerInSrc>,
+            .set = named<&line_trigger::set_FG_LINETRIGGERINSRC<G>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kLinetriggerinpolarity, {
+            .shadow = field<&V::lineTriggerInPolarity>,
+            .write = write(slot(LineTriggerSlot::InPolarity)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kLinetriggerdebouncing, {
+            .check = realRange(calc::kDebouncingMinUs, calc::kDebouncingMaxUs, 0.008),
+            .shadow = field<&V::lineTriggerDebouncing>,
+            .set = named<&line_trigger::set_FG_LINETRIGGERDEBOUNCING<G>>,
+            .byDefault = byDefault(0.112)}),
+        bind<G>(fg::kLineDownscale, {
+            .check = range(calc::kLineDownscaleMin, calc::kLineDownscaleMax, 1),
+            .shadow = field<&V::lineDownscale>,
+            .write = write(slot(LineTriggerSlot::Downscaler)),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kLineDownscaleinit, {
+            .check = range(calc::kLineDownscaleMin, calc::kLineDownscaleMax, 1),
+            .shadow = field<&V::lineDownscaleInit>,
+            .write = write(slot(LineTriggerSlot::DownscalePhase)),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kShaftencoderon, {
+            .shadow = field<&V::shaftEncoderOn>,
+            .set = named<&shaft_encoder::set_FG_SHAFTENCODERON<G>>,
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kShaftencodermode, {
+            .shadow = field<&V::shaftEncoderMode>,
+            .set = named<&shaft_encoder::set_FG_SHAFTENCODERMODE<G>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kShaftencoderinsrc, {
+            .shadow = field<&V::shaftEncoderInSrc>,
+            .set = named<&shaft_encoder::set_FG_SHAFTENCODERINSRC<G>>,
+            .byDefault = byDefault(2)}),
+        bind<G>(fg::kShaftencoderleading, {
+            .shadow = field<&V::shaftEncoderLeading>,
+            .write = write(slot(LineTriggerSlot::EncoderABLead)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kShaftencoderCompensationEnable, {
+            .shadow = field<&V::shaftEncoderCompensationEnable>,
+            .write = write(slot(LineTriggerSlot::EncoderCompensation)),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kShaftencoderCompensationCount, {
+            .check = range(0, calc::kShaftEncoderCompensationCountMax, 1),
+            .shadow = field<&V::shaftEncoderCompensationCount>,
+            .write = write(slot(LineTriggerSlot::EncoderCompensationCount)),
+            .read = read(slot(LineTriggerSlot::EncoderCompensationCount)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kLineperiode, {
+            .check = realRange(calc::kLinePeriodMinUs, calc::kLinePeriodMaxUs, 0.008),
+            .shadow = field<&V::linePeriode>,
+            .set = named<&line_trigger::set_FG_LINEPERIODE<G>>,
+            .byDefault = byDefault(200.0)}),
+        bind<G>(fg::kLineexposure, {
+            .check = realRange(calc::kLineExposureMinUs, 1048.0, 0.008),
+            .shadow = field<&V::lineExposure>,
+            .set = named<&line_trigger::set_FG_LINEEXPOSURE<G>>,
+            .byDefault = byDefault(19.0)}),
+        bind<G>(fg::kExsyncpolarity, {
+            .shadow = field<&V::exsyncPolarity>,
+            .write = write(slot(LineTriggerSlot::ExsyncPolarity), &line_trigger::invertedLevelOf),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kLinetriggerdelay, {
+            .check = realRange(0.0, calc::kLineExposureMaxUs, 0.008),
+            .shadow = field<&V::lineTriggerDelay>,
+            .set = named<&line_trigger::set_FG_LINETRIGGERDELAY<G>>,
+            .byDefault = byDefault(0.0)}),
+        bind<G>(fg::kImgtriggermode, {
+            .shadow = field<&V::imgTriggerMode>,
+            .set = named<&image_trigger::set_FG_IMGTRIGGERMODE<G>>,
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kImgtriggeron, {
+            .shadow = field<&V::imgTriggerOn>,
+            .write = write(slot(LineTriggerSlot::ImageTriggerEnable)),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kFlashon, {
+            .shadow = field<&V::flashOn>,
+            .write = write(slot(LineTriggerSlot::FlashEnable)),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kImgtriggerIsBusy, {.read = read(slot(LineTriggerSlot::ImageTriggerIsBusy))}),
+        bind<G>(fg::kImgtriggerinsrc, {
+            .shadow = field<&V::imgTriggerInSrc>,
+            .set = named<&image_trigger::set_FG_IMGTRIGGERINSRC<G>>,
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kImgtriggerinpolarity, {
+            .shadow = field<&V::imgTriggerInPolarity>,
+            .write = write(slot(LineTriggerSlot::ImageInPolarity)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kImgtriggergatedelay, {
+            .check = range(0, calc::kLineCountDelayMax, 1),
+            .shadow = field<&V::imgTriggerGateDelay>,
+            .write = write(slot(LineTriggerSlot::ImageGateDelay)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kImgtriggerdebouncing, {
+            .check = realRange(calc::kDebouncingMinUs, calc::kDebouncingMaxUs, 0.008),
+            .shadow = field<&V::imgTriggerDebouncing>,
+            .write = write(slot(LineTriggerSlot::ImageDebouncing)),
+            .byDefault = byDefault(0.112)}),
+        bind<G>(fg::kFlashPolarity, {
+            .shadow = field<&V::flashPolarity>,
+            .write = write(slot(LineTriggerSlot::FlashPolarity), &line_trigger::invertedLevelOf),
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kStrobepulsedelay, {
+            .check = range(0, calc::kLineCountDelayMax, 1),
+            .shadow = field<&V::strobePulseDelay>,
+            .write = write(slot(LineTriggerSlot::FlashDelay)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kSendsoftwaretrigger, {
+            .description = "Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source is set to SoftwareTrigger.",
+            .form = Form::Int32,
+            .check = apply(),
+            .shadow = field<&V::sendSoftwareTrigger>,
+            .write = write(slot(LineTriggerSlot::SoftwarePulse)),
+            .displayName = "Software Trigger Pulse",
+            .unit = kUnitNone,
+            .level = 1,
+            .initially = byDefault(1)}),
+        bind<G>(fg::kSetsoftwaretrigger, {
+            .shadow = field<&V::setSoftwareTrigger>,
+            .write = write(slot(LineTriggerSlot::SoftwareInput)),
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kCc1Polarity, {
+            .shadow = element<&V::ccPolarity, 0>,
+            .set = named<&routing::setCcPolarity<G, 0>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kCc2Polarity, {
+            .shadow = element<&V::ccPolarity, 1>,
+            .set = named<&routing::setCcPolarity<G, 1>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kCc3Polarity, {
+            .shadow = element<&V::ccPolarity, 2>,
+            .set = named<&routing::setCcPolarity<G, 2>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kCc4Polarity, {
+            .shadow = element<&V::ccPolarity, 3>,
+            .set = named<&routing::setCcPolarity<G, 3>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo0Polarity, {
+            .shadow = element<&V::outputPolarity, 0>,
+            .set = named<&routing::setOutputPolarity<G, 0>>,
+            .get = &routing::getOutputPolarity<G, 0>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo1Polarity, {
+            .shadow = element<&V::outputPolarity, 1>,
+            .set = named<&routing::setOutputPolarity<G, 1>>,
+            .get = &routing::getOutputPolarity<G, 1>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo2Polarity, {
+            .shadow = element<&V::outputPolarity, 2>,
+            .set = named<&routing::setOutputPolarity<G, 2>>,
+            .get = &routing::getOutputPolarity<G, 2>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo3Polarity, {
+            .shadow = element<&V::outputPolarity, 3>,
+            .set = named<&routing::setOutputPolarity<G, 3>>,
+            .get = &routing::getOutputPolarity<G, 3>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo4Polarity, {
+            .shadow = element<&V::outputPolarity, 4>,
+            .set = named<&routing::setOutputPolarity<G, 4>>,
+            .get = &routing::getOutputPolarity<G, 4>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo5Polarity, {
+            .shadow = element<&V::outputPolarity, 5>,
+            .set = named<&routing::setOutputPolarity<G, 5>>,
+            .get = &routing::getOutputPolarity<G, 5>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo6Polarity, {
+            .shadow = element<&V::outputPolarity, 6>,
+            .set = named<&routing::setOutputPolarity<G, 6>>,
+            .get = &routing::getOutputPolarity<G, 6>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutGpo7Polarity, {
+            .shadow = element<&V::outputPolarity, 7>,
+            .set = named<&routing::setOutputPolarity<G, 7>>,
+            .get = &routing::getOutputPolarity<G, 7>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutFrontGpo0Polarity, {
+            .shadow = element<&V::outputPolarity, 8>,
+            .set = named<&routing::setOutputPolarity<G, 8>>,
+            .get = &routing::getOutputPolarity<G, 8>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kTriggeroutFrontGpo1Polarity, {
+            .shadow = element<&V::outputPolarity, 9>,
+            .set = named<&routing::setOutputPolarity<G, 9>>,
+            .get = &routing::getOutputPolarity<G, 9>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kDigioOutput, {
+            .check = range(calc::kDigitalOutputMin, calc::kDigitalOutputMax, 1),
+            .shadow = field<&V::digioOutput>,
+            .set = named<&routing::set_FG_DIGIO_OUTPUT<G>>,
+            .get = &routing::get_FG_DIGIO_OUTPUT<G>,
+            .byDefault = byDefault(3)}),
+        bind<G>(fg::kDigioInput, {.check = range(0, 4095, 1), .read = read(slot(RoutingSlot::InputStatus))}),
+        bind<G>(fg::kSignalAnalyzer0Polarity, {
+            .shadow = element<&V::outputPolarity, 10>,
+            .set = named<&routing::setOutputPolarity<G, 10>>,
+            .get = &routing::getOutputPolarity<G, 10>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kSignalAnalyzer0PeriodCurrent, {
+            .check = realRange(0.008, 34359738.36, 0.008),
+            .read = read(slot(RoutingSlot::Analyzer0PeriodCurrent), kDesignDouble)}),
+        bind<G>(fg::kSignalAnalyzer0PeriodMax, {
+            .check = realRange(0.008, 34359738.36, 0.008),
+            .read = read(slot(RoutingSlot::Analyzer0PeriodMax), kDesignDouble)}),
+        bind<G>(fg::kSignalAnalyzer0PeriodMin, {
+            .check = realRange(0.008, 34359738.36, 0.008),
+            .read = read(slot(RoutingSlot::Analyzer0PeriodMin), kDesignDouble)}),
+        bind<G>(fg::kSignalAnalyzer0PulseCount, {
+            .check = range(0, kMax32, 1),
+            .read = read(slot(RoutingSlot::Analyzer0PulseCount))}),
+        bind<G>(fg::kSignalAnalyzer1Polarity, {
+            .shadow = element<&V::outputPolarity, 11>,
+            .set = named<&routing::setOutputPolarity<G, 11>>,
+            .get = &routing::getOutputPolarity<G, 11>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kSignalAnalyzer1PeriodCurrent, {
+            .check = realRange(0.008, 34359738.36, 0.008),
+            .read = read(slot(RoutingSlot::Analyzer1PeriodCurrent), kDesignDouble)}),
+        bind<G>(fg::kSignalAnalyzer1PeriodMax, {
+            .check = realRange(0.008, 34359738.36, 0.008),
+            .read = read(slot(RoutingSlot::Analyzer1PeriodMax), kDesignDouble)}),
+        bind<G>(fg::kSignalAnalyzer1PeriodMin, {
+            .check = realRange(0.008, 34359738.36, 0.008),
+            .read = read(slot(RoutingSlot::Analyzer1PeriodMin), kDesignDouble)}),
+        bind<G>(fg::kSignalAnalyzer1PulseCount, {
+            .check = range(0, kMax32, 1),
+            .read = read(slot(RoutingSlot::Analyzer1PulseCount))}),
+        bind<G>(fg::kSignalAnalyzerPulseCountDifference, {
+            .check = range(-4294967296, 4294967295, 1),
+            .get = &routing::get_FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE<G>}),
+        bind<G>(fg::kSignalAnalyzerClear, {
+            .shadow = field<&V::signalAnalyzerClear>,
+            .set = named<&routing::set_FG_SIGNAL_ANALYZER_CLEAR<G>>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kCcsel0, {
+            .shadow = element<&V::ccSel, 0>,
+            .set = named<&routing::setLegacyCcSelect<G, 0>>,
+            .get = &routing::getLegacyCcSelect<G, 0>,
+            .byDefault = byDefault(0)}),
+        bind<G>(fg::kCcsel1, {
+            .shadow = element<&V::ccSel, 1>,
+            .set = named<&routing::setLegacyCcSelect<G, 1>>,
+            .get = &routing::getLegacyCcSelect<G, 1>,
+            .byDefault = byDefault(5)}),
+        bind<G>(fg::kCcsel2, {
+            .shadow = element<&V::ccSel, 2>,
+            .set = named<&routing::setLegacyCcSelect<G, 2>>,
+            .get = &routing::getLegacyCcSelect<G, 2>,
+            .byDefault = byDefault(5)}),
+        bind<G>(fg::kCcsel3, {
+            .shadow = element<&V::ccSel, 3>,
+            .set = named<&routing::setLegacyCcSelect<G, 3>>,
+            .get = &routing::getLegacyCcSelect<G, 3>,
+            .byDefault = byDefault(5)}),
+        bind<G>(fg::kCustomSignalEvent0Polarity, {
+            .shadow = element<&V::outputPolarity, 12>,
+            .set = named<&routing::setOutputPolarity<G, 12>>,
+            .get = &routing::getOutputPolarity<G, 12>,
+            .byDefault = byDefault(1)}),
+        bind<G>(fg::kCustomSignalEvent1Polarity, {
+            .shadow = element<&V::outputPolarity, 13>,
+            .set = named<&routing::setOutputPolarity<G, 13>>,
+            .get = &routing::getOutputPolarity<G, 13>,
+            .byDefault = byDefault(1)}),
     };
 };
 
