@@ -43,9 +43,9 @@ R referenceRow(std::int32_t id) {
 // ---- Cap_PairLiteFrameLuma: one 4096-entry gray table of 16 bits with its own switch; no colour
 // tables, Bayer pattern or white balance; gray output formats. -------------------------------------
 
-constexpr std::string_view kLumaRemoved[] = {
-    "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_BAYERINIT",
-    "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+constexpr std::int32_t kLumaRemoved[] = {
+    fg::kLutValueRed, fg::kLutValueGreen, fg::kLutValueBlue, fg::kBayerinit,
+    fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
 };
 const R kLumaLutEnable[] = {
     bind<G>(fg::kLutEnable, {
@@ -59,30 +59,30 @@ const R kLumaLutValue[] = {
         .get = &lut::getTable<G, lut::kGray>}),
 };
 const RowInsertion<R> kLumaInserted[] = {
-    {"FG_IMG_SELECT", kLumaLutEnable},
-    {"FG_LUT_OUT_BITS", kLumaLutValue},
+    {fg::kImgSelect, kLumaLutEnable},
+    {fg::kLutOutBits, kLumaLutValue},
 };
 // A monochrome camera's frames may be one line high; the gray output formats.
 const RowPatch<R> kLumaPatches[] = {
-    {"FG_SENSORHEIGHT", [](R& r) { r.check.minimum = 1; }},
-    {"FG_HEIGHT", [](R& r) { r.check.minimum = 1; }},
-    {"FG_YOFFSET", [](R& r) { r.check.maximum = 65534; }},
-    {"FG_FORMAT", [](R& r) {
+    {fg::kSensorheight, [](R& r) { r.check.minimum = 1; }},
+    {fg::kHeight, [](R& r) { r.check.minimum = 1; }},
+    {fg::kYoffset, [](R& r) { r.check.maximum = 65534; }},
+    {fg::kFormat, [](R& r) {
          r.check = list(calc::kGrayOutputFormatRows);
          r.byDefault = byDefault(3);
      }},
-    {"FG_CAMERASIMULATOR_ACTIVE", [](R& r) { r.check.minimum = 1; }},
-    {"FG_CAMERASIMULATOR_PASSIVE", [](R& r) { r.check.minimum = 1; }},
-    {"FG_DEBUGOUTYPOS", [](R& r) { r.check.minimum = 1; }},
+    {fg::kCamerasimulatorActive, [](R& r) { r.check.minimum = 1; }},
+    {fg::kCamerasimulatorPassive, [](R& r) { r.check.minimum = 1; }},
+    {fg::kDebugoutypos, [](R& r) { r.check.minimum = 1; }},
 };
 
 // ---- Cap_PairLiteFrameTri: an RGB camera in one format, 8-bit tables of 256 entries, no step on
 // the horizontal position, no bit alignment or Bayer pattern; its own white balance (red, blue,
 // green). ---------------------------------------------------------------------------------------
 
-constexpr std::string_view kTriRemoved[] = {
-    "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT", "FG_BAYERINIT",
-    "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+constexpr std::int32_t kTriRemoved[] = {
+    fg::kBitalignment, fg::kCustomBitShiftRight, fg::kBayerinit,
+    fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
 };
 R withDescription(std::int32_t id, const char* description) {
     R row = referenceRow(id);
@@ -95,23 +95,23 @@ const R kTriWhiteBalance[] = {
     withDescription(13030, "Green gain of the Rgb white balancing."),
 };
 const RowInsertion<R> kTriInserted[] = {
-    {"FG_PROCESSING_INVERT", kTriWhiteBalance},
+    {fg::kProcessingInvert, kTriWhiteBalance},
 };
 const RowPatch<R> kTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+    {fg::kCameraLinkCamtype, [](R& r) {
          r.check = list(calc::kRgbCameraTypeRows);
          r.byDefault = byDefault(500);
      }},
-    {"FG_SENSORHEIGHT", [](R& r) { r.check.minimum = 1; }},
-    {"FG_WIDTH", [](R& r) { r.check.step = 1; }},
-    {"FG_HEIGHT", [](R& r) { r.check.minimum = 1; }},
-    {"FG_XOFFSET", [](R& r) { r.check.step = 1; }},
-    {"FG_YOFFSET", [](R& r) { r.check.maximum = 65534; }},
-    {"FG_FORMAT", [](R& r) { r.check = list(calc::kRgb24OutputFormatRows); }},
-    {"FG_PROCESSING_GAIN", [](R& r) { r.check.realMaximum = 256.0; }},
-    {"FG_CAMERASIMULATOR_ACTIVE", [](R& r) { r.check.minimum = 1; }},
-    {"FG_CAMERASIMULATOR_PASSIVE", [](R& r) { r.check.minimum = 1; }},
-    {"FG_DEBUGOUTYPOS", [](R& r) { r.check.minimum = 1; }},
+    {fg::kSensorheight, [](R& r) { r.check.minimum = 1; }},
+    {fg::kWidth, [](R& r) { r.check.step = 1; }},
+    {fg::kHeight, [](R& r) { r.check.minimum = 1; }},
+    {fg::kXoffset, [](R& r) { r.check.step = 1; }},
+    {fg::kYoffset, [](R& r) { r.check.maximum = 65534; }},
+    {fg::kFormat, [](R& r) { r.check = list(calc::kRgb24OutputFormatRows); }},
+    {fg::kProcessingGain, [](R& r) { r.check.realMaximum = 256.0; }},
+    {fg::kCamerasimulatorActive, [](R& r) { r.check.minimum = 1; }},
+    {fg::kCamerasimulatorPassive, [](R& r) { r.check.minimum = 1; }},
+    {fg::kDebugoutypos, [](R& r) { r.check.minimum = 1; }},
 };
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
 constexpr std::int32_t kGreenFactor[] = {13030};

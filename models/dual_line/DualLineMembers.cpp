@@ -62,10 +62,10 @@ const R kBayerInit[] = {
 // ---- Cap_PairLiteStripTri: an RGB camera in one format, 8-bit tables of 256 entries, a line of
 // up to 32768 pixels in steps of 1, no 3X geometry, bit alignment or shift. -------------------------
 
-constexpr std::string_view kTriRemoved[] = {"FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT", "FG_LUT_ENABLE", "FG_LUT_VALUE"};
+constexpr std::int32_t kTriRemoved[] = {fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue};
 const RowInsertion<R> kTriInserted[] = {
-    {"FG_IMG_SELECT", kWhiteBalance},
-    {"FG_LUT_OUT_BITS", kColourTables},
+    {fg::kImgSelect, kWhiteBalance},
+    {fg::kLutOutBits, kColourTables},
 };
 
 // What both colour members change of the gray rows: one format, a 256-gain processing.
@@ -76,45 +76,45 @@ void colourFormat(R& r) {
 void colourGain(R& r) { r.check.realMaximum = 256.0; }
 
 const RowPatch<R> kTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+    {fg::kCameraLinkCamtype, [](R& r) {
          r.check = list(calc::kRgbCameraTypeRows);
          r.byDefault = byDefault(500);
      }},
-    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kDualLineRgbSorter.geometries); }},
-    {"FG_SENSORWIDTH", [](R& r) { r.check = range(8, 32768, 1); }},
-    {"FG_WIDTH", [](R& r) { r.check = range(8, 32768, 1); }},
-    {"FG_XOFFSET", [](R& r) { r.check = range(0, 32760, 1); }},
-    {"FG_FORMAT", &colourFormat},
-    {"FG_PROCESSING_GAIN", &colourGain},
-    {"FG_DEBUGOUTXPOS", [](R& r) { r.check = range(8, 32768, 1); }},
+    {fg::kTapgeometry, [](R& r) { r.check = list(calc::kDualLineRgbSorter.geometries); }},
+    {fg::kSensorwidth, [](R& r) { r.check = range(8, 32768, 1); }},
+    {fg::kWidth, [](R& r) { r.check = range(8, 32768, 1); }},
+    {fg::kXoffset, [](R& r) { r.check = range(0, 32760, 1); }},
+    {fg::kFormat, &colourFormat},
+    {fg::kProcessingGain, &colourGain},
+    {fg::kDebugoutxpos, [](R& r) { r.check = range(8, 32768, 1); }},
 };
 
 // ---- Cap_PairLiteStripMosaic_RG_GB: as Tri, but a Bayer camera of the gray types (no triple
 // tap), no tap geometry, sensor width or vantage point, line pairs along the stream, a line of up to
 // 16384 pixels in steps of 4, and the Bayer pattern after the white balance. ----------------------
 
-constexpr std::string_view kMosaicRemoved[] = {
-    "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT", "FG_LUT_ENABLE", "FG_LUT_VALUE",
-    "FG_TAPGEOMETRY",  "FG_SENSORWIDTH",            "FG_VANTAGEPOINT",
+constexpr std::int32_t kMosaicRemoved[] = {
+    fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue,
+    fg::kTapgeometry,  fg::kSensorwidth,            fg::kVantagepoint,
 };
 const RowInsertion<R> kMosaicInserted[] = {
-    {"FG_IMG_SELECT", kWhiteBalance},
-    {"FG_SCALINGFACTOR_GREEN", kBayerInit},
-    {"FG_LUT_OUT_BITS", kColourTables},
+    {fg::kImgSelect, kWhiteBalance},
+    {fg::kScalingfactorGreen, kBayerInit},
+    {fg::kLutOutBits, kColourTables},
 };
 const RowPatch<R> kMosaicPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(std::span(calc::kBaseCameraTypeRows).first(8)); }},
-    {"FG_WIDTH", [](R& r) { r.check = range(16, 16384, 4); }},
-    {"FG_HEIGHT", [](R& r) { r.check = range(4, 65535, 2); }},
-    {"FG_XOFFSET", [](R& r) { r.check = range(0, 16368, 4); }},
-    {"FG_YOFFSET", [](R& r) { r.check = range(0, 65531, 2); }},
-    {"FG_FORMAT", &colourFormat},
-    {"FG_PROCESSING_GAIN", &colourGain},
-    {"FG_CAMERASIMULATOR_ACTIVE", [](R& r) { r.check.minimum = 4; }},
-    {"FG_CAMERASIMULATOR_PASSIVE", [](R& r) { r.check.minimum = 4; }},
-    {"FG_DEBUGOUTXPOS", [](R& r) { r.check = range(16, 16384, 1); }},
-    {"FG_DEBUGOUTYPOS", [](R& r) { r.check = range(4, 65535, 1); }},
-    {"FG_IMGTRIGGER_ASYNC_HEIGHT", [](R& r) { r.check.minimum = 4; }},
+    {fg::kCameraLinkCamtype, [](R& r) { r.check = list(std::span(calc::kBaseCameraTypeRows).first(8)); }},
+    {fg::kWidth, [](R& r) { r.check = range(16, 16384, 4); }},
+    {fg::kHeight, [](R& r) { r.check = range(4, 65535, 2); }},
+    {fg::kXoffset, [](R& r) { r.check = range(0, 16368, 4); }},
+    {fg::kYoffset, [](R& r) { r.check = range(0, 65531, 2); }},
+    {fg::kFormat, &colourFormat},
+    {fg::kProcessingGain, &colourGain},
+    {fg::kCamerasimulatorActive, [](R& r) { r.check.minimum = 4; }},
+    {fg::kCamerasimulatorPassive, [](R& r) { r.check.minimum = 4; }},
+    {fg::kDebugoutxpos, [](R& r) { r.check = range(16, 16384, 1); }},
+    {fg::kDebugoutypos, [](R& r) { r.check = range(4, 65535, 1); }},
+    {fg::kImgtriggerAsyncHeight, [](R& r) { r.check.minimum = 4; }},
 };
 
 // ---- Design rows ----------------------------------------------------------------------------------

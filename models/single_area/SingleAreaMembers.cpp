@@ -88,116 +88,116 @@ void fullTapGeometries(R& r) {
 
 // ---- Cap_SoloMidFrameTri: an RGB Medium camera, its own white balance ----------------------------
 
-constexpr std::string_view kMidTriRemoved[] = {
-    "FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+constexpr std::int32_t kMidTriRemoved[] = {
+    fg::kBayerinit, fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
 };
 constexpr RowPatch<R> kMidTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+    {fg::kCameraLinkCamtype, [](R& r) {
          r.check = list(calc::kMediumRgbCameraTypeRows);
          r.byDefault = byDefault(216);
      }},
-    {"FG_SENSORHEIGHT", oneLineFrames},
-    {"FG_HEIGHT", oneLineFrames},
-    {"FG_YOFFSET", oneLineYOffset},
-    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
-    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
-    {"FG_DEBUGOUTYPOS", oneLineFrames},
+    {fg::kSensorheight, oneLineFrames},
+    {fg::kHeight, oneLineFrames},
+    {fg::kYoffset, oneLineYOffset},
+    {fg::kCamerasimulatorActive, oneLineFrames},
+    {fg::kCamerasimulatorPassive, oneLineFrames},
+    {fg::kDebugoutypos, oneLineFrames},
 };
 
 // ---- Cap_SoloMidFrameLuma: a monochrome Medium camera, one gray table ----------------------------
 
-constexpr std::string_view kLumaRemoved[] = {
-    "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_BAYERINIT",
-    "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+constexpr std::int32_t kLumaRemoved[] = {
+    fg::kLutValueRed, fg::kLutValueGreen, fg::kLutValueBlue, fg::kBayerinit,
+    fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
 };
-constexpr RowInsertion<R> kLumaInserted[] = {{"FG_LUT_OUT_BITS", kGrayLutValue}};
+constexpr RowInsertion<R> kLumaInserted[] = {{fg::kLutOutBits, kGrayLutValue}};
 constexpr RowPatch<R> kMidLumaPatches[] = {
-    {"FG_FORMAT", [](R& r) {
+    {fg::kFormat, [](R& r) {
          r.check = list(calc::kGrayOutputFormatRows);
          r.byDefault = byDefault(3);
      }},
-    {"FG_SENSORHEIGHT", oneLineFrames},
-    {"FG_HEIGHT", oneLineFrames},
-    {"FG_YOFFSET", oneLineYOffset},
-    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
-    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
-    {"FG_DEBUGOUTYPOS", oneLineFrames},
+    {fg::kSensorheight, oneLineFrames},
+    {fg::kHeight, oneLineFrames},
+    {fg::kYoffset, oneLineYOffset},
+    {fg::kCamerasimulatorActive, oneLineFrames},
+    {fg::kCamerasimulatorPassive, oneLineFrames},
+    {fg::kDebugoutypos, oneLineFrames},
 };
 
 // ---- Cap_SoloMaxFrameTri: an RGB Full camera, one-dimensional geometries -------------------------
 
-constexpr std::string_view kMaxTriRemoved[] = {
-    "FG_SENSORHEIGHT", "FG_BAYERINIT", "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+constexpr std::int32_t kMaxTriRemoved[] = {
+    fg::kSensorheight, fg::kBayerinit, fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
 };
 constexpr RowPatch<R> kMaxTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+    {fg::kCameraLinkCamtype, [](R& r) {
          r.check = list(calc::kFullRgbCameraTypeRows);
          r.byDefault = byDefault(320);
      }},
-    {"FG_TAPGEOMETRY", [](R& r) {
+    {fg::kTapgeometry, [](R& r) {
          r.check = list(calc::kOneDimensionalTapGeometryRows);
          r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultOneDimensionalTapGeometry));
      }},
-    {"FG_VANTAGEPOINT", lineVantagePoints},
-    {"FG_HEIGHT", oneLineFrames},
-    {"FG_YOFFSET", oneLineYOffset},
-    {"FG_FORMAT", fullColourFormats},
-    {"FG_PROCESSING_GAIN", fullGain},
-    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
-    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
-    {"FG_DEBUGOUTYPOS", oneLineFrames},
+    {fg::kVantagepoint, lineVantagePoints},
+    {fg::kHeight, oneLineFrames},
+    {fg::kYoffset, oneLineYOffset},
+    {fg::kFormat, fullColourFormats},
+    {fg::kProcessingGain, fullGain},
+    {fg::kCamerasimulatorActive, oneLineFrames},
+    {fg::kCamerasimulatorPassive, oneLineFrames},
+    {fg::kDebugoutypos, oneLineFrames},
 };
 
 // ---- Cap_SoloMaxFrameMosaic: a Bayer Full camera, the Full tap geometries ------------------------
 
-constexpr std::string_view kMaxMosaicRemoved[] = {"FG_SENSORHEIGHT"};
-constexpr RowInsertion<R> kMaxMosaicInserted[] = {{"FG_CAMERA_LINK_PIXEL_CLOCK_Y", kPixelClockZ}};
+constexpr std::int32_t kMaxMosaicRemoved[] = {fg::kSensorheight};
+constexpr RowInsertion<R> kMaxMosaicInserted[] = {{fg::kCameraLinkPixelClockY, kPixelClockZ}};
 // Sixteen pixels the narrowest line, eight the horizontal step.
 void sixteenPixelMinimum(R& r) { r.check.minimum = 16; }
 constexpr RowPatch<R> kMaxMosaicPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
-    {"FG_TAPGEOMETRY", fullTapGeometries},
-    {"FG_SENSORWIDTH", sixteenPixelMinimum},
-    {"FG_VANTAGEPOINT", lineVantagePoints},
-    {"FG_WIDTH", [](R& r) {
+    {fg::kCameraLinkCamtype, fullCameraTypes},
+    {fg::kTapgeometry, fullTapGeometries},
+    {fg::kSensorwidth, sixteenPixelMinimum},
+    {fg::kVantagepoint, lineVantagePoints},
+    {fg::kWidth, [](R& r) {
          r.check.minimum = 16;
          r.check.step = 8;
      }},
-    {"FG_XOFFSET", [](R& r) {
+    {fg::kXoffset, [](R& r) {
          r.check.maximum = 16368;
          r.check.step = 8;
      }},
-    {"FG_FORMAT", fullColourFormats},
-    {"FG_PROCESSING_GAIN", fullGain},
-    {"FG_DEBUGOUTXPOS", sixteenPixelMinimum},
+    {fg::kFormat, fullColourFormats},
+    {fg::kProcessingGain, fullGain},
+    {fg::kDebugoutxpos, sixteenPixelMinimum},
 };
 
 // ---- Cap_SoloMaxFrameLuma: a monochrome Full camera, one gray table -------------------------------
 
-constexpr std::string_view kMaxLumaRemoved[] = {
-    "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_LUT_VALUE_GREEN", "FG_LUT_VALUE_BLUE", "FG_BAYERINIT",
-    "FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE",
+constexpr std::int32_t kMaxLumaRemoved[] = {
+    fg::kSensorheight, fg::kLutValueRed, fg::kLutValueGreen, fg::kLutValueBlue, fg::kBayerinit,
+    fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
 };
 constexpr RowInsertion<R> kMaxLumaInserted[] = {
-    {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", kPixelClockZ},
-    {"FG_LUT_OUT_BITS", kGrayLutValue},
+    {fg::kCameraLinkPixelClockY, kPixelClockZ},
+    {fg::kLutOutBits, kGrayLutValue},
 };
 constexpr RowPatch<R> kMaxLumaPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", fullCameraTypes},
-    {"FG_TAPGEOMETRY", fullTapGeometries},
-    {"FG_VANTAGEPOINT", lineVantagePoints},
-    {"FG_WIDTH", eightPixelStep},
-    {"FG_HEIGHT", oneLineFrames},
-    {"FG_XOFFSET", eightPixelStep},
-    {"FG_YOFFSET", oneLineYOffset},
-    {"FG_FORMAT", [](R& r) {
+    {fg::kCameraLinkCamtype, fullCameraTypes},
+    {fg::kTapgeometry, fullTapGeometries},
+    {fg::kVantagepoint, lineVantagePoints},
+    {fg::kWidth, eightPixelStep},
+    {fg::kHeight, oneLineFrames},
+    {fg::kXoffset, eightPixelStep},
+    {fg::kYoffset, oneLineYOffset},
+    {fg::kFormat, [](R& r) {
          r.check = list(calc::kFullGrayOutputFormatRows);
          r.byDefault = byDefault(3);
      }},
-    {"FG_PROCESSING_GAIN", fullGain},
-    {"FG_CAMERASIMULATOR_ACTIVE", oneLineFrames},
-    {"FG_CAMERASIMULATOR_PASSIVE", oneLineFrames},
-    {"FG_DEBUGOUTYPOS", oneLineFrames},
+    {fg::kProcessingGain, fullGain},
+    {fg::kCamerasimulatorActive, oneLineFrames},
+    {fg::kCamerasimulatorPassive, oneLineFrames},
+    {fg::kDebugoutypos, oneLineFrames},
 };
 
 // ---- Design rows -------------------------------------------------------------------------------------
@@ -430,10 +430,10 @@ std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
         withDescription(13010, "Blue gain of the Rgb white balancing."),
         withDescription(13030, "Green gain of the Rgb white balancing."),
     };
-    static const RowInsertion<R> midTriInserted[] = {{"FG_PROCESSING_INVERT", rgbWhiteBalance}};
+    static const RowInsertion<R> midTriInserted[] = {{fg::kProcessingInvert, rgbWhiteBalance}};
     static const RowInsertion<R> maxTriInserted[] = {
-        {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", kPixelClockZ},
-        {"FG_PROCESSING_INVERT", rgbWhiteBalance},
+        {fg::kCameraLinkPixelClockY, kPixelClockZ},
+        {fg::kProcessingInvert, rgbWhiteBalance},
     };
     static const MemberDefinition<G> members[] = {
         {.identity = identityOf({"Cap_SoloMidFrameMosaic", "2.1.1.7", "2.1.1.7.20180718.094710", "1.7",

@@ -23,10 +23,10 @@ constexpr R kPixelClocks[] = {
     bind<G>(fg::kCameraLinkPixelClockY, {.check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockY))}),
 };
 
-constexpr std::string_view kRemoved[] = {"FG_CAMERA_LINK_PIXEL_CLOCK"};
-constexpr RowInsertion<R> kInserted[] = {{"FG_CAMERA_LINK_CORE_RESET", kPixelClocks}};
+constexpr std::int32_t kRemoved[] = {fg::kCameraLinkPixelClock};
+constexpr RowInsertion<R> kInserted[] = {{fg::kCameraLinkCoreReset, kPixelClocks}};
 constexpr RowPatch<R> kPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) {
+    {fg::kCameraLinkCamtype, [](R& r) {
          r.check = list(calc::kMediumCameraTypeRows);
          r.byDefault = byDefault(208);
      }},

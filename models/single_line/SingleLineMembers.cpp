@@ -70,27 +70,27 @@ const R kGrayLut[] = {
 };
 
 const RowInsertion<R> kAlignmentInserted[] = {
-    {"FG_FORMAT", kBitAlignment},
-    {"FG_PIXELDEPTH", kCustomBitShift},
+    {fg::kFormat, kBitAlignment},
+    {fg::kPixeldepth, kCustomBitShift},
 };
 const RowInsertion<R> kGrayInserted[] = {
-    {"FG_FORMAT", kBitAlignment},
-    {"FG_PIXELDEPTH", kCustomBitShift},
-    {"FG_LUT_OUT_BITS", kGrayLut},
+    {fg::kFormat, kBitAlignment},
+    {fg::kPixeldepth, kCustomBitShift},
+    {fg::kLutOutBits, kGrayLut},
 };
 
 // RGB: no Bayer pattern and no sampling rate; the Medium camera has no third pixel clock.
-constexpr std::string_view kMaxTriRemoved[] = {"FG_BAYERINIT", "FG_SAMPLING_RATE"};
-constexpr std::string_view kMidTriRemoved[] = {"FG_CAMERA_LINK_PIXEL_CLOCK_Z", "FG_BAYERINIT", "FG_SAMPLING_RATE"};
+constexpr std::int32_t kMaxTriRemoved[] = {fg::kBayerinit, fg::kSamplingRate};
+constexpr std::int32_t kMidTriRemoved[] = {fg::kCameraLinkPixelClockZ, fg::kBayerinit, fg::kSamplingRate};
 // Gray: no white balance either, and one lookup table.
-constexpr std::string_view kMaxLumaRemoved[] = {
-    "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN", "FG_BAYERINIT", "FG_SAMPLING_RATE",
-    "FG_LUT_VALUE_RED",     "FG_LUT_VALUE_GREEN",    "FG_LUT_VALUE_BLUE",
+constexpr std::int32_t kMaxLumaRemoved[] = {
+    fg::kScalingfactorRed, fg::kScalingfactorBlue, fg::kScalingfactorGreen, fg::kBayerinit, fg::kSamplingRate,
+    fg::kLutValueRed,     fg::kLutValueGreen,    fg::kLutValueBlue,
 };
-constexpr std::string_view kMidLumaRemoved[] = {
-    "FG_CAMERA_LINK_PIXEL_CLOCK_Z", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN",
-    "FG_BAYERINIT",                 "FG_SAMPLING_RATE",     "FG_LUT_VALUE_RED",      "FG_LUT_VALUE_GREEN",
-    "FG_LUT_VALUE_BLUE",
+constexpr std::int32_t kMidLumaRemoved[] = {
+    fg::kCameraLinkPixelClockZ, fg::kScalingfactorRed, fg::kScalingfactorBlue, fg::kScalingfactorGreen,
+    fg::kBayerinit,                 fg::kSamplingRate,     fg::kLutValueRed,      fg::kLutValueGreen,
+    fg::kLutValueBlue,
 };
 
 // The line each member takes across, as the region nodes show it before the first change: the
@@ -136,80 +136,80 @@ constexpr std::span<const calc::EnumRow> kFullEightBitCameraTypes =
 
 // RB/GG: the line-pair Bayer patterns, two Full types, lines from 32 pixels; it starts at 8192.
 const RowPatch<R> kRbGgPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(kFullEightBitCameraTypes); }},
-    {"FG_SENSORWIDTH", [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
-    {"FG_WIDTH", [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
-    {"FG_XOFFSET", &acrossTheLine<32, 16384, 8>},
-    {"FG_DEBUGOUTXPOS", &acrossTheLine<32, 16384, 8>},
-    {"FG_CAMERASIMULATOR_WIDTH", [](R& r) { r.initially = byDefault(16384); }},
-    {"FG_BAYERINIT", [](R& r) { r.check = list(calc::kLinePairBayerPatternRows); r.byDefault = byDefault(11); }},
+    {fg::kCameraLinkCamtype, [](R& r) { r.check = list(kFullEightBitCameraTypes); }},
+    {fg::kSensorwidth, [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
+    {fg::kWidth, [](R& r) { acrossTheLine<32, 16384, 8>(r); r.byDefault = byDefault(8192); }},
+    {fg::kXoffset, &acrossTheLine<32, 16384, 8>},
+    {fg::kDebugoutxpos, &acrossTheLine<32, 16384, 8>},
+    {fg::kCamerasimulatorWidth, [](R& r) { r.initially = byDefault(16384); }},
+    {fg::kBayerinit, [](R& r) { r.check = list(calc::kLinePairBayerPatternRows); r.byDefault = byDefault(11); }},
 };
 constexpr std::int32_t kGeometry1X = 0x01100000;
 // Full RGB: three Full RGB types, the one-dimensional sorter, lines up to 32768 in steps of 4.
 const RowPatch<R> kMaxTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kFullRgbCameraTypeRows); r.byDefault = byDefault(320); }},
-    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
-    {"FG_SENSORWIDTH", &acrossTheLine<8, 32768, 4>},
-    {"FG_WIDTH", &acrossTheLine<8, 32768, 4>},
-    {"FG_XOFFSET", &acrossTheLine<8, 32768, 4>},
-    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 32768, 4>},
-    {"FG_HEIGHT", &alongSingleLines},
-    {"FG_YOFFSET", &alongSingleLines},
-    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
-    {"FG_DEBUGOUTYPOS", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
-    {"FG_FORMAT", &formatsOf<calc::kFullColourOutputFormatRows, 2>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024>},
+    {fg::kCameraLinkCamtype, [](R& r) { r.check = list(calc::kFullRgbCameraTypeRows); r.byDefault = byDefault(320); }},
+    {fg::kTapgeometry, [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {fg::kSensorwidth, &acrossTheLine<8, 32768, 4>},
+    {fg::kWidth, &acrossTheLine<8, 32768, 4>},
+    {fg::kXoffset, &acrossTheLine<8, 32768, 4>},
+    {fg::kDebugoutxpos, &acrossTheLine<8, 32768, 4>},
+    {fg::kHeight, &alongSingleLines},
+    {fg::kYoffset, &alongSingleLines},
+    {fg::kImgtriggerAsyncHeight, &alongSingleLines},
+    {fg::kDebugoutypos, &alongSingleLines},
+    {fg::kCamerasimulatorActive, &alongSingleLines},
+    {fg::kCamerasimulatorPassive, &alongSingleLines},
+    {fg::kFormat, &formatsOf<calc::kFullColourOutputFormatRows, 2>},
+    {fg::kProcessingGain, &processingGainUpTo<1024>},
 };
 // Medium RGB: three Medium RGB types, the Medium colour formats.
 const RowPatch<R> kMidTriPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kMediumRgbCameraTypeRows); r.byDefault = byDefault(216); }},
-    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
-    {"FG_SENSORWIDTH", &acrossTheLine<8, 32768, 4>},
-    {"FG_WIDTH", &acrossTheLine<8, 32768, 4>},
-    {"FG_XOFFSET", &acrossTheLine<8, 32768, 4>},
-    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 32768, 4>},
-    {"FG_HEIGHT", &alongSingleLines},
-    {"FG_YOFFSET", &alongSingleLines},
-    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
-    {"FG_DEBUGOUTYPOS", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
-    {"FG_FORMAT", &formatsOf<calc::kColourOutputFormatRows, 2>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096>},
+    {fg::kCameraLinkCamtype, [](R& r) { r.check = list(calc::kMediumRgbCameraTypeRows); r.byDefault = byDefault(216); }},
+    {fg::kTapgeometry, [](R& r) { r.check = list(calc::kOneDimensionalTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {fg::kSensorwidth, &acrossTheLine<8, 32768, 4>},
+    {fg::kWidth, &acrossTheLine<8, 32768, 4>},
+    {fg::kXoffset, &acrossTheLine<8, 32768, 4>},
+    {fg::kDebugoutxpos, &acrossTheLine<8, 32768, 4>},
+    {fg::kHeight, &alongSingleLines},
+    {fg::kYoffset, &alongSingleLines},
+    {fg::kImgtriggerAsyncHeight, &alongSingleLines},
+    {fg::kDebugoutypos, &alongSingleLines},
+    {fg::kCamerasimulatorActive, &alongSingleLines},
+    {fg::kCamerasimulatorPassive, &alongSingleLines},
+    {fg::kFormat, &formatsOf<calc::kColourOutputFormatRows, 2>},
+    {fg::kProcessingGain, &processingGainUpTo<4096>},
 };
 // Medium gray: five Medium types, fifteen geometries, lines up to 49136.
 const RowPatch<R> kMidLumaPatches[] = {
-    {"FG_CAMERA_LINK_CAMTYPE", [](R& r) { r.check = list(calc::kMediumCameraTypeRows); r.byDefault = byDefault(208); }},
-    {"FG_TAPGEOMETRY", [](R& r) { r.check = list(calc::kParallelResortTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
-    {"FG_SENSORWIDTH", &acrossTheLine<8, 49136, 8>},
-    {"FG_WIDTH", &acrossTheLine<8, 49136, 8>},
-    {"FG_XOFFSET", &acrossTheLine<8, 49136, 8>},
-    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 49136, 8>},
-    {"FG_HEIGHT", &alongSingleLines},
-    {"FG_YOFFSET", &alongSingleLines},
-    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
-    {"FG_DEBUGOUTYPOS", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
-    {"FG_FORMAT", &formatsOf<calc::kGrayOutputFormatRows, 3>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<4096>},
+    {fg::kCameraLinkCamtype, [](R& r) { r.check = list(calc::kMediumCameraTypeRows); r.byDefault = byDefault(208); }},
+    {fg::kTapgeometry, [](R& r) { r.check = list(calc::kParallelResortTapGeometryRows); r.byDefault = byDefault(kGeometry1X); }},
+    {fg::kSensorwidth, &acrossTheLine<8, 49136, 8>},
+    {fg::kWidth, &acrossTheLine<8, 49136, 8>},
+    {fg::kXoffset, &acrossTheLine<8, 49136, 8>},
+    {fg::kDebugoutxpos, &acrossTheLine<8, 49136, 8>},
+    {fg::kHeight, &alongSingleLines},
+    {fg::kYoffset, &alongSingleLines},
+    {fg::kImgtriggerAsyncHeight, &alongSingleLines},
+    {fg::kDebugoutypos, &alongSingleLines},
+    {fg::kCamerasimulatorActive, &alongSingleLines},
+    {fg::kCamerasimulatorPassive, &alongSingleLines},
+    {fg::kFormat, &formatsOf<calc::kGrayOutputFormatRows, 3>},
+    {fg::kProcessingGain, &processingGainUpTo<4096>},
 };
 // Full gray: the reference's types and geometries, lines up to 52416, three gray formats.
 const RowPatch<R> kMaxLumaPatches[] = {
-    {"FG_SENSORWIDTH", &acrossTheLine<8, 52416, 8>},
-    {"FG_WIDTH", &acrossTheLine<8, 52416, 8>},
-    {"FG_XOFFSET", &acrossTheLine<8, 52416, 8>},
-    {"FG_DEBUGOUTXPOS", &acrossTheLine<8, 52416, 8>},
-    {"FG_HEIGHT", &alongSingleLines},
-    {"FG_YOFFSET", &alongSingleLines},
-    {"FG_IMGTRIGGER_ASYNC_HEIGHT", &alongSingleLines},
-    {"FG_DEBUGOUTYPOS", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_ACTIVE", &alongSingleLines},
-    {"FG_CAMERASIMULATOR_PASSIVE", &alongSingleLines},
-    {"FG_FORMAT", &formatsOf<calc::kFullLineGrayOutputFormatRows, 3>},
-    {"FG_PROCESSING_GAIN", &processingGainUpTo<1024>},
+    {fg::kSensorwidth, &acrossTheLine<8, 52416, 8>},
+    {fg::kWidth, &acrossTheLine<8, 52416, 8>},
+    {fg::kXoffset, &acrossTheLine<8, 52416, 8>},
+    {fg::kDebugoutxpos, &acrossTheLine<8, 52416, 8>},
+    {fg::kHeight, &alongSingleLines},
+    {fg::kYoffset, &alongSingleLines},
+    {fg::kImgtriggerAsyncHeight, &alongSingleLines},
+    {fg::kDebugoutypos, &alongSingleLines},
+    {fg::kCamerasimulatorActive, &alongSingleLines},
+    {fg::kCamerasimulatorPassive, &alongSingleLines},
+    {fg::kFormat, &formatsOf<calc::kFullLineGrayOutputFormatRows, 3>},
+    {fg::kProcessingGain, &processingGainUpTo<1024>},
 };
 
 // ---- Design rows --------------------------------------------------------------------------------

@@ -370,7 +370,8 @@ struct Row {
     bool readable() const {
         return get != nullptr || getText != nullptr || read.isSet() || constant != nullptr || static_cast<bool>(shadow);
     }
-    std::string_view key() const { return name; }
+    // Member edits name a row by its id.
+    std::int32_t key() const { return id; }
 };
 
 }  // namespace orvo::models

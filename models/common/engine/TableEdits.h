@@ -1,18 +1,19 @@
 #pragma once
 // Member applets of a group are their reference applet's tables plus a few edits: rows left out,
-// rows inserted after a named row (or at the front), rows patched in place. The edits are data
+// rows inserted after a given row (or at the front), rows patched in place. The edits are data
 // beside the reference table; applyTableEdits turns them into the member's table once, at first
 // use.
 //
-//   const Row kInserted[] = {{"NEW_ROW", ...}};
-//   const RowInsertion<Row> kInsertions[] = {{"AFTER_THIS", kInserted}};
-//   const RowPatch<Row> kPatches[] = {{"FG_WIDTH", [](Row& r) { r.check.step = 1; }}};
-//   std::vector<Row> rows = applyTableEdits<Row>(kReference, {kRemovedNames, kInsertions, kPatches});
+//   const Row kInserted[] = {...};
+//   const RowInsertion<Row> kInsertions[] = {{fg::kImgSelect, kInserted}};
+//   const RowPatch<Row> kPatches[] = {{fg::kWidth, [](Row& r) { r.check.step = 1; }}};
+//   std::vector<Row> rows = applyTableEdits<Row>(kReference, {kRemoved, kInsertions, kPatches});
 //
-// Rows are matched by their key() text. An edit that names a row the table does not hold is a
-// fault in the data and throws std::logic_error, so a typo never silently yields a wrong table.
-// Removals apply first, then the insertions in their order, then the patches; a row may be
-// removed and inserted again to move it.
+// Rows are matched by their key(): an FG parameter row by its id, a design-parameter row by its
+// design name. An edit that names a row the table does not hold is a fault in the data and throws
+// std::logic_error, so a wrong key never silently yields a wrong table. Removals apply first, then
+// the insertions in their order, then the patches; a row may be removed and inserted again to move
+// it.
 //
 // Orders the system fixes apart from the rows (info-tree creation, .mcf keys, defaults) are id
 // lists; a member edits them the same way (OrderEdits), by id.
@@ -23,28 +24,39 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace orvo::models {
 
+// The key rows of a table are matched by.
+template <class Row>
+using RowKey = std::remove_cvref_t<decltype(std::declval<const Row&>().key())>;
+
 template <class Row>
 struct RowInsertion {
-    std::string_view after;     // empty: at the front of the table
+    RowKey<Row> after{};        // the key's empty value (no text, id 0): at the front of the table
     std::span<const Row> rows;
 };
 
 template <class Row>
 struct RowPatch {
-    std::string_view name;
+    RowKey<Row> key{};
     void (*apply)(Row& row);
 };
 
 template <class Row>
 struct RowEdits {
-    std::span<const std::string_view> removed{};
+    std::span<const RowKey<Row>> removed{};
     std::span<const RowInsertion<Row>> inserted{};
     std::span<const RowPatch<Row>> patched{};
 };
+
+namespace table_edits_detail {
+inline std::string keyText(std::string_view key) { return std::string(key); }
+inline std::string keyText(std::int32_t key) { return "id " + std::to_string(key); }
+}  // namespace table_edits_detail
 
 template <class Row>
 std::vector<Row> applyTableEdits(std::span<const Row> reference, const RowEdits<Row>& edits) {
@@ -58,22 +70,24 @@ std::vector<Row> applyTableEdits(std::span<const Row> reference, const RowEdits<
     if (rows.size() + edits.removed.size() != reference.size()) {
         throw std::logic_error("table edit removes a row the table does not hold exactly once");
     }
-    const auto find = [&rows](std::string_view key, const char* what) {
+    const auto find = [&rows](const RowKey<Row>& key, const char* what) {
         auto at = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return row.key() == key; });
-        if (at == rows.end()) throw std::logic_error(std::string("table edit ") + what + " a missing row: " + std::string(key));
+        if (at == rows.end()) {
+            throw std::logic_error(std::string("table edit ") + what + " a missing row: " + table_edits_detail::keyText(key));
+        }
         return at;
     };
     for (const RowInsertion<Row>& insertion : edits.inserted) {
-        auto at = insertion.after.empty() ? rows.begin() : find(insertion.after, "inserts after") + 1;
+        auto at = insertion.after == RowKey<Row>{} ? rows.begin() : find(insertion.after, "inserts after") + 1;
         rows.insert(at, insertion.rows.begin(), insertion.rows.end());
     }
-    for (const RowPatch<Row>& patch : edits.patched) patch.apply(*find(patch.name, "patches"));
+    for (const RowPatch<Row>& patch : edits.patched) patch.apply(*find(patch.key, "patches"));
     return rows;
 }
 
 // The older form: removals and insertions only.
 template <class Row>
-std::vector<Row> applyTableEdits(std::span<const Row> reference, std::span<const std::string_view> removed,
+std::vector<Row> applyTableEdits(std::span<const Row> reference, std::span<const RowKey<Row>> removed,
                                  std::span<const RowInsertion<Row>> insertions) {
     return applyTableEdits<Row>(reference, RowEdits<Row>{removed, insertions, {}});
 }
