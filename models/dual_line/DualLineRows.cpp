@@ -402,7 +402,7 @@ constexpr std::int32_t kDefaultOrder[] = {
     200441, 200442, 200443,
 };
 
-constexpr Dependent<G> kFormatDependents[] = {{camera::kFgFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
+constexpr Dependent<G> kFormatDependents[] = {{fg::kFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
 
 constexpr std::span<const Dependent<G>> kDependents[] = {
     line_region::kDependents<G>,

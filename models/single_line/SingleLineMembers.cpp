@@ -99,9 +99,9 @@ constexpr std::int32_t kMidLumaRemoved[] = {
 template <std::int64_t MinWidth, std::int64_t Limit, std::int64_t Step>
 void acrossTheLine(R& r) {
     switch (r.id) {
-    case line_region::kFgSensorWidth: r.check = range(MinWidth, Limit, 1); break;
-    case line_region::kFgWidth: r.check = range(MinWidth, Limit, Step); break;
-    case line_region::kFgXOffset: r.check = range(0, Limit - MinWidth, Step); break;
+    case fg::kSensorwidth: r.check = range(MinWidth, Limit, 1); break;
+    case fg::kWidth: r.check = range(MinWidth, Limit, Step); break;
+    case fg::kXoffset: r.check = range(0, Limit - MinWidth, Step); break;
     case kFgDebugOutXPos: r.check = range(MinWidth, Limit, 1); break;
     default: break;
     }
@@ -110,9 +110,9 @@ void acrossTheLine(R& r) {
 // line, the simulator's parts from 1.
 void alongSingleLines(R& r) {
     switch (r.id) {
-    case line_region::kFgHeight: r.check = range(1, 16777215, 1); break;
-    case line_region::kFgYOffset: r.check = range(0, 16777215, 1); break;
-    case image_trigger::kFgImgTriggerAsyncHeight: r.check = range(1, calc::kImageTriggerAsyncHeightMax, 1); break;
+    case fg::kHeight: r.check = range(1, 16777215, 1); break;
+    case fg::kYoffset: r.check = range(0, 16777215, 1); break;
+    case fg::kImgtriggerAsyncHeight: r.check = range(1, calc::kImageTriggerAsyncHeightMax, 1); break;
     case kFgDebugOutYPos: r.check = range(1, 16777215, 1); break;
     case kFgSimulatorActive:
     case kFgSimulatorPassive: r.check = range(1, 2000, 1); break;

@@ -441,7 +441,7 @@ constexpr std::int32_t kDefaultOrder[] = {
 };
 
 
-constexpr Dependent<G> kFormatDependents[] = {{camera::kFgFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
+constexpr Dependent<G> kFormatDependents[] = {{fg::kFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
 
 constexpr std::span<const Dependent<G>> kDependents[] = {
     line_region::kDependents<G>,

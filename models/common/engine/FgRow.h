@@ -1,15 +1,11 @@
 #pragma once
-// One FG parameter of an applet group, described once. Every facet of the system reads the same
-// row: the registry (name, id, description), the set and get dispatch (form, check, shadow
+// One FG parameter of an applet group, as the engines read it. Every facet of the system reads the
+// same row: the registry (name, id, description), the set and get dispatch (form, check, shadow
 // field, design write or the named setter and getter), the parameter-info tree (node: category,
 // display name, unit, access; its limits are the check's), the .mcf keys (passes) and the
-// defaults (value per port).
-//
-//   {.id = 300204, .name = "FG_TRIGGERIN_DEBOUNCE", .description = "Set the debounce time ...",
-//    .form = Form::Double, .check = realRange(minimum, maximum, step),
-//    .shadow = field<&TriggerValues::debounce>, .write = write(slot(TriggerSlot::Debounce), ticksOf24ns),
-//    .node = node(C::External, "Input Debounce", kUnitMicroseconds), .mcf = kBothPasses,
-//    .byDefault = real(1.0)},
+// defaults (value per port). A group makes its rows by binding the house's catalogue entries
+// (catalogue/Bind.h): what the parameter is comes from the entry, what the group does with it from
+// the binding.
 //
 // The generic set path serves every row without a named setter: read the value in the row's
 // form, check it against the row's check, store it in the shadow field, write the design slot

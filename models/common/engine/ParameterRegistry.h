@@ -12,7 +12,7 @@
 //   in.designParameterId = [&](const char* n) { return binding.getDesignParameterId(n); };
 //   in.registers = ...; in.inspect = ...; in.designEvent = ...; in.log = &log;
 //   initParameterRegistry(registry, fgParameterRows(applet), sdkEventBlocks, in);
-//   int32_t id;  if (registry.idByName("FG_WIDTH", &id)) ...
+//   int32_t id;  if (registry.idByName(name, &id)) ...
 //
 // Id ranges the routing relies on: fixed FG ids below 1000001; DRA_ id = register id + 1000000;
 // DZTA_ id = design-parameter id + 2000000. Indexes: the fixed rows 0..N-1, then the DRA_ names,

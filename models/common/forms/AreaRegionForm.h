@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/DramCapacity.h"
@@ -44,14 +45,6 @@ constexpr DesignSlot sorterSlot(calc::SorterParam param, std::size_t k = 0) {
 
 namespace region {
 
-inline constexpr std::int32_t kFgWidth = 100;
-inline constexpr std::int32_t kFgHeight = 200;
-inline constexpr std::int32_t kFgXOffset = 300;
-inline constexpr std::int32_t kFgYOffset = 400;
-inline constexpr std::int32_t kFgSensorWidth = 200220;
-inline constexpr std::int32_t kFgSensorHeight = 200221;
-inline constexpr std::int32_t kFgTapGeometry = 300111;
-inline constexpr std::int32_t kFgVantagePoint = 300112;
 
 using calc::RegionField;
 
@@ -64,9 +57,9 @@ calc::GeometryLimits geometryLimits(const Member<G>& m) {
         const Row<G>* r = m.find(id);
         return r ? static_cast<std::uint32_t>(r->check.minimum) : 0u;
     };
-    const Row<G>* width = m.find(kFgWidth);
-    const Row<G>* height = m.find(kFgHeight);
-    return {minimum(kFgSensorWidth), minimum(kFgSensorHeight), minimum(kFgWidth), minimum(kFgHeight),
+    const Row<G>* width = m.find(fg::kWidth);
+    const Row<G>* height = m.find(fg::kHeight);
+    return {minimum(fg::kSensorwidth), minimum(fg::kSensorheight), minimum(fg::kWidth), minimum(fg::kHeight),
             width ? static_cast<std::uint32_t>(width->check.step) : 1u,
             width ? static_cast<std::uint32_t>(width->check.maximum) : 0u,
             height ? static_cast<std::uint32_t>(height->check.maximum) : 0u,
@@ -229,25 +222,25 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
 }
 
 template <class G>
-void set_FG_SENSORWIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorWidth, kFgSensorWidth>(p, v, t); }
+void set_FG_SENSORWIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorWidth, fg::kSensorwidth>(p, v, t); }
 template <class G>
-void set_FG_SENSORHEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorHeight, kFgSensorHeight>(p, v, t); }
+void set_FG_SENSORHEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorHeight, fg::kSensorheight>(p, v, t); }
 template <class G>
-void set_FG_VANTAGEPOINT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::VantagePoint, kFgVantagePoint>(p, v, t); }
+void set_FG_VANTAGEPOINT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::VantagePoint, fg::kVantagepoint>(p, v, t); }
 template <class G>
-void set_FG_WIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Width, kFgWidth>(p, v, t); }
+void set_FG_WIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Width, fg::kWidth>(p, v, t); }
 template <class G>
-void set_FG_HEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Height, kFgHeight>(p, v, t); }
+void set_FG_HEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Height, fg::kHeight>(p, v, t); }
 template <class G>
-void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::XOffset, kFgXOffset>(p, v, t); }
+void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::XOffset, fg::kXoffset>(p, v, t); }
 template <class G>
-void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, kFgYOffset>(p, v, t); }
+void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, fg::kYoffset>(p, v, t); }
 
 // The geometries are the member's list: the two-dimensional ones, or those its one-line sorter
 // takes.
 template <class G>
 void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgTapGeometry, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTapgeometry, value), throwOnError)) return;
     commitShadow(p.values->tapGeometry, value, throwOnError, [&] { configureTapGeometrySorter(p); });
 }
 
@@ -259,31 +252,31 @@ template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
     std::uint32_t capacity = 0;
     if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorHeight), capacity) != 0) return;
-    info::setIntegerMaximum(p.node(kFgSensorWidth),
+    info::setIntegerMaximum(p.node(fg::kSensorwidth),
                calc::sensorWidthLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
 }
 template <class G>
 void updateSensorHeightMaximum(Port<G>& p) {
     std::uint32_t capacity = 0;
     if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorWidth), capacity) != 0) return;
-    info::setIntegerMaximum(p.node(kFgSensorHeight),
+    info::setIntegerMaximum(p.node(fg::kSensorheight),
                calc::sensorHeightLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgWidth), calc::widthMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(fg::kWidth), calc::widthMaximum(limitsOf(p), storedRegion(p)));
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgHeight), calc::heightMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(fg::kHeight), calc::heightMaximum(limitsOf(p), storedRegion(p)));
 }
 template <class G>
 void updateXOffsetMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgXOffset), calc::xOffsetMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(fg::kXoffset), calc::xOffsetMaximum(limitsOf(p), storedRegion(p)));
 }
 template <class G>
 void updateYOffsetMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgYOffset), calc::yOffsetMaximum(limitsOf(p), storedRegion(p)));
+    info::setIntegerMaximum(p.node(fg::kYoffset), calc::yOffsetMaximum(limitsOf(p), storedRegion(p)));
 }
 
 // Which limits follow which region value, as the group's dependents table lists them.
@@ -291,36 +284,36 @@ template <class G>
 constexpr Dependent<G> kAreaRegionDependents[] = {
     {11011, &updateSensorWidthMaximum<G>},
     {11011, &updateSensorHeightMaximum<G>},
-    {kFgSensorWidth, &updateSensorHeightMaximum<G>},
-    {kFgSensorWidth, &updateWidthMaximum<G>},
-    {kFgSensorWidth, &updateHeightMaximum<G>},
-    {kFgSensorWidth, &updateXOffsetMaximum<G>},
-    {kFgSensorWidth, &updateYOffsetMaximum<G>},
-    {kFgSensorHeight, &updateSensorWidthMaximum<G>},
-    {kFgSensorHeight, &updateWidthMaximum<G>},
-    {kFgSensorHeight, &updateHeightMaximum<G>},
-    {kFgSensorHeight, &updateXOffsetMaximum<G>},
-    {kFgSensorHeight, &updateYOffsetMaximum<G>},
-    {kFgVantagePoint, &updateSensorWidthMaximum<G>},
-    {kFgVantagePoint, &updateSensorHeightMaximum<G>},
-    {kFgVantagePoint, &updateWidthMaximum<G>},
-    {kFgVantagePoint, &updateHeightMaximum<G>},
-    {kFgVantagePoint, &updateXOffsetMaximum<G>},
-    {kFgVantagePoint, &updateYOffsetMaximum<G>},
-    {kFgWidth, &updateSensorWidthMaximum<G>},
-    {kFgWidth, &updateSensorHeightMaximum<G>},
-    {kFgWidth, &updateHeightMaximum<G>},
-    {kFgWidth, &updateXOffsetMaximum<G>},
-    {kFgWidth, &updateYOffsetMaximum<G>},
-    {kFgHeight, &updateWidthMaximum<G>},
-    {kFgHeight, &updateXOffsetMaximum<G>},
-    {kFgHeight, &updateYOffsetMaximum<G>},
-    {kFgXOffset, &updateSensorWidthMaximum<G>},
-    {kFgXOffset, &updateSensorHeightMaximum<G>},
-    {kFgXOffset, &updateWidthMaximum<G>},
-    {kFgXOffset, &updateHeightMaximum<G>},
-    {kFgYOffset, &updateSensorHeightMaximum<G>},
-    {kFgYOffset, &updateHeightMaximum<G>},
+    {fg::kSensorwidth, &updateSensorHeightMaximum<G>},
+    {fg::kSensorwidth, &updateWidthMaximum<G>},
+    {fg::kSensorwidth, &updateHeightMaximum<G>},
+    {fg::kSensorwidth, &updateXOffsetMaximum<G>},
+    {fg::kSensorwidth, &updateYOffsetMaximum<G>},
+    {fg::kSensorheight, &updateSensorWidthMaximum<G>},
+    {fg::kSensorheight, &updateWidthMaximum<G>},
+    {fg::kSensorheight, &updateHeightMaximum<G>},
+    {fg::kSensorheight, &updateXOffsetMaximum<G>},
+    {fg::kSensorheight, &updateYOffsetMaximum<G>},
+    {fg::kVantagepoint, &updateSensorWidthMaximum<G>},
+    {fg::kVantagepoint, &updateSensorHeightMaximum<G>},
+    {fg::kVantagepoint, &updateWidthMaximum<G>},
+    {fg::kVantagepoint, &updateHeightMaximum<G>},
+    {fg::kVantagepoint, &updateXOffsetMaximum<G>},
+    {fg::kVantagepoint, &updateYOffsetMaximum<G>},
+    {fg::kWidth, &updateSensorWidthMaximum<G>},
+    {fg::kWidth, &updateSensorHeightMaximum<G>},
+    {fg::kWidth, &updateHeightMaximum<G>},
+    {fg::kWidth, &updateXOffsetMaximum<G>},
+    {fg::kWidth, &updateYOffsetMaximum<G>},
+    {fg::kHeight, &updateWidthMaximum<G>},
+    {fg::kHeight, &updateXOffsetMaximum<G>},
+    {fg::kHeight, &updateYOffsetMaximum<G>},
+    {fg::kXoffset, &updateSensorWidthMaximum<G>},
+    {fg::kXoffset, &updateSensorHeightMaximum<G>},
+    {fg::kXoffset, &updateWidthMaximum<G>},
+    {fg::kXoffset, &updateHeightMaximum<G>},
+    {fg::kYoffset, &updateSensorHeightMaximum<G>},
+    {fg::kYoffset, &updateHeightMaximum<G>},
 };
 
 }  // namespace region

@@ -599,7 +599,7 @@ inline constexpr std::int32_t kDefaultOrder[] = {
 
 template <class G>
 inline constexpr Dependent<G> kFormatDependents[] = {
-    {camera::kFgFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
+    {fg::kFormat, &camera::updateCustomBitShiftRightMaximum<G>}};
 
 // The updaters of every form the area rows use.
 template <class G>

@@ -19,6 +19,7 @@
 
 #include "framework/core/PreciseDelay.h"
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GetterForm.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CalcErrors.h"
@@ -81,16 +82,8 @@ struct AreaTriggerValues {
 
 namespace area_trigger {
 
-inline constexpr std::int32_t kFgTriggerFramesPerSecond = 90;
-inline constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
-inline constexpr std::int32_t kFgTriggerInDownscale = 300205;
-inline constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
-inline constexpr std::int32_t kFgTriggerQueueMode = 300214;
-inline constexpr std::int32_t kFgPulseFormGenFirst = 300216;
-inline constexpr std::int32_t kFgTriggerOutSelectGpo0 = 200384;      // GPO 0-7, then front GPO 0-1
-inline constexpr std::int32_t kFgTriggerCcSelect0 = 300250;          // CC 0-3
 constexpr std::int32_t pulseFormGenId(std::int32_t generator, std::int32_t value) {
-    return kFgPulseFormGenFirst + 4 * generator + value;
+    return fg::kTriggerPulseformgen0Downscale + 4 * generator + value;
 }
 
 // Area trigger modes. Only port 1 has the synchronized mode (its block follows port 0's
@@ -208,13 +201,13 @@ template <class G>
 void set_FG_TRIGGERIN_DOWNSCALE(Port<G>& p, std::int32_t value, bool throwOnError) {
     const std::uint64_t downscale = static_cast<std::uint32_t>(value);
     const std::uint64_t phase = static_cast<std::uint32_t>(p.values->triggerInDownscalePhase);
-    int code = checkAgainstRow(p, kFgTriggerInDownscale, static_cast<std::int64_t>(downscale));
+    int code = checkAgainstRow(p, fg::kTriggerinDownscale, static_cast<std::int64_t>(downscale));
     if (code == calc::kOk && downscale < phase + 1) code = calc::kErrOutOfRange;
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(p.values->triggerInDownscale, value, throwOnError, [&] {
         write(p, AreaTriggerSlot::Downscale, static_cast<std::uint32_t>(downscale));
     });
-    if (done) p.afterChange(kFgTriggerInDownscale);
+    if (done) p.afterChange(fg::kTriggerinDownscale);
 }
 
 template <class G>
@@ -226,7 +219,7 @@ void set_FG_TRIGGERIN_DOWNSCALE_PHASE(Port<G>& p, std::int32_t value, bool throw
         // The design counts the selected pulse from 1.
         write(p, AreaTriggerSlot::DownscaleSelectedPulse, static_cast<std::uint32_t>(phase + 1));
     });
-    if (done) p.afterChange(kFgTriggerInDownscalePhase);
+    if (done) p.afterChange(fg::kTriggerinDownscalePhase);
 }
 
 // The sequence's selected pulse must never exceed its downscale, not even between the two
@@ -274,7 +267,7 @@ std::int32_t& outputShadow(Port<G>& p, std::size_t output) {
 // source the design was not given.
 template <class G, std::size_t Output>
 void setTriggerOutputSource(Port<G>& p, std::int32_t value, bool throwOnError) {
-    constexpr std::int32_t id = kFgTriggerOutSelectGpo0 + static_cast<std::int32_t>(Output);
+    constexpr std::int32_t id = fg::kTriggeroutSelectGpo0 + static_cast<std::int32_t>(Output);
     if (!passes(checkAgainstRow(p, id, value), throwOnError)) return;
     std::int32_t& shadow = outputShadow(p, Output);
     std::int32_t& shared = p.shared().outputSources[Output];
@@ -304,7 +297,7 @@ void getTriggerOutputSource(Port<G>& p, void* value, std::int32_t) {
 // design values are the same as for an output.
 template <class G, std::size_t Line>
 void setTriggerCcSelect(Port<G>& p, std::int32_t value, bool throwOnError) {
-    constexpr std::int32_t id = kFgTriggerCcSelect0 + static_cast<std::int32_t>(Line);
+    constexpr std::int32_t id = fg::kTriggerccSelect0 + static_cast<std::int32_t>(Line);
     if (!passes(checkAgainstRow(p, id, value), throwOnError)) return;
     commitShadow(p.values->triggerCcSelect[Line], value, throwOnError, [&] {
         write(p, ccSelectSlot(Line), mapTriggerSourceToSelect(p.port(), value));
@@ -594,7 +587,7 @@ void markTriggerParametersWritable(Port<G>& p) {
 template <class G>
 void markTriggerParametersExternalMode(Port<G>& p) {
     markTriggerParametersWritable(p);
-    info::setNodeAccess(p.node(kFgSendSoftwareTrigger), kAccessReadOnly);
+    info::setNodeAccess(p.node(fg::kSendsoftwaretrigger), kAccessReadOnly);
 }
 
 // The writes of one change of mode or of state (callers change one of the two, never both), then
@@ -663,7 +656,7 @@ void set_FG_TRIGGERQUEUE_MODE(Port<G>& p, std::int32_t mode, bool throwOnError) 
         }
     });
     // The software trigger's maximum follows the queue.
-    if (done) p.afterChange(kFgTriggerQueueMode);
+    if (done) p.afterChange(fg::kTriggerqueueMode);
 }
 
 // ---- Values computed from the design ----------------------------------------------------------------
@@ -780,17 +773,17 @@ void get_FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL(Port<G>& p, void* value, std::int32_
 
 template <class G>
 void updateTriggerInDownscaleMinimum(Port<G>& p) {
-    info::setIntegerMinimum(p.node(kFgTriggerInDownscale),
+    info::setIntegerMinimum(p.node(fg::kTriggerinDownscale),
                             static_cast<std::uint32_t>(p.values->triggerInDownscalePhase) + 1);
 }
 template <class G>
 void updateTriggerInDownscalePhaseMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgTriggerInDownscalePhase),
+    info::setIntegerMaximum(p.node(fg::kTriggerinDownscalePhase),
                             static_cast<std::uint32_t>(p.values->triggerInDownscale) - 1);
 }
 template <class G>
 void updateSendSoftwareTriggerMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgSendSoftwareTrigger), softwareTriggerMaximum(p.values->triggerQueueMode));
+    info::setIntegerMaximum(p.node(fg::kSendsoftwaretrigger), softwareTriggerMaximum(p.values->triggerQueueMode));
 }
 template <class G, std::int32_t Gen>
 void updatePulseFormGenDownscaleMinimum(Port<G>& p) {
@@ -803,9 +796,9 @@ void updatePulseFormGenDownscalePhaseMaximum(Port<G>& p) {
 
 template <class G>
 constexpr Dependent<G> kDependents[] = {
-    {kFgTriggerInDownscale, &updateTriggerInDownscalePhaseMaximum<G>},
-    {kFgTriggerInDownscalePhase, &updateTriggerInDownscaleMinimum<G>},
-    {kFgTriggerQueueMode, &updateSendSoftwareTriggerMaximum<G>},
+    {fg::kTriggerinDownscale, &updateTriggerInDownscalePhaseMaximum<G>},
+    {fg::kTriggerinDownscalePhase, &updateTriggerInDownscaleMinimum<G>},
+    {fg::kTriggerqueueMode, &updateSendSoftwareTriggerMaximum<G>},
     {pulseFormGenId(0, 0), &updatePulseFormGenDownscalePhaseMaximum<G, 0>},
     {pulseFormGenId(0, 1), &updatePulseFormGenDownscaleMinimum<G, 0>},
     {pulseFormGenId(1, 0), &updatePulseFormGenDownscalePhaseMaximum<G, 1>},

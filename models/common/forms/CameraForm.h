@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/engine/Port.h"
@@ -24,13 +25,10 @@ constexpr SlotForm slotFormOf(FormatSlot) { return SlotForm::OutputFormat; }
 
 namespace camera {
 
-inline constexpr std::int32_t kFgFormat = 700;
-inline constexpr std::int32_t kFgCameraLinkCamType = 11011;
-inline constexpr std::int32_t kFgCustomBitShiftRight = 200396;
 
 template <class G>
 void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgCameraLinkCamType, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kCameraLinkCamtype, value), throwOnError)) return;
     const bool done = commitShadow(p.values->cameraLinkCamType, value, throwOnError, [&] {
         // A design without a mode selection (the RGB ones) takes its one format as it is.
         if (!p.constants().cameraModeCode) return;
@@ -42,7 +40,7 @@ void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnErro
         if (hasModeCode) p.context.write(slot(CameraSlot::Mode), &modeCode, kDesignUInt32);
     });
     // The bits per pixel bound the sensor size in the frame buffer.
-    if (done) p.afterChange(kFgCameraLinkCamType);
+    if (done) p.afterChange(fg::kCameraLinkCamtype);
 }
 
 // Bits per pixel of the port's stored camera type; throws -2031 for one without a bit depth.
@@ -71,7 +69,7 @@ void writeDynamicShift(Port<G>& p, std::uint32_t customShift, std::uint32_t alig
 
 template <class G>
 void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgFormat, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kFormat, value), throwOnError)) return;
     // A design without an output multiplexer delivers its one format: nothing to switch.
     if (!p.constants().outputFormatInputs) {
         p.values->format = value;
@@ -99,7 +97,7 @@ void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
         writeDynamicShift(p, custom, alignment, selection.formatBits);
         p.context.write(slot(FormatSlot::SelectSource), &selection.selectedInput, kDesignUInt32);
     });
-    if (done) p.afterChange(kFgFormat);
+    if (done) p.afterChange(fg::kFormat);
 }
 
 template <class G>
@@ -122,7 +120,7 @@ template <class G>
 void updateCustomBitShiftRightMaximum(Port<G>& p) {
     std::uint32_t maximum = 0;
     if (calc::customBitShiftMaximum(static_cast<std::uint32_t>(p.values->format), maximum) != 0) return;
-    info::setIntegerMaximum(p.node(kFgCustomBitShiftRight), maximum);
+    info::setIntegerMaximum(p.node(fg::kCustomBitShiftRight), maximum);
 }
 
 }  // namespace camera

@@ -12,6 +12,7 @@
 
 #include "framework/info/NodeFields.h"
 #include "framework/sdk/SdkFunctionTable.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GetterForm.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CommonEnumRows.h"
@@ -21,9 +22,6 @@
 
 namespace orvo::models::debug {
 
-inline constexpr std::int32_t kFgDebugSource = 900001;
-inline constexpr std::int32_t kFgDebugOutEnable = 900004;
-inline constexpr std::int32_t kFgDebugOutPixel = 900009;
 
 inline constexpr std::array<calc::EnumRow, 2> kWriteFlagRows{{
     {"EndOfLine", 0, "FG_ENDOFLINE"},
@@ -113,9 +111,9 @@ void set_FG_DEBUGSOURCE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(index < designEntryCount(p) ? calc::kOk : calc::kErrOutOfRange, throwOnError)) return;
     const bool done = commitShadow(p.values->debugSource, value, throwOnError, [&] {
         // Only a monitoring entry has an output to switch.
-        info::setNodeAccess(p.node(kFgDebugOutEnable), selectedIsMonitor(p) ? 7 : 1);
+        info::setNodeAccess(p.node(fg::kDebugoutenable), selectedIsMonitor(p) ? 7 : 1);
     });
-    if (done) p.afterChange(kFgDebugSource);
+    if (done) p.afterChange(fg::kDebugsource);
 }
 
 template <class G>
@@ -265,10 +263,10 @@ void updateOutPixelMaximum(Port<G>& p) {
                                : nullptr;
         if (const info::ParameterInfoNode* node = findParameterInfoNode(root, designId)) maximum = maximumOf(*node);
     }
-    info::setIntegerMaximum(p.node(kFgDebugOutPixel), maximum);
+    info::setIntegerMaximum(p.node(fg::kDebugoutpixel), maximum);
 }
 
 template <class G>
-constexpr Dependent<G> kDependents[] = {{kFgDebugSource, &updateOutPixelMaximum<G>}};
+constexpr Dependent<G> kDependents[] = {{fg::kDebugsource, &updateOutPixelMaximum<G>}};
 
 }  // namespace orvo::models::debug

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/ImageTrigger.h"
 #include "models/common/engine/Port.h"
@@ -32,12 +33,9 @@ struct ImageTriggerValues {
 
 namespace image_trigger {
 
-inline constexpr std::int32_t kFgImgTriggerMode = 8104;
-inline constexpr std::int32_t kFgImgTriggerInSrc = 8113;
-inline constexpr std::int32_t kFgImgTriggerAsyncHeight = 110067;
 
 // The input nodes whose access follows the mode.
-inline constexpr std::array<std::int32_t, 4> kInputIds{kFgImgTriggerInSrc, 8116, 8118, 110064};
+inline constexpr std::array<std::int32_t, 4> kInputIds{fg::kImgtriggerinsrc, 8116, 8118, 110064};
 
 template <class G>
 void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {
@@ -94,14 +92,14 @@ void configureImageTriggerGating(Port<G>& p) {
 template <class G>
 void set_FG_IMGTRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     calc::ImageTriggerModeWrites w{};
-    int code = checkAgainstRow(p, kFgImgTriggerMode, value);
+    int code = checkAgainstRow(p, fg::kImgtriggermode, value);
     if (code == calc::kOk) {
         code = calc::imageTriggerModeWrites(static_cast<std::uint32_t>(value), p.constants().cameraFval, w);
     }
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->imgTriggerMode, value, throwOnError, [&] {
         for (std::int32_t id : kInputIds) info::setNodeAccess(p.node(id), w.inputAccess);
-        info::setNodeAccess(p.node(kFgImgTriggerAsyncHeight), w.asyncHeightAccess);
+        info::setNodeAccess(p.node(fg::kImgtriggerAsyncHeight), w.asyncHeightAccess);
         writeU32(p, LineTriggerSlot::FvalMode, w.fvalMode);
         writeU32(p, LineTriggerSlot::FvalSelectSource, w.fvalSelectSource);
         writeU32(p, LineTriggerSlot::ImageTriggerMode, w.imageTriggerMode);
@@ -114,7 +112,7 @@ void set_FG_IMGTRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
 template <class G>
 void set_FG_IMGTRIGGERINSRC(Port<G>& p, std::int32_t value, bool throwOnError) {
     calc::ImageTriggerInputWrites w{};
-    int code = checkAgainstRow(p, kFgImgTriggerInSrc, value);
+    int code = checkAgainstRow(p, fg::kImgtriggerinsrc, value);
     if (code == calc::kOk) code = calc::imageTriggerInputWrites(value, w);
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->imgTriggerInSrc, value, throwOnError, [&] {
@@ -128,7 +126,7 @@ void set_FG_IMGTRIGGERINSRC(Port<G>& p, std::int32_t value, bool throwOnError) {
 // the Y offset written is the stored one as it is.
 template <class G>
 void set_FG_IMGTRIGGER_ASYNC_HEIGHT(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgImgTriggerAsyncHeight, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kImgtriggerAsyncHeight, value), throwOnError)) return;
     commitShadow(p.values->imgTriggerAsyncHeight, value, throwOnError, [&] {
         if (static_cast<std::uint32_t>(p.values->imgTriggerMode) == calc::kImageAsyncTriggerMultiframe) {
             writeGate(p, static_cast<std::uint32_t>(p.values->yOffset), static_cast<std::uint32_t>(value));

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/ImageTrigger.h"
@@ -39,8 +40,6 @@ constexpr SlotForm slotFormOf(LineBayerSlot) { return SlotForm::LineBayer; }
 
 namespace orvo::models::line_bayer {
 
-inline constexpr std::int32_t kFgBayerInit = 13020;
-inline constexpr std::int32_t kFgSamplingRate = 200365;
 
 template <class G>
 void writeU32(const Port<G>& p, DesignSlot s, std::uint32_t value) {
@@ -77,7 +76,7 @@ void writeBayerStage(Port<G>& p, std::uint32_t pattern) {
 
 template <class G>
 void set_FG_BAYERINIT(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgBayerInit, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kBayerinit, value), throwOnError)) return;
     commitShadow(p.values->bayerInit, value, throwOnError,
                  [&] { writeBayerStage(p, static_cast<std::uint32_t>(value)); });
 }
@@ -86,7 +85,7 @@ void set_FG_BAYERINIT(Port<G>& p, std::int32_t value, bool throwOnError) {
 // buffer follow the new rate; then the fast path.
 template <class G>
 void set_FG_SAMPLING_RATE(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgSamplingRate, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kSamplingRate, value), throwOnError)) return;
     commitShadow(p.values->samplingRate, value, throwOnError, [&] {
         line_region::set_FG_HEIGHT(p, p.values->height, true);
         line_region::set_FG_YOFFSET(p, p.values->yOffset, true);
@@ -99,7 +98,7 @@ void set_FG_SAMPLING_RATE(Port<G>& p, std::int32_t value, bool throwOnError) {
 // region setter's commit, so a failed write restores the region). Nothing on a member without one.
 template <class G>
 void rewriteBayerStage(Port<G>& p) {
-    if (p.row(kFgBayerInit) == nullptr) return;
+    if (p.row(fg::kBayerinit) == nullptr) return;
     writeBayerStage(p, p.values->bayerStartPattern);
 }
 

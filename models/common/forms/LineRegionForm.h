@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/RegionOfInterest.h"
 #include "models/common/calc/TapGeometrySorter.h"
@@ -24,14 +25,6 @@
 
 namespace orvo::models::line_region {
 
-inline constexpr std::int32_t kFgWidth = 100;
-inline constexpr std::int32_t kFgHeight = 200;
-inline constexpr std::int32_t kFgXOffset = 300;
-inline constexpr std::int32_t kFgYOffset = 400;
-inline constexpr std::int32_t kFgCameraLinkCamType = 11011;
-inline constexpr std::int32_t kFgSensorWidth = 200220;
-inline constexpr std::int32_t kFgTapGeometry = 300111;
-inline constexpr std::int32_t kFgVantagePoint = 300112;
 
 using calc::RegionField;
 
@@ -74,21 +67,21 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
 }
 
 template <class G>
-void set_FG_SENSORWIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorWidth, kFgSensorWidth>(p, v, t); }
+void set_FG_SENSORWIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::SensorWidth, fg::kSensorwidth>(p, v, t); }
 template <class G>
-void set_FG_VANTAGEPOINT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::VantagePoint, kFgVantagePoint>(p, v, t); }
+void set_FG_VANTAGEPOINT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::VantagePoint, fg::kVantagepoint>(p, v, t); }
 template <class G>
-void set_FG_WIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Width, kFgWidth>(p, v, t); }
+void set_FG_WIDTH(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Width, fg::kWidth>(p, v, t); }
 template <class G>
-void set_FG_HEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Height, kFgHeight>(p, v, t); }
+void set_FG_HEIGHT(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::Height, fg::kHeight>(p, v, t); }
 template <class G>
-void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::XOffset, kFgXOffset>(p, v, t); }
+void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::XOffset, fg::kXoffset>(p, v, t); }
 template <class G>
-void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, kFgYOffset>(p, v, t); }
+void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, fg::kYoffset>(p, v, t); }
 
 template <class G>
 void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgTapGeometry, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTapgeometry, value), throwOnError)) return;
     commitShadow(p.values->tapGeometry, value, throwOnError, [&] { line_sorter::configureLineTapSorter(p); });
 }
 
@@ -103,50 +96,50 @@ calc::LineRegionMaxima maximaOf(const Port<G>& p) {
 }
 template <class G>
 bool followsSensor(const Port<G>& p) {
-    return p.row(kFgSensorWidth) != nullptr;
+    return p.row(fg::kSensorwidth) != nullptr;
 }
 
 template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(kFgSensorWidth), maximaOf(p).sensorWidth);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kSensorwidth), maximaOf(p).sensorWidth);
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgWidth), maximaOf(p).width);
+    info::setIntegerMaximum(p.node(fg::kWidth), maximaOf(p).width);
 }
 template <class G>
 void updateXOffsetMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(kFgXOffset), maximaOf(p).xOffset);
+    info::setIntegerMaximum(p.node(fg::kXoffset), maximaOf(p).xOffset);
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(kFgHeight), maximaOf(p).height);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kHeight), maximaOf(p).height);
 }
 template <class G>
 void updateYOffsetMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(kFgYOffset), maximaOf(p).yOffset);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kYoffset), maximaOf(p).yOffset);
 }
 
 template <class G>
 constexpr Dependent<G> kDependents[] = {
-    {kFgCameraLinkCamType, &updateSensorWidthMaximum<G>},
-    {kFgSensorWidth, &updateWidthMaximum<G>},
-    {kFgSensorWidth, &updateHeightMaximum<G>},
-    {kFgSensorWidth, &updateXOffsetMaximum<G>},
-    {kFgSensorWidth, &updateYOffsetMaximum<G>},
-    {kFgVantagePoint, &updateSensorWidthMaximum<G>},
-    {kFgVantagePoint, &updateWidthMaximum<G>},
-    {kFgVantagePoint, &updateHeightMaximum<G>},
-    {kFgVantagePoint, &updateXOffsetMaximum<G>},
-    {kFgVantagePoint, &updateYOffsetMaximum<G>},
-    {kFgWidth, &updateSensorWidthMaximum<G>},
-    {kFgWidth, &updateHeightMaximum<G>},
-    {kFgWidth, &updateXOffsetMaximum<G>},
-    {kFgWidth, &updateYOffsetMaximum<G>},
-    {kFgHeight, &updateYOffsetMaximum<G>},
-    {kFgXOffset, &updateSensorWidthMaximum<G>},
-    {kFgXOffset, &updateWidthMaximum<G>},
-    {kFgYOffset, &updateHeightMaximum<G>},
+    {fg::kCameraLinkCamtype, &updateSensorWidthMaximum<G>},
+    {fg::kSensorwidth, &updateWidthMaximum<G>},
+    {fg::kSensorwidth, &updateHeightMaximum<G>},
+    {fg::kSensorwidth, &updateXOffsetMaximum<G>},
+    {fg::kSensorwidth, &updateYOffsetMaximum<G>},
+    {fg::kVantagepoint, &updateSensorWidthMaximum<G>},
+    {fg::kVantagepoint, &updateWidthMaximum<G>},
+    {fg::kVantagepoint, &updateHeightMaximum<G>},
+    {fg::kVantagepoint, &updateXOffsetMaximum<G>},
+    {fg::kVantagepoint, &updateYOffsetMaximum<G>},
+    {fg::kWidth, &updateSensorWidthMaximum<G>},
+    {fg::kWidth, &updateHeightMaximum<G>},
+    {fg::kWidth, &updateXOffsetMaximum<G>},
+    {fg::kWidth, &updateYOffsetMaximum<G>},
+    {fg::kHeight, &updateYOffsetMaximum<G>},
+    {fg::kXoffset, &updateSensorWidthMaximum<G>},
+    {fg::kXoffset, &updateWidthMaximum<G>},
+    {fg::kYoffset, &updateHeightMaximum<G>},
 };
 
 }  // namespace orvo::models::line_region

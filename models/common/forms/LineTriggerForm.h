@@ -13,6 +13,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/LineTrigger.h"
 #include "models/common/engine/Group.h"
@@ -44,16 +45,10 @@ struct LineTriggerValues {
 
 namespace line_trigger {
 
-inline constexpr std::int32_t kFgLinePeriode = 96;
-inline constexpr std::int32_t kFgLineTriggerMode = 8102;
-inline constexpr std::int32_t kFgLineTriggerInSrc = 8112;
-inline constexpr std::int32_t kFgLineTriggerDelay = 8900;
-inline constexpr std::int32_t kFgLineExposure = 10030;
-inline constexpr std::int32_t kFgLineTriggerDebouncing = 110063;
 
 // The nodes whose access follows the mode: the line-trigger input and the encoder's switch.
-inline constexpr std::array<std::int32_t, 6> kModeFlaggedIds{kFgLineTriggerInSrc, 8115, kFgLineTriggerDebouncing,
-                                                             24040, 24050, shaft_encoder::kFgShaftEncoderOn};
+inline constexpr std::array<std::int32_t, 6> kModeFlaggedIds{fg::kLinetriggerinsrc, 8115, fg::kLinetriggerdebouncing,
+                                                             24040, 24050, fg::kShaftencoderon};
 
 // Exsync and flash take their level inverted: FG_LOW writes 1, FG_HIGH 0.
 inline std::uint32_t invertedLevelOf(std::int64_t level) {
@@ -98,12 +93,12 @@ void keepExposureAndDelayInside(Port<G>& p) {
 
 template <class G>
 void set_FG_LINEPERIODE(Port<G>& p, double value, bool throwOnError) {
-    if (!passes(checkRealAgainstRow(p, kFgLinePeriode, value), throwOnError)) return;
+    if (!passes(checkRealAgainstRow(p, fg::kLineperiode, value), throwOnError)) return;
     const bool done = commitShadow(p.values->linePeriode, value, throwOnError, [&] {
         writeDouble(p, LineTriggerSlot::ExsyncPeriod, value);
         keepExposureAndDelayInside(p);
     });
-    if (done) p.afterChange(kFgLinePeriode);
+    if (done) p.afterChange(fg::kLineperiode);
 }
 
 // The mode decides who may change the line-trigger input: its nodes (and, while the encoder is
@@ -112,7 +107,7 @@ void set_FG_LINEPERIODE(Port<G>& p, double value, bool throwOnError) {
 template <class G>
 void set_FG_LINETRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     std::uint32_t code = 0;
-    int check = checkAgainstRow(p, kFgLineTriggerMode, value);
+    int check = checkAgainstRow(p, fg::kLinetriggermode, value);
     if (check == calc::kOk) check = calc::lineTriggerModeCode(static_cast<std::uint32_t>(value), code);
     if (!passes(check, throwOnError)) return;
     const bool done = commitShadow(p.values->lineTriggerMode, value, throwOnError, [&] {
@@ -122,7 +117,7 @@ void set_FG_LINETRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
         writeU32(p, LineTriggerSlot::Mode, code);
         keepExposureAndDelayInside(p);
     });
-    if (done) p.afterChange(kFgLineTriggerMode);
+    if (done) p.afterChange(fg::kLinetriggermode);
 }
 
 // The exposure never outlasts the period the board generates; with an external trigger only the
@@ -135,7 +130,7 @@ void set_FG_LINEEXPOSURE(Port<G>& p, double value, bool throwOnError) {
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(p.values->lineExposure, value, throwOnError,
                                    [&] { writeDouble(p, LineTriggerSlot::ExsyncExposure, value); });
-    if (done) p.afterChange(kFgLineExposure);
+    if (done) p.afterChange(fg::kLineexposure);
 }
 
 template <class G>
@@ -149,7 +144,7 @@ void set_FG_LINETRIGGERDELAY(Port<G>& p, double value, bool throwOnError) {
 template <class G>
 void set_FG_LINETRIGGERINSRC(Port<G>& p, std::int32_t value, bool throwOnError) {
     std::uint32_t select = 0;
-    int code = checkAgainstRow(p, kFgLineTriggerInSrc, value);
+    int code = checkAgainstRow(p, fg::kLinetriggerinsrc, value);
     if (code == calc::kOk) code = calc::triggerInputSelectCode(static_cast<std::uint32_t>(value), select);
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->lineTriggerInSrc, value, throwOnError, [&] {
@@ -172,21 +167,21 @@ void set_FG_LINETRIGGERDEBOUNCING(Port<G>& p, double value, bool throwOnError) {
 
 template <class G>
 void updateLineExposureMaximum(Port<G>& p) {
-    info::setDoubleMaximum(p.node(kFgLineExposure),
+    info::setDoubleMaximum(p.node(fg::kLineexposure),
                            calc::lineExposureMaximum(static_cast<std::uint32_t>(p.values->lineTriggerMode),
                                                      p.values->linePeriode));
 }
 template <class G>
 void updateLineTriggerDelayMaximum(Port<G>& p) {
-    info::setDoubleMaximum(p.node(kFgLineTriggerDelay), calc::lineTriggerDelayMaximum(p.values->linePeriode));
+    info::setDoubleMaximum(p.node(fg::kLinetriggerdelay), calc::lineTriggerDelayMaximum(p.values->linePeriode));
 }
 
 template <class G>
 constexpr Dependent<G> kDependents[] = {
-    {kFgLinePeriode, &updateLineExposureMaximum<G>},
-    {kFgLinePeriode, &updateLineTriggerDelayMaximum<G>},
-    {kFgLineTriggerMode, &updateLineExposureMaximum<G>},
-    {kFgLineExposure, &updateLineExposureMaximum<G>},
+    {fg::kLineperiode, &updateLineExposureMaximum<G>},
+    {fg::kLineperiode, &updateLineTriggerDelayMaximum<G>},
+    {fg::kLinetriggermode, &updateLineExposureMaximum<G>},
+    {fg::kLineexposure, &updateLineExposureMaximum<G>},
 };
 
 }  // namespace line_trigger

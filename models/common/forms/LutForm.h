@@ -21,6 +21,7 @@
 #include "framework/files/LutDataFile.h"
 #include "framework/files/LutFileLoader.h"
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GetterForm.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/LookupTableCalc.h"
@@ -34,9 +35,6 @@ constexpr SlotForm slotFormOf(LutSlot) { return SlotForm::Lut; }
 
 namespace lut {
 
-inline constexpr std::int32_t kFgLutEnable = 12030;
-inline constexpr std::int32_t kFgLutType = 110017;
-inline constexpr std::int32_t kFgLutCustomFile = 300000;
 inline constexpr std::array<std::int32_t, 4> kProcessingIds{300002, 300003, 300004, 300005};
 
 enum Table : std::size_t { kRed = 0, kGreen = 1, kBlue = 2, kGray = 3 };
@@ -104,7 +102,7 @@ void setProcessingAccess(const Port<G>& p, std::int32_t access) {
 // The table is on where it has no switch of its own.
 template <class G>
 bool lutEnabled(const Port<G>& p) {
-    return !p.row(kFgLutEnable) || p.values->lutEnable == 1;
+    return !p.row(fg::kLutEnable) || p.values->lutEnable == 1;
 }
 
 // A LUT file cell that is closed on every way out.
@@ -239,7 +237,7 @@ void set_FG_LUT_TYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
     });
     if (!done) return;
     const calc::LutAccessFlags flags = calc::lutAccessFlags(value, lutEnabled(p));
-    info::setNodeAccess(p.node(kFgLutCustomFile), flags.customFile);
+    info::setNodeAccess(p.node(fg::kLutCustomFile), flags.customFile);
     setProcessingAccess(p, flags.processing);
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/LineTrigger.h"
 #include "models/common/engine/Port.h"
@@ -30,13 +31,10 @@ struct ShaftEncoderValues {
 
 namespace shaft_encoder {
 
-inline constexpr std::int32_t kFgShaftEncoderInSrc = 9100;
-inline constexpr std::int32_t kFgShaftEncoderOn = 9110;
-inline constexpr std::int32_t kFgShaftEncoderMode = 110065;
 
 // The encoder's own nodes, whose access follows the switch (and the line trigger mode while it is
 // on), in the order they are flagged.
-inline constexpr std::array<std::int32_t, 5> kFlaggedIds{kFgShaftEncoderMode, kFgShaftEncoderInSrc, 9120, 200370,
+inline constexpr std::array<std::int32_t, 5> kFlaggedIds{fg::kShaftencodermode, fg::kShaftencoderinsrc, 9120, 200370,
                                                          200371};
 
 template <class G>
@@ -53,7 +51,7 @@ void setEncoderNodesAccess(const Port<G>& p, std::int32_t access) {
 // mode would give it.
 template <class G>
 std::int32_t switchAccess(const Port<G>& p) {
-    if (const info::ParameterInfoNode* node = p.node(kFgShaftEncoderOn)) return node->access;
+    if (const info::ParameterInfoNode* node = p.node(fg::kShaftencoderon)) return node->access;
     return calc::lineTriggerInputAccess(static_cast<std::uint32_t>(p.values->lineTriggerMode));
 }
 
@@ -61,7 +59,7 @@ std::int32_t switchAccess(const Port<G>& p) {
 // the write went through.
 template <class G>
 void set_FG_SHAFTENCODERON(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgShaftEncoderOn, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kShaftencoderon, value), throwOnError)) return;
     const bool on = value == 1;
     const bool done = commitShadow(p.values->shaftEncoderOn, value, throwOnError, [&] {
         writeU32(p, LineTriggerSlot::EncoderABMode,
@@ -73,7 +71,7 @@ void set_FG_SHAFTENCODERON(Port<G>& p, std::int32_t value, bool throwOnError) {
 // Always stored; it reaches the decoder only while the encoder is on (switching on writes it).
 template <class G>
 void set_FG_SHAFTENCODERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgShaftEncoderMode, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kShaftencodermode, value), throwOnError)) return;
     commitShadow(p.values->shaftEncoderMode, value, throwOnError, [&] {
         if (p.values->shaftEncoderOn != 0) writeU32(p, LineTriggerSlot::EncoderABMode, static_cast<std::uint32_t>(value));
     });
@@ -83,7 +81,7 @@ void set_FG_SHAFTENCODERMODE(Port<G>& p, std::int32_t value, bool throwOnError) 
 template <class G>
 void set_FG_SHAFTENCODERINSRC(Port<G>& p, std::int32_t value, bool throwOnError) {
     std::uint32_t select = 0;
-    int code = checkAgainstRow(p, kFgShaftEncoderInSrc, value);
+    int code = checkAgainstRow(p, fg::kShaftencoderinsrc, value);
     if (code == calc::kOk) code = calc::triggerInputSelectCode(static_cast<std::uint32_t>(value), select);
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->shaftEncoderInSrc, value, throwOnError, [&] {

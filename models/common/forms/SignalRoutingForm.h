@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GetterForm.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/SignalRouting.h"
@@ -63,8 +64,6 @@ inline constexpr std::array<std::int32_t, kRoutedOutputs> kOutputSourceIds{
 inline constexpr std::array<std::int32_t, kRoutedOutputs> kOutputPolarityIds{
     200410, 200411, 200412, 200413, 200414, 200415, 200416, 200417, 200418, 200419, 200421, 200431, 200441, 200443};
 inline constexpr std::array<std::int32_t, kCameraControlLines> kLegacyCcIds{14001, 14002, 14003, 14004};
-inline constexpr std::int32_t kFgDigioOutput = 14020;
-inline constexpr std::int32_t kFgSignalAnalyzerClear = 200438;
 
 // The design pair of (source, polarity) to the output's select and invert slots. A source the
 // design does not route throws -2031.
@@ -164,7 +163,7 @@ inline constexpr std::size_t kGpo7 = kRoutedGpo0 + 7;
 template <class G>
 void set_FG_DIGIO_OUTPUT(Port<G>& p, std::int32_t value, bool throwOnError) {
     calc::DigitalOutputSources out{};
-    int code = checkAgainstRow(p, kFgDigioOutput, value);
+    int code = checkAgainstRow(p, fg::kDigioOutput, value);
     if (code == calc::kOk) code = calc::digitalOutputSources(value, out);
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->digioOutput, value, throwOnError, [&] {
@@ -183,7 +182,7 @@ void get_FG_DIGIO_OUTPUT(Port<G>& p, void* value, std::int32_t) {
 // One clear pulse for both analyzers on every apply.
 template <class G>
 void set_FG_SIGNAL_ANALYZER_CLEAR(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgSignalAnalyzerClear, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kSignalAnalyzerClear, value), throwOnError)) return;
     commitShadow(p.values->signalAnalyzerClear, value, throwOnError, [&] {
         const std::uint32_t on = 1;
         const std::uint32_t off = 0;

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "framework/info/NodeFields.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GetterForm.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CameraSimulatorCalc.h"
@@ -35,14 +36,6 @@ using calc::kSelectFrameRate;
 using calc::kSelectLineRate;
 using calc::kSelectPixelFrequency;
 
-inline constexpr std::int32_t kFgWidth = 30102;
-inline constexpr std::int32_t kFgLineGap = 30105;
-inline constexpr std::int32_t kFgPixelFrequency = 30106;
-inline constexpr std::int32_t kFgHeight = 200322;
-inline constexpr std::int32_t kFgFrameGap = 200325;
-inline constexpr std::int32_t kFgSelectMode = 200328;
-inline constexpr std::int32_t kFgLineRate = 200329;
-inline constexpr std::int32_t kFgFrameRate = 200352;
 
 inline void throwIf(int code) {
     if (code != 0) throw static_cast<std::int32_t>(code);
@@ -151,7 +144,7 @@ double pixelClockMHz(Port<G>& p, std::int32_t flag) {
 template <class G>
 void startPort(Port<G>& p) {
     p.values->cameraSimulatorTiming = startTiming(p.constants());
-    info::setDoubleMaximum(p.node(kFgPixelFrequency), pixelClockMHz(p, 1));
+    info::setDoubleMaximum(p.node(fg::kCamerasimulatorPixelFrequency), pixelClockMHz(p, 1));
 }
 
 // Line and frame rate in Hz of rate mode `mode`, with the gaps the stored select mode lets
@@ -232,7 +225,7 @@ void set_FG_CAMERASIMULATOR_LINERATE(Port<G>& p, double value, bool throwOnError
         writeLineTiming(p, timing(p).width, 0);
         timing(p).frameRate = frameRate(p, p.values->cameraSimulatorSelectMode);
     });
-    if (done) p.afterChange(kFgLineRate);
+    if (done) p.afterChange(fg::kCamerasimulatorLinerate);
 }
 
 template <class G>
@@ -246,7 +239,7 @@ void set_FG_CAMERASIMULATOR_FRAMERATE(Port<G>& p, double value, bool throwOnErro
         writeFrameTiming(p, static_cast<std::uint32_t>(p.values->cameraSimulatorHeight), 0);
         timing(p).frameRate = frameRate(p, kSelectFrameRate);
     });
-    if (done) p.afterChange(kFgFrameRate);
+    if (done) p.afterChange(fg::kCamerasimulatorFramerate);
 }
 
 // ---- Setters of the geometry --------------------------------------------------------------------
@@ -260,7 +253,7 @@ void set_FG_CAMERASIMULATOR_WIDTH(Port<G>& p, std::int32_t value, bool throwOnEr
     const std::uint32_t gap = selectMode(p) == kSelectPixelFrequency ? timing(p).lineGap : 0;
     const bool done =
         commitShadow(p.values->cameraSimulatorWidth, value, throwOnError, [&] { writeLineTiming(p, width, gap); });
-    if (done) p.afterChange(kFgWidth);
+    if (done) p.afterChange(fg::kCamerasimulatorWidth);
 }
 
 template <class G>
@@ -269,7 +262,7 @@ void set_FG_CAMERASIMULATOR_LINE_GAP(Port<G>& p, std::int32_t value, bool throwO
     if (!passes(guarded([&] { return calc::checkSimulatorLineGap(stateForLimits(p), gap); }), throwOnError)) return;
     const bool done = commitShadow(p.values->cameraSimulatorLineGap, value, throwOnError,
                                    [&] { writeLineTiming(p, timing(p).width, gap); });
-    if (done) p.afterChange(kFgLineGap);
+    if (done) p.afterChange(fg::kCamerasimulatorLineGap);
 }
 
 template <class G>
@@ -279,7 +272,7 @@ void set_FG_CAMERASIMULATOR_FRAME_GAP(Port<G>& p, std::int32_t value, bool throw
     const bool done = commitShadow(p.values->cameraSimulatorFrameGap, value, throwOnError, [&] {
         writeFrameTiming(p, static_cast<std::uint32_t>(p.values->cameraSimulatorHeight), gap);
     });
-    if (done) p.afterChange(kFgFrameGap);
+    if (done) p.afterChange(fg::kCamerasimulatorFrameGap);
 }
 
 template <class G>
@@ -294,7 +287,7 @@ void set_FG_CAMERASIMULATOR_HEIGHT(Port<G>& p, std::int32_t value, bool throwOnE
         writeFrameTiming(p, height, gap);
         if (frameRateMode) set_FG_CAMERASIMULATOR_FRAMERATE(p, p.values->cameraSimulatorFrameRate, true);
     });
-    if (done) p.afterChange(kFgHeight);
+    if (done) p.afterChange(fg::kCamerasimulatorHeight);
 }
 
 // ---- The speed mode -----------------------------------------------------------------------------
@@ -303,8 +296,8 @@ template <class G>
 void setAccessFlags(const Port<G>& p, std::uint32_t mode) {
     const calc::SimulatorAccessFlags& flags = calc::kSimulatorAccessFlags[mode];
     const std::pair<std::int32_t, std::int32_t> nodes[] = {
-        {kFgPixelFrequency, flags.pixelFrequency}, {kFgLineRate, flags.lineRate}, {kFgFrameRate, flags.frameRate},
-        {kFgLineGap, flags.lineGap},               {kFgFrameGap, flags.frameGap},
+        {fg::kCamerasimulatorPixelFrequency, flags.pixelFrequency}, {fg::kCamerasimulatorLinerate, flags.lineRate}, {fg::kCamerasimulatorFramerate, flags.frameRate},
+        {fg::kCamerasimulatorLineGap, flags.lineGap},               {fg::kCamerasimulatorFrameGap, flags.frameGap},
     };
     for (const auto& [id, access] : nodes) info::setNodeAccess(p.node(id), access);
 }
@@ -348,7 +341,7 @@ void set_FG_CAMERASIMULATOR_SELECT_MODE(Port<G>& p, std::int32_t value, bool thr
         }
         }
     });
-    if (done) p.afterChange(kFgSelectMode);
+    if (done) p.afterChange(fg::kCamerasimulatorSelectMode);
 }
 
 // ---- Getters of what the simulator runs at --------------------------------------------------------
@@ -428,7 +421,7 @@ void updateWidthMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
         if (calc::simulatorWidthLimit(stateForLimits(p), limit) == 0) {
-            info::setIntegerMaximum(p.node(kFgWidth), clampedLimit(limit));
+            info::setIntegerMaximum(p.node(fg::kCamerasimulatorWidth), clampedLimit(limit));
         }
     });
 }
@@ -437,7 +430,7 @@ void updateLineGapMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
         if (calc::simulatorLineGapLimit(stateForLimits(p), limit) == 0) {
-            info::setIntegerMaximum(p.node(kFgLineGap), clampedLimit(limit));
+            info::setIntegerMaximum(p.node(fg::kCamerasimulatorLineGap), clampedLimit(limit));
         }
     });
 }
@@ -446,7 +439,7 @@ void updateHeightMaximum(Port<G>& p) {
     quietly([&] {
         std::int64_t limit = 0;
         if (calc::simulatorHeightLimit(stateForLimits(p), limit) == 0) {
-            info::setIntegerMaximum(p.node(kFgHeight), clampedLimit(limit));
+            info::setIntegerMaximum(p.node(fg::kCamerasimulatorHeight), clampedLimit(limit));
         }
     });
 }
@@ -454,33 +447,33 @@ template <class G>
 void updateFrameGapMaximum(Port<G>& p) {
     quietly([&] {
         const std::int64_t limit = calc::simulatorFrameGapLimit(state(p, false, false));
-        info::setIntegerMaximum(p.node(kFgFrameGap), clampedLimit(limit));
+        info::setIntegerMaximum(p.node(fg::kCamerasimulatorFrameGap), clampedLimit(limit));
     });
 }
 template <class G>
 void updateLineRateMaximum(Port<G>& p) {
     quietly([&] {
-        info::setDoubleMaximum(p.node(kFgLineRate), calc::simulatorLineRateMaximum(state(p, false, false)));
+        info::setDoubleMaximum(p.node(fg::kCamerasimulatorLinerate), calc::simulatorLineRateMaximum(state(p, false, false)));
     });
 }
 template <class G>
 void updateFrameRateMaximum(Port<G>& p) {
     quietly([&] {
-        info::setDoubleMaximum(p.node(kFgFrameRate), calc::simulatorFrameRateMaximum(state(p, false, false)));
+        info::setDoubleMaximum(p.node(fg::kCamerasimulatorFramerate), calc::simulatorFrameRateMaximum(state(p, false, false)));
     });
 }
 
 template <class G>
 constexpr Dependent<G> kDependents[] = {
-    {kFgWidth, &updateLineGapMaximum<G>},       {kFgWidth, &updateHeightMaximum<G>},
-    {kFgWidth, &updateLineRateMaximum<G>},      {kFgWidth, &updateFrameRateMaximum<G>},
-    {kFgLineGap, &updateWidthMaximum<G>},       {kFgHeight, &updateWidthMaximum<G>},
-    {kFgHeight, &updateFrameGapMaximum<G>},     {kFgHeight, &updateFrameRateMaximum<G>},
-    {kFgFrameGap, &updateHeightMaximum<G>},     {kFgLineRate, &updateWidthMaximum<G>},
-    {kFgLineRate, &updateLineGapMaximum<G>},    {kFgFrameRate, &updateWidthMaximum<G>},
-    {kFgFrameRate, &updateHeightMaximum<G>},    {kFgSelectMode, &updateWidthMaximum<G>},
-    {kFgSelectMode, &updateLineGapMaximum<G>},  {kFgSelectMode, &updateHeightMaximum<G>},
-    {kFgSelectMode, &updateFrameGapMaximum<G>},
+    {fg::kCamerasimulatorWidth, &updateLineGapMaximum<G>},       {fg::kCamerasimulatorWidth, &updateHeightMaximum<G>},
+    {fg::kCamerasimulatorWidth, &updateLineRateMaximum<G>},      {fg::kCamerasimulatorWidth, &updateFrameRateMaximum<G>},
+    {fg::kCamerasimulatorLineGap, &updateWidthMaximum<G>},       {fg::kCamerasimulatorHeight, &updateWidthMaximum<G>},
+    {fg::kCamerasimulatorHeight, &updateFrameGapMaximum<G>},     {fg::kCamerasimulatorHeight, &updateFrameRateMaximum<G>},
+    {fg::kCamerasimulatorFrameGap, &updateHeightMaximum<G>},     {fg::kCamerasimulatorLinerate, &updateWidthMaximum<G>},
+    {fg::kCamerasimulatorLinerate, &updateLineGapMaximum<G>},    {fg::kCamerasimulatorFramerate, &updateWidthMaximum<G>},
+    {fg::kCamerasimulatorFramerate, &updateHeightMaximum<G>},    {fg::kCamerasimulatorSelectMode, &updateWidthMaximum<G>},
+    {fg::kCamerasimulatorSelectMode, &updateLineGapMaximum<G>},  {fg::kCamerasimulatorSelectMode, &updateHeightMaximum<G>},
+    {fg::kCamerasimulatorSelectMode, &updateFrameGapMaximum<G>},
 };
 
 }  // namespace simulator

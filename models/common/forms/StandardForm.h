@@ -9,6 +9,7 @@
 #include <iterator>
 #include <span>
 
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GetterForm.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/CalcErrors.h"
@@ -19,16 +20,13 @@
 
 namespace orvo::models::standard {
 
-inline constexpr std::int32_t kFgTimeout = 600;
-inline constexpr std::int32_t kFgCamStatusExtended = 2050;
-inline constexpr std::int32_t kFgDmaStatus = 24092;
 
 // The SDK applies the timeout itself: the FG id goes to it, not a design id.
 template <class G>
 void set_FG_TIMEOUT(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, kFgTimeout, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTimeout, value), throwOnError)) return;
     commitShadow(p.values->timeout, value, throwOnError, [&] {
-        const std::int32_t result = p.object->binding().setDesignParameter(kFgTimeout, &value, p.context.dma(), kDesignUInt32);
+        const std::int32_t result = p.object->binding().setDesignParameter(fg::kTimeout, &value, p.context.dma(), kDesignUInt32);
         if (result != 0) throw result;
     });
 }
@@ -43,7 +41,7 @@ void getSdkOwned(Port<G>& p, void* value, std::int32_t type) {
 template <class G>
 void get_FG_DMASTATUS(Port<G>& p, void* value, std::int32_t) {
     requireValue(value);
-    const std::int32_t result = p.object->binding().getDesignParameter(kFgDmaStatus, value, p.context.dma(), kDesignUInt32);
+    const std::int32_t result = p.object->binding().getDesignParameter(fg::kDmastatus, value, p.context.dma(), kDesignUInt32);
     if (result != 0) throw result;
 }
 
@@ -101,7 +99,7 @@ std::uint32_t camStatusExtended(const Port<G>& p) {
     const std::uint32_t overflow = readStatus(p, StatusSlot::Overflow);
     std::uint32_t s = 0;
     const std::int32_t result =
-        p.object->binding().getDesignParameter(kFgCamStatusExtended, &s, p.context.dma(), kDesignUInt32);
+        p.object->binding().getDesignParameter(fg::kCamstatusExtended, &s, p.context.dma(), kDesignUInt32);
     if (result != 0) throw result;
     if (p.values->cameraSimulatorEnable == 1) s |= 1u;
     const std::uint32_t quarter = fill < 25 ? 0 : fill < 50 ? 1 : fill < 75 ? 2 : 3;
