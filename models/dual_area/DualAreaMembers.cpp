@@ -114,8 +114,10 @@ const RowPatch<R> kTriPatches[] = {
     {fg::kDebugoutypos, [](R& r) { r.check.minimum = 1; }},
 };
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
-constexpr std::int32_t kGreenFactor[] = {13030};
-constexpr IdInsertion kGreenFactorAfterBlue[] = {{13010, kGreenFactor}};
+constexpr std::int32_t kGreenFactor[] = {
+    fg::kScalingfactorGreen,
+};
+constexpr IdInsertion kGreenFactorAfterBlue[] = {{fg::kScalingfactorBlue, kGreenFactor}};
 constexpr OrderEdits kTriWhiteBalanceOrder{kGreenFactor, kGreenFactorAfterBlue};
 
 // ---- Design rows --------------------------------------------------------------------------------

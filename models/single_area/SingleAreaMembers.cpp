@@ -63,8 +63,10 @@ constexpr R kGrayLutValue[] = {
         .get = &lut::getTable<G, lut::kGray>}),
 };
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
-constexpr std::int32_t kGreenFactor[] = {13030};
-constexpr IdInsertion kGreenFactorAfterBlue[] = {{13010, kGreenFactor}};
+constexpr std::int32_t kGreenFactor[] = {
+    fg::kScalingfactorGreen,
+};
+constexpr IdInsertion kGreenFactorAfterBlue[] = {{fg::kScalingfactorBlue, kGreenFactor}};
 constexpr OrderEdits kRgbWhiteBalanceOrder{kGreenFactor, kGreenFactorAfterBlue};
 
 // Limits a camera without the Bayer pattern's line pairs allows: frames of one line.

@@ -575,9 +575,18 @@ void run(Port<G>& p, Step step) {
 inline constexpr std::int32_t kAccessReadWrite = 7;
 inline constexpr std::int32_t kAccessReadOnly = 1;
 inline constexpr std::int32_t kTriggerParameterIds[] = {
-    300200, 300201, 90,     300203, 300240, 300241, 300242, 300204, 8110,   8116,   8800,
-    300205, 300206, 300213, 300214, 300216, 300217, 300218, 300219, 300220, 300221, 300222,
-    300223, 300224, 300225, 300226, 300227, 300228, 300229, 300230, 300231, 300249,
+    fg::kAreatriggermode, fg::kTriggerstate, fg::kTriggerFramespersecond,
+    fg::kTriggerExceededPeriodLimitsClear, fg::kTriggerQueueFilllevelEventOnThreshold,
+    fg::kTriggerQueueFilllevelEventOffThreshold, fg::kTriggerOutputEventSelect, fg::kTriggerinDebounce,
+    fg::kTriggerinSrc, fg::kTriggerinPolarity, fg::kSendsoftwaretrigger, fg::kTriggerinDownscale,
+    fg::kTriggerinDownscalePhase, fg::kTriggerMultiplyPulses, fg::kTriggerqueueMode,
+    fg::kTriggerPulseformgen0Downscale, fg::kTriggerPulseformgen0DownscalePhase,
+    fg::kTriggerPulseformgen0Delay, fg::kTriggerPulseformgen0Width, fg::kTriggerPulseformgen1Downscale,
+    fg::kTriggerPulseformgen1DownscalePhase, fg::kTriggerPulseformgen1Delay, fg::kTriggerPulseformgen1Width,
+    fg::kTriggerPulseformgen2Downscale, fg::kTriggerPulseformgen2DownscalePhase,
+    fg::kTriggerPulseformgen2Delay, fg::kTriggerPulseformgen2Width, fg::kTriggerPulseformgen3Downscale,
+    fg::kTriggerPulseformgen3DownscalePhase, fg::kTriggerPulseformgen3Delay, fg::kTriggerPulseformgen3Width,
+    fg::kMissingCameraFrameResponseClear,
 };
 
 template <class G>
