@@ -43,7 +43,7 @@ void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
             DualAreaValues& values = object.portValues(p);
             DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
             readDebugEntries(texts, values.debugEntries);
-            if (object.constants().outputFormatInputs) readOutputFormats(texts, values.outputFormats);
+            if (object.constants().camera.outputMultiplexer) readOutputFormats(texts, values.outputFormats);
             simulator::startPort(object.port(p));
             values.bayerStartPattern = kStartBayerPattern;
             area_trigger::clearPulseFormGenerators(object.port(p));

@@ -232,21 +232,24 @@ const RowInsertion<DesignParameterRow> kTriDesignInserted[] = {
 };
 
 
-constexpr AppletConstants kMosaicConstants{.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12,
-                                           .grayLut = false, .simulatorGranularity = 4, .bayerPhase = true,
-                                           .dramFactor = 2,
-                                           .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::SixteenSelects),
-                                           .outputFormatInputs = true, .rightAlignedBits = 12, .cameraModeCode = true};
-constexpr AppletConstants kLumaConstants{.pixelDepth = 16, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 16,
-                                         .grayLut = true, .simulatorGranularity = 4, .bayerPhase = false,
-                                         .dramFactor = 2,
-                                         .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::SixteenSelects),
-                                         .outputFormatInputs = true, .rightAlignedBits = 16, .cameraModeCode = true};
-constexpr AppletConstants kTriConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
-                                        .grayLut = false, .simulatorGranularity = 1, .bayerPhase = false,
-                                        .dramFactor = 1,
-                                        .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::FourSelectsRgb),
-                                        .outputFormatInputs = false, .rightAlignedBits = 12, .cameraModeCode = false};
+constexpr AppletConstants kMosaicConstants{
+    .camera = {.pixelDepth = 12, .rightAlignedBits = 12, .modeCode = true, .outputMultiplexer = true},
+    .lut = {.inBits = 12, .outBits = 12},
+    .simulator = {.granularity = 4},
+    .bayer = BayerPattern::FollowsRegion,
+    .frameBuffer = {.wordsPerStep = 2},
+    .sorter = {.form = calc::SorterForm::SixteenSelects}};
+constexpr AppletConstants kLumaConstants{
+    .camera = {.pixelDepth = 16, .rightAlignedBits = 16, .modeCode = true, .outputMultiplexer = true},
+    .lut = {.inBits = 12, .outBits = 16, .set = LookupTables::Set::Gray},
+    .simulator = {.granularity = 4},
+    .frameBuffer = {.wordsPerStep = 2},
+    .sorter = {.form = calc::SorterForm::SixteenSelects}};
+constexpr AppletConstants kTriConstants{
+    .camera = {.pixelDepth = 8, .rightAlignedBits = 12},
+    .lut = {.inBits = 8, .outBits = 8},
+    .simulator = {.granularity = 1},
+    .sorter = {.form = calc::SorterForm::FourSelectsRgb}};
 
 // numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
 MemberIdentity identityOf(MemberIdentity identity, DualAreaApplet applet) {

@@ -32,7 +32,7 @@ void DualLineGroup::readDesignMetadata(GroupApplet<DualLineGroup>& object) {
     for (std::int32_t p = 0; p < object.processCount(); ++p) {
         DualLineValues& values = object.portValues(p);
         readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, p, values.debugEntries,
-                            object.constants().outputFormatInputs ? &values.outputFormats : nullptr);
+                            object.constants().camera.outputMultiplexer ? &values.outputFormats : nullptr);
         simulator::startPort(object.port(p));
     }
 }

@@ -266,27 +266,30 @@ constexpr calc::LineRegionLimits kRgbLine{8, 8, 1, 32768, 1, 0xFFFFFF, 0xFFFFFF,
 // The Bayer design works on line pairs: height and Y offset are even.
 constexpr calc::LineRegionLimits kBayerLine{16, 16, 4, 16384, 4, 65535, 65535, 2};
 
-constexpr AppletConstants kLumaConstants{.pixelDepth = 16, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 16,
-                                         .grayLut = true, .simulatorGranularity = 3, .simulatorClockHz = 375e6,
-                                         .outputFormatInputs = true, .rightAlignedBits = 16, .cameraModeCode = true,
-                                         .lineRegion = kGrayLine, .lineSorter = &calc::kDualLineGraySorter, .cameraFval = true,
-                                         .longestGate = 0xFFFFFF, .gateLinePairs = false,
-                                         .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                         .debugEnablesFromStore = true};
-constexpr AppletConstants kTriConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
-                                        .grayLut = false, .simulatorGranularity = 1,
-                                        .outputFormatInputs = false, .rightAlignedBits = 8, .cameraModeCode = false,
-                                        .lineRegion = kRgbLine, .lineSorter = &calc::kDualLineRgbSorter, .cameraFval = true,
-                                        .longestGate = 0xFFFFFF, .gateLinePairs = false,
-                                        .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                        .debugEnablesFromStore = true};
-constexpr AppletConstants kMosaicConstants{.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8,
-                                           .grayLut = false, .simulatorGranularity = 4,
-                                           .outputFormatInputs = false, .rightAlignedBits = 8, .cameraModeCode = true,
-                                           .lineRegion = kBayerLine, .lineSorter = nullptr, .cameraFval = false,
-                                           .longestGate = 0xFFFF, .gateLinePairs = true,
-                                           .routedSignalSources = calc::kDualCameraEventSourceRows,
-                                           .debugEnablesFromStore = true};
+constexpr Routing kDualCameraRouting{.signalSources = calc::kDualCameraEventSourceRows, .debugEnablesFromStore = true};
+constexpr AppletConstants kLumaConstants{
+    .camera = {.pixelDepth = 16, .rightAlignedBits = 16, .modeCode = true, .outputMultiplexer = true},
+    .lut = {.inBits = 12, .outBits = 16, .set = LookupTables::Set::Gray},
+    .simulator = {.granularity = 3, .clockHz = 375e6},
+    .sorter = {.line = &calc::kDualLineGraySorter},
+    .lineRegion = kGrayLine,
+    .gate = {.longest = 0xFFFFFF, .cameraFval = true},
+    .routing = kDualCameraRouting};
+constexpr AppletConstants kTriConstants{
+    .camera = {.pixelDepth = 8, .rightAlignedBits = 8},
+    .lut = {.inBits = 8, .outBits = 8},
+    .simulator = {.granularity = 1},
+    .sorter = {.line = &calc::kDualLineRgbSorter},
+    .lineRegion = kRgbLine,
+    .gate = {.longest = 0xFFFFFF, .cameraFval = true},
+    .routing = kDualCameraRouting};
+constexpr AppletConstants kMosaicConstants{
+    .camera = {.pixelDepth = 8, .rightAlignedBits = 8, .modeCode = true},
+    .lut = {.inBits = 8, .outBits = 8},
+    .simulator = {.granularity = 4},
+    .lineRegion = kBayerLine,
+    .gate = {.longest = 0xFFFF, .counts = GateCount::LinePairs},
+    .routing = kDualCameraRouting};
 
 // numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
 MemberIdentity identityOf(MemberIdentity identity, DualLineApplet applet) {

@@ -50,7 +50,7 @@ void SingleAreaGroup::readDesignMetadata(GroupApplet<SingleAreaGroup>& object) {
         // Start-up goes on with what was read.
     }
     simulator::startPort(port);
-    if (object.constants().bayerPhase) values.bayerStartPattern = kStartBayerPattern;
+    if (object.constants().bayer == BayerPattern::FollowsRegion) values.bayerStartPattern = kStartBayerPattern;
     object.shared() = SingleAreaShared{{kStartOutputSources}};
 }
 

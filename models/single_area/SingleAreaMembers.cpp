@@ -365,49 +365,48 @@ constexpr RowInsertion<DesignParameterRow> kMaxLumaDesignInserted[] = {
 
 // ---- Constants -----------------------------------------------------------------------------------
 
-constexpr AppletConstants kMidMosaicConstants{.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12,
-                                              .simulatorGranularity = 4, .bayerPhase = true, .dramFactor = 4,
-                                              .sorterForm = static_cast<std::uint8_t>(calc::SorterForm::SixteenSelects),
-                                              .outputFormatInputs = true, .rightAlignedBits = 12,
-                                              .cameraModeCode = true};
+constexpr AppletConstants kMidMosaicConstants{
+    .camera = {.pixelDepth = 12, .rightAlignedBits = 12, .modeCode = true, .outputMultiplexer = true},
+    .lut = {.inBits = 12, .outBits = 12},
+    .simulator = {.granularity = 4},
+    .bayer = BayerPattern::FollowsRegion,
+    .frameBuffer = {.wordsPerStep = 4},
+    .sorter = {.form = calc::SorterForm::SixteenSelects}};
 // Two pixels per simulator tick, a single-word buffer whose width bound steps by 2.
 constexpr AppletConstants kMidTriConstants = [] {
     AppletConstants c = kMidMosaicConstants;
-    c.simulatorGranularity = 2;
-    c.bayerPhase = false;
-    c.dramFactor = 1;
-    c.dramWidthStep = 2;
+    c.simulator.granularity = 2;
+    c.bayer = BayerPattern::None;
+    c.frameBuffer = {.wordsPerStep = 1, .widthStep = 2};
     return c;
 }();
 constexpr AppletConstants kMidLumaConstants = [] {
     AppletConstants c = kMidMosaicConstants;
-    c.grayLut = true;
-    c.bayerPhase = false;
+    c.lut.set = LookupTables::Set::Gray;
+    c.bayer = BayerPattern::None;
     return c;
 }();
 // The Full designs: 10-bit processing with 1024-entry tables, one line at a time.
 constexpr AppletConstants kMaxTriConstants = [] {
     AppletConstants c = kMidMosaicConstants;
-    c.pixelDepth = 10;
-    c.lutSize = 1024;
-    c.lutInBits = 10;
-    c.lutOutBits = 10;
-    c.bayerPhase = false;
-    c.dramFactor = 1;
-    c.lineSorter = &calc::kRgbParallelResortSorter;
+    c.camera.pixelDepth = 10;
+    c.lut = {.inBits = 10, .outBits = 10};
+    c.bayer = BayerPattern::None;
+    c.frameBuffer.wordsPerStep = 1;
+    c.sorter.line = &calc::kRgbParallelResortSorter;
     return c;
 }();
 constexpr AppletConstants kMaxMosaicConstants = [] {
     AppletConstants c = kMaxTriConstants;
-    c.simulatorGranularity = 8;
-    c.bayerPhase = true;
-    c.lineSorter = &calc::kFullLineSorter;
+    c.simulator.granularity = 8;
+    c.bayer = BayerPattern::FollowsRegion;
+    c.sorter.line = &calc::kFullLineSorter;
     return c;
 }();
 constexpr AppletConstants kMaxLumaConstants = [] {
     AppletConstants c = kMaxMosaicConstants;
-    c.grayLut = true;
-    c.bayerPhase = false;
+    c.lut.set = LookupTables::Set::Gray;
+    c.bayer = BayerPattern::None;
     return c;
 }();
 

@@ -20,7 +20,7 @@ namespace orvo::models::single_line {
 void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
     SingleLineValues& values = object.portValues(0);
     readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, 0, values.debugEntries,
-                        object.constants().outputFormatInputs ? &values.outputFormats : nullptr);
+                        object.constants().camera.outputMultiplexer ? &values.outputFormats : nullptr);
     simulator::startPort(object.port(0));
     // The Bayer stage starts from the pattern the object starts with.
     if (object.member().find(13020) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);

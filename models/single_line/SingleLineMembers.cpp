@@ -348,36 +348,38 @@ constexpr calc::LineRegionLimits kMaxLumaLine{8, 8, 8, 52416, 1, 16777215, 16777
 // camera's FVAL is not passed on, the longest image gate stops one line short of 24 bits, and
 // the outputs route camera 0's signals only.
 constexpr AppletConstants singleLine(AppletConstants c) {
-    c.cameraModeCode = true;
-    c.cameraFval = false;
-    c.longestGate = calc::kLongestGateSingleCamera;
-    c.routedSignalSources = calc::kSingleCameraEventSourceRows;
+    c.camera.modeCode = true;
+    c.gate.cameraFval = false;
+    c.gate.longest = calc::kLongestGateSingleCamera;
+    c.routing.signalSources = calc::kSingleCameraEventSourceRows;
     return c;
 }
 
 constexpr AppletConstants kRgGbConstants = singleLine(
-    {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
-     .lineRegion = kMosaicLine, .lineSorter = &calc::kFullLineSorter, .gateFollowsSamplingRate = true});
+    {.camera = {.pixelDepth = 8}, .lut = {.inBits = 8, .outBits = 8}, .simulator = {.granularity = 8},
+     .sorter = {.line = &calc::kFullLineSorter}, .lineRegion = kMosaicLine,
+     .gate = {.counts = GateCount::LinePairsWhileSingleRate}});
 constexpr AppletConstants kRbGgConstants = singleLine(
-    {.pixelDepth = 8, .lutSize = 256, .lutInBits = 8, .lutOutBits = 8, .simulatorGranularity = 8,
-     .lineRegion = kRbGgLine, .lineSorter = &calc::kFullLineSorterDoubled, .gateFollowsSamplingRate = true,
-     .storesLinePairs = true, .linePairBayer = true});
+    {.camera = {.pixelDepth = 8}, .lut = {.inBits = 8, .outBits = 8}, .simulator = {.granularity = 8},
+     .bayer = BayerPattern::LinePairSwitches, .frameBuffer = {.storesLinePairs = true},
+     .sorter = {.line = &calc::kFullLineSorterDoubled}, .lineRegion = kRbGgLine,
+     .gate = {.counts = GateCount::LinePairsWhileSingleRate}});
 constexpr AppletConstants kMaxTriConstants = singleLine(
-    {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .simulatorGranularity = 4,
-     .outputFormatInputs = true, .rightAlignedBits = 10, .lineRegion = kRgbLine,
-     .lineSorter = &calc::kRgbParallelResortSorter});
+    {.camera = {.pixelDepth = 10, .rightAlignedBits = 10, .outputMultiplexer = true},
+     .lut = {.inBits = 10, .outBits = 10}, .simulator = {.granularity = 4},
+     .sorter = {.line = &calc::kRgbParallelResortSorter}, .lineRegion = kRgbLine});
 constexpr AppletConstants kMidTriConstants = singleLine(
-    {.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12, .simulatorGranularity = 2,
-     .outputFormatInputs = true, .rightAlignedBits = 12, .lineRegion = kRgbLine,
-     .lineSorter = &calc::kRgbParallelResortSorter});
+    {.camera = {.pixelDepth = 12, .rightAlignedBits = 12, .outputMultiplexer = true},
+     .lut = {.inBits = 12, .outBits = 12}, .simulator = {.granularity = 2},
+     .sorter = {.line = &calc::kRgbParallelResortSorter}, .lineRegion = kRgbLine});
 constexpr AppletConstants kMidLumaConstants = singleLine(
-    {.pixelDepth = 12, .lutSize = 4096, .lutInBits = 12, .lutOutBits = 12, .grayLut = true,
-     .simulatorGranularity = 4, .outputFormatInputs = true, .rightAlignedBits = 12, .lineRegion = kMidLumaLine,
-     .lineSorter = &calc::kGrayParallelResortSorter});
+    {.camera = {.pixelDepth = 12, .rightAlignedBits = 12, .outputMultiplexer = true},
+     .lut = {.inBits = 12, .outBits = 12, .set = LookupTables::Set::Gray}, .simulator = {.granularity = 4},
+     .sorter = {.line = &calc::kGrayParallelResortSorter}, .lineRegion = kMidLumaLine});
 constexpr AppletConstants kMaxLumaConstants = singleLine(
-    {.pixelDepth = 10, .lutSize = 1024, .lutInBits = 10, .lutOutBits = 10, .grayLut = true,
-     .simulatorGranularity = 8, .outputFormatInputs = true, .rightAlignedBits = 10, .lineRegion = kMaxLumaLine,
-     .lineSorter = &calc::kFullLineSorter});
+    {.camera = {.pixelDepth = 10, .rightAlignedBits = 10, .outputMultiplexer = true},
+     .lut = {.inBits = 10, .outBits = 10, .set = LookupTables::Set::Gray}, .simulator = {.granularity = 8},
+     .sorter = {.line = &calc::kFullLineSorter}, .lineRegion = kMaxLumaLine});
 
 // numbers[0]: the answer of query 848; numbers[1]: of 3328; numbers[2]: of 4704 for the port.
 MemberIdentity identityOf(MemberIdentity identity, SingleLineApplet applet) {

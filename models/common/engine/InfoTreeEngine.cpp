@@ -228,8 +228,8 @@ ParameterInfoNode* addRowNode(ParameterInfoTree& tree, ParameterInfoNode* parent
     const bool list = check.kind == Check::Kind::List;
     if (form == Form::Lut) {
         // The table's entries: as many as the member's table holds, each within its output bits.
-        const std::int64_t maximum = constants.lutOutBits >= 32 ? 0xFFFFFFFFll : (std::int64_t{1} << constants.lutOutBits) - 1;
-        return tree.addIntegerArray(parent, node.displayName, fgName, static_cast<std::int32_t>(constants.lutSize), 0,
+        const std::int64_t maximum = constants.lut.outBits >= 32 ? 0xFFFFFFFFll : (std::int64_t{1} << constants.lut.outBits) - 1;
+        return tree.addIntegerArray(parent, node.displayName, fgName, static_cast<std::int32_t>(constants.lut.entries()), 0,
                                     bits32(maximum), access, level, visibility, unit, fgId, port);
     }
     if (form == Form::Text) {

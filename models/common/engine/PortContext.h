@@ -38,43 +38,89 @@ inline constexpr std::int32_t kDesignFieldRecord = values::TypeCode::FieldAccess
 inline constexpr std::int32_t kDesignIndexedValue = values::TypeCode::IndexedValue;
 
 // Constants of one applet that the shared forms read: what makes one member's form differ from
-// another's, as data. Fields a group does not use stay 0.
-struct AppletConstants {
+// another's, as data, in the parts of the design they describe. Parts a design lacks stay at their
+// defaults (a table of no entries, no line sorter, no Bayer stage).
+
+// The camera's path into the design.
+struct CameraPath {
     std::int32_t pixelDepth = 0;          // what FG_PIXELDEPTH answers
-    std::uint32_t lutSize = 0;            // entries of each lookup table
-    std::int32_t lutInBits = 0;
-    std::int32_t lutOutBits = 0;
-    bool grayLut = false;                 // one gray table (else red, green and blue)
-    std::uint32_t simulatorGranularity = 1;   // pixels the simulator moves per clock
-    double simulatorClockHz = 0.0;        // the simulator's clock (0: the full clock of its granularity)
-    bool bayerPhase = false;              // a colour converter that follows the region's position
-    std::uint32_t dramFactor = 1;         // words the frame buffer holds per address step
-    std::uint8_t sorterForm = 0;          // calc::SorterForm of the tap-geometry sorter
-    bool outputFormatInputs = false;      // the design describes its output multiplexer
     std::uint32_t rightAlignedBits = 0;   // the widest sample the design aligns to the right
-    bool cameraModeCode = false;          // the camera type goes to the design as a mode code
-    // Line-scan designs.
-    calc::LineRegionLimits lineRegion{};  // what the region setters accept across and along the line
-    const calc::LineSorterConstants* lineSorter = nullptr;   // the line design's tap sorter, if it has one
-    bool cameraFval = false;              // the design passes the camera's FVAL on (image trigger)
-    std::uint32_t longestGate = 0;        // the longest image gate of the multi-image modes
-    bool gateLinePairs = false;           // the image gate counts line pairs (offset and height halved)
-    // The image gate counts line pairs while the line sampling rate is single (the Bayer
-    // single-camera line designs; the rate is the port's FG_SAMPLING_RATE).
-    bool gateFollowsSamplingRate = false;
-    // The frame buffer holds both lines of a pair under double sampling: its Y length is twice
-    // the height.
+    bool modeCode = false;                // the camera type goes to the design as a mode code
+    bool outputMultiplexer = false;       // the design describes its output multiplexer's inputs
+};
+
+// The lookup tables: their widths, and one gray table or one per colour.
+struct LookupTables {
+    enum class Set : std::uint8_t { Colour, Gray };
+    std::int32_t inBits = 0;
+    std::int32_t outBits = 0;
+    Set set = Set::Colour;
+
+    constexpr std::uint32_t entries() const { return inBits > 0 ? std::uint32_t{1} << inBits : 0; }
+    constexpr bool gray() const { return set == Set::Gray; }
+};
+
+// The camera simulator: pixels it moves per clock and its clock (0: the full clock of its
+// granularity).
+struct SimulatorClock {
+    std::uint32_t granularity = 1;
+    double clockHz = 0.0;
+};
+
+// How the Bayer stage learns its pattern: shifted by the region's position into a phase, or as
+// line-pair switches independent of the region.
+enum class BayerPattern : std::uint8_t { None, FollowsRegion, LinePairSwitches };
+
+// The frame buffer.
+struct FrameBuffer {
+    std::uint32_t wordsPerStep = 1;   // words the buffer holds per address step
+    // The step the buffer's sensor-width bound is rounded down to, where it is not the step of
+    // the width (0: the width's step).
+    std::uint32_t widthStep = 0;
+    // It holds both lines of a pair under double sampling: its Y length is twice the height.
     bool storesLinePairs = false;
-    // The Bayer stage takes a line-pair pattern as switches, independent of the region (else the
-    // pattern is shifted by the region's position into a phase).
-    bool linePairBayer = false;
-    std::span<const calc::EnumRow> routedSignalSources{};   // every signal the design routes to an output
-    // A debug enable writes the operation mode with the other enable's stored value (else with
-    // what the design holds, the output bit of an Inject entry taken as 0).
+};
+
+// The tap-geometry sorter: the two-dimensional sorter's form, or the line sorter of a design that
+// takes one line at a time.
+struct Sorter {
+    calc::SorterForm form = calc::SorterForm::SixteenSelects;
+    const calc::LineSorterConstants* line = nullptr;
+};
+
+// What the image gate of the multi-image modes counts.
+enum class GateCount : std::uint8_t {
+    Lines,
+    LinePairs,
+    // Line pairs while the line sampling rate (the port's FG_SAMPLING_RATE) is single.
+    LinePairsWhileSingleRate,
+};
+
+// The image trigger of the line designs.
+struct ImageGate {
+    std::uint32_t longest = 0;   // the longest image gate
+    GateCount counts = GateCount::Lines;
+    bool cameraFval = false;     // the design passes the camera's FVAL on
+};
+
+// The signal routing: every signal the design routes to an output; a debug enable writes the
+// operation mode with the other enable's stored value (else with what the design holds, the
+// output bit of an Inject entry taken as 0).
+struct Routing {
+    std::span<const calc::EnumRow> signalSources{};
     bool debugEnablesFromStore = false;
-    // The step the frame buffer's sensor-width bound is rounded down to, where it is not the step
-    // of the width (0: the width's step).
-    std::uint32_t dramWidthStep = 0;
+};
+
+struct AppletConstants {
+    CameraPath camera{};
+    LookupTables lut{};
+    SimulatorClock simulator{};
+    BayerPattern bayer = BayerPattern::None;
+    FrameBuffer frameBuffer{};
+    Sorter sorter{};
+    calc::LineRegionLimits lineRegion{};   // what the region setters accept across and along the line
+    ImageGate gate{};
+    Routing routing{};
 };
 
 class PortContext {

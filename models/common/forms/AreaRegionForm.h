@@ -63,7 +63,7 @@ calc::GeometryLimits geometryLimits(const Member<G>& m) {
             width ? static_cast<std::uint32_t>(width->check.step) : 1u,
             width ? static_cast<std::uint32_t>(width->check.maximum) : 0u,
             height ? static_cast<std::uint32_t>(height->check.maximum) : 0u,
-            m.constants().dramWidthStep};
+            m.constants().frameBuffer.widthStep};
 }
 
 // Built once per member (the members of a group are fixed for the process).
@@ -117,7 +117,7 @@ int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& ca
     } catch (std::int32_t code) {
         return code;
     }
-    return calc::computeDramCapacity(dram, other, bitsPerPixel, p.constants().dramFactor, capacity);
+    return calc::computeDramCapacity(dram, other, bitsPerPixel, p.constants().frameBuffer.wordsPerStep, capacity);
 }
 
 // Reprograms the port's tap-geometry sorter, DRAM window and line interleaver from the port's
@@ -126,7 +126,7 @@ int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& ca
 // vantage point outside their tables, or the SDK's code of the first failed write.
 template <class G>
 void configureTapGeometrySorter(Port<G>& p) {
-    if (p.constants().lineSorter != nullptr) {
+    if (p.constants().sorter.line != nullptr) {
         line_sorter::configureLineTapSorter(p);
         return;
     }
@@ -138,7 +138,7 @@ void configureTapGeometrySorter(Port<G>& p) {
         static_cast<std::uint32_t>(v.yOffset),      static_cast<std::uint32_t>(v.height)};
     calc::TapGeometrySorterPlan plan;
     if (const int code =
-            calc::computeTapGeometrySorter(static_cast<calc::SorterForm>(p.constants().sorterForm), in, plan)) {
+            calc::computeTapGeometrySorter(p.constants().sorter.form, in, plan)) {
         throw static_cast<std::int32_t>(code);
     }
     for (std::uint32_t i = 0; i < plan.writeCount && i < plan.writes.size(); ++i) {
@@ -161,7 +161,7 @@ void configureTapGeometrySorter(Port<G>& p) {
 // pattern (-6000) or a failed write leaves the pattern the geometry setters pass back as it was.
 template <class G>
 void computeBayerPhase(Port<G>& p, std::uint32_t pattern, std::uint32_t vantagePoint) {
-    if (!p.constants().bayerPhase) return;
+    if (p.constants().bayer != BayerPattern::FollowsRegion) return;
     calc::RegionOfInterest roi = storedRegion(p);
     roi.vantagePoint = vantagePoint;
     std::uint32_t phase = 0;
@@ -192,7 +192,7 @@ int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
 // the region's own on a design whose sorter takes one line at a time.
 template <class G>
 DesignSlot windowSlot(const Port<G>& p, RegionSlot y) {
-    if (p.constants().lineSorter != nullptr) return slot(y);
+    if (p.constants().sorter.line != nullptr) return slot(y);
     return sorterSlot(y == RegionSlot::YLength ? calc::SorterParam::DramYLength : calc::SorterParam::DramYOffset);
 }
 

@@ -31,7 +31,7 @@ void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnErro
     if (!passes(checkAgainstRow(p, fg::kCameraLinkCamtype, value), throwOnError)) return;
     const bool done = commitShadow(p.values->cameraLinkCamType, value, throwOnError, [&] {
         // A design without a mode selection (the RGB ones) takes its one format as it is.
-        if (!p.constants().cameraModeCode) return;
+        if (!p.constants().camera.modeCode) return;
         bool hasModeCode = false;
         std::uint32_t modeCode = 0;
         if (const int code = calc::cameraTypeModeCode(static_cast<std::uint32_t>(value), hasModeCode, modeCode)) {
@@ -60,7 +60,7 @@ void writeDynamicShift(Port<G>& p, std::uint32_t customShift, std::uint32_t alig
     const calc::OutputFormatTable& table = p.values->outputFormats;
     std::int32_t shift = 0;
     if (const int code = calc::computeDynamicShift(alignment, customShift, bits, table.maxBits,
-                                                   p.constants().rightAlignedBits, shift)) {
+                                                   p.constants().camera.rightAlignedBits, shift)) {
         throw static_cast<std::int32_t>(code);
     }
     const auto design = static_cast<std::uint32_t>(shift);   // two's complement when negative
@@ -71,7 +71,7 @@ template <class G>
 void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkAgainstRow(p, fg::kFormat, value), throwOnError)) return;
     // A design without an output multiplexer delivers its one format: nothing to switch.
-    if (!p.constants().outputFormatInputs) {
+    if (!p.constants().camera.outputMultiplexer) {
         p.values->format = value;
         return;
     }

@@ -120,7 +120,7 @@ template <class G>
 void set_FG_DEBUGINENABLE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkEnumValue(calc::kOnOffRows, value), throwOnError)) return;
     commitShadow(p.values->debugInEnable, value, throwOnError, [&] {
-        const std::uint32_t out = p.constants().debugEnablesFromStore
+        const std::uint32_t out = p.constants().routing.debugEnablesFromStore
                                       ? static_cast<std::uint32_t>(p.values->debugOutEnable) & 1u
                                       : outputEnableBit(p);
         writeEntryU32(p, "_OperationMode", static_cast<std::uint32_t>(value) | (out << 1));
@@ -133,7 +133,7 @@ void set_FG_DEBUGOUTENABLE(Port<G>& p, std::int32_t value, bool throwOnError) {
     commitShadow(p.values->debugOutEnable, value, throwOnError, [&] {
         // An Inject entry has no output: only the stored value changes.
         if (!selectedIsMonitor(p)) return;
-        const std::uint32_t in = p.constants().debugEnablesFromStore
+        const std::uint32_t in = p.constants().routing.debugEnablesFromStore
                                      ? static_cast<std::uint32_t>(p.values->debugInEnable) & 1u
                                      : inputEnableBit(p);
         writeEntryU32(p, "_OperationMode", (static_cast<std::uint32_t>(value) << 1) | in);

@@ -67,7 +67,8 @@ std::uint32_t samplingRateOf(const Port<G>& p) {
 template <class G>
 bool gatesLinePairs(const Port<G>& p) {
     const AppletConstants& c = p.constants();
-    return c.gateLinePairs || (c.gateFollowsSamplingRate && calc::gatesLinePairs(samplingRateOf(p)));
+    return c.gate.counts == GateCount::LinePairs ||
+           (c.gate.counts == GateCount::LinePairsWhileSingleRate && calc::gatesLinePairs(samplingRateOf(p)));
 }
 
 // The port's image gate from its stored Y offset, height, mode and asynchronous height, then the
@@ -79,7 +80,7 @@ void configureImageTriggerGating(Port<G>& p) {
                                          static_cast<std::uint32_t>(p.values->yOffset),
                                          static_cast<std::uint32_t>(p.values->height),
                                          static_cast<std::uint32_t>(p.values->imgTriggerAsyncHeight),
-                                         c.longestGate,
+                                         c.gate.longest,
                                          gatesLinePairs(p)};
     calc::ImageTriggerGate gate{};
     if (const int code = calc::computeImageTriggerGate(in, gate)) throw static_cast<std::int32_t>(code);
@@ -94,7 +95,7 @@ void set_FG_IMGTRIGGERMODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     calc::ImageTriggerModeWrites w{};
     int code = checkAgainstRow(p, fg::kImgtriggermode, value);
     if (code == calc::kOk) {
-        code = calc::imageTriggerModeWrites(static_cast<std::uint32_t>(value), p.constants().cameraFval, w);
+        code = calc::imageTriggerModeWrites(static_cast<std::uint32_t>(value), p.constants().gate.cameraFval, w);
     }
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->imgTriggerMode, value, throwOnError, [&] {

@@ -5,7 +5,7 @@
 // pattern mirrored when the line is read from the right and shifted by the parities of the
 // region's position, given to the enhanced demosaic as a mode of its own and to the raw demosaic
 // as it is, while the white balance keeps the pattern as set. A design of line pairs RB/GG
-// (AppletConstants::linePairBayer) takes its pattern as six switches whatever the region. Either
+// (BayerPattern::LinePairSwitches) takes its pattern as six switches whatever the region. Either
 // way the pattern is kept as the last one given, and every change of the region writes the stage
 // again from it (the group's afterRegionWrite).
 //
@@ -52,7 +52,7 @@ inline void throwIf(int code) {
 
 template <class G>
 void writeBayerStage(Port<G>& p, std::uint32_t pattern) {
-    if (p.constants().linePairBayer) {
+    if (p.constants().bayer == BayerPattern::LinePairSwitches) {
         calc::LinePairBayerSwitches s{};
         throwIf(calc::linePairBayerSwitches(pattern, s));
         p.values->bayerStartPattern = pattern;

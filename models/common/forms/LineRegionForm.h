@@ -50,7 +50,7 @@ void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
         case RegionField::Width: p.context.write(slot(RegionSlot::XLength), &v, kDesignUInt32); break;
         case RegionField::Height: {
             const std::uint32_t yLength =
-                calc::bufferYLength(v, image_trigger::samplingRateOf(p), p.constants().storesLinePairs);
+                calc::bufferYLength(v, image_trigger::samplingRateOf(p), p.constants().frameBuffer.storesLinePairs);
             p.context.write(slot(RegionSlot::YLength), &yLength, kDesignUInt32);
             image_trigger::configureImageTriggerGating(p);
             break;

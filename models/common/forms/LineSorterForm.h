@@ -32,7 +32,7 @@ namespace line_sorter {
 // the first failed write (the writes before it stay in the design).
 template <class G>
 void configureLineTapSorter(Port<G>& p) {
-    const calc::LineSorterConstants* sorter = p.constants().lineSorter;
+    const calc::LineSorterConstants* sorter = p.constants().sorter.line;
     if (sorter == nullptr) return;
     const RegionValues& v = *p.values;
     const calc::LineSorterInput in{static_cast<std::uint32_t>(v.tapGeometry), static_cast<std::uint32_t>(v.sensorWidth),

@@ -47,9 +47,9 @@ inline constexpr std::uint32_t kMaxLutFileElements = 65536;
 // Table size, entry maximum, processing bits and gain limit of a member, from its constants:
 // e.g. 4096 entries of 0..4095 (12-bit Bayer), 4096 of 0..65535 (16-bit gray), 256 of 0..255.
 inline calc::LutGeometry geometryOf(const AppletConstants& c) {
-    const auto outBits = static_cast<std::uint32_t>(c.lutOutBits);
+    const auto outBits = static_cast<std::uint32_t>(c.lut.outBits);
     const std::uint32_t maximum = outBits >= 32 ? 0xFFFFFFFFu : (1u << outBits) - 1u;
-    return {c.lutSize, maximum, static_cast<std::uint32_t>(c.lutInBits), outBits, static_cast<double>(c.lutSize)};
+    return {c.lut.entries(), maximum, static_cast<std::uint32_t>(c.lut.inBits), outBits, static_cast<double>(c.lut.entries())};
 }
 
 template <class G>
@@ -59,7 +59,7 @@ calc::LutGeometry geometry(const Port<G>& p) {
 
 template <class G>
 bool hasGrayTable(const Port<G>& p) {
-    return p.constants().grayLut;
+    return p.constants().lut.gray();
 }
 
 template <class G>
@@ -67,7 +67,7 @@ std::span<std::int32_t> tableOf(Port<G>& p, Table t) {
     LutValues& v = *p.values;
     std::int32_t* data = t == kRed ? v.lutRed.data() : t == kGreen ? v.lutGreen.data() : t == kBlue ? v.lutBlue.data()
                                                                                                     : v.lutGray.data();
-    return {data, std::min<std::size_t>(p.constants().lutSize, kMaxLutEntries)};
+    return {data, std::min<std::size_t>(p.constants().lut.entries(), kMaxLutEntries)};
 }
 
 inline DesignSlot contentSlot(Table t) { return slot(static_cast<LutSlot>(t)); }

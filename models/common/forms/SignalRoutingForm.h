@@ -70,7 +70,7 @@ inline constexpr std::array<std::int32_t, kCameraControlLines> kLegacyCcIds{1400
 template <class G>
 void writeRoute(const Port<G>& p, DesignSlot select, DesignSlot invert, std::int32_t source, std::int32_t polarity) {
     calc::SignalSelect s{};
-    const int code = calc::mapSignalSourceToSelect(p.constants().routedSignalSources, source,
+    const int code = calc::mapSignalSourceToSelect(p.constants().routing.signalSources, source,
                                                    static_cast<std::uint32_t>(polarity), s);
     if (code != calc::kOk) throw static_cast<std::int32_t>(code);
     p.context.write(select, &s.select, kDesignUInt32);

@@ -52,7 +52,7 @@ int guarded(Check&& check) {
 
 // The member's clock in Hz: its own, or the full clock of its granularity.
 inline double clockHzOf(const AppletConstants& c) {
-    return c.simulatorClockHz > 0.0 ? c.simulatorClockHz : calc::simulatorFullClockHz(c.simulatorGranularity);
+    return c.simulator.clockHz > 0.0 ? c.simulator.clockHz : calc::simulatorFullClockHz(c.simulator.granularity);
 }
 
 // The simulator as start-up leaves it: 1024 x 1024 without gaps at 10 frames per second.
@@ -81,7 +81,7 @@ std::uint32_t selectMode(const Port<G>& p) {
 }
 template <class G>
 std::uint32_t granularity(const Port<G>& p) {
-    return p.constants().simulatorGranularity;
+    return p.constants().simulator.granularity;
 }
 
 // The port's simulator as the pure calculations take it; N and S are read from the design only
@@ -134,7 +134,7 @@ template <class G>
 double pixelClockMHz(Port<G>& p, std::int32_t flag) {
     if (flag != 0) {
         const AppletConstants& c = p.constants();
-        return c.simulatorClockHz > 0.0 ? c.simulatorClockHz / 1e6 : calc::simulatorFullClockMHz(granularity(p));
+        return c.simulator.clockHz > 0.0 ? c.simulator.clockHz / 1e6 : calc::simulatorFullClockMHz(granularity(p));
     }
     return calc::simulatorPixelClockMHz(state(p, true, false), false);
 }
@@ -204,7 +204,7 @@ void set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(Port<G>& p, double value, bool throw
     if (code == calc::kOk && speed.activeCount > calc::kSimulatorSequenceLength) code = calc::kErrOutOfRange;
     // Never above the member's own clock, whatever its granularity allows.
     const AppletConstants& c = p.constants();
-    const double clockMHz = c.simulatorClockHz > 0.0 ? c.simulatorClockHz / 1e6 : 125.0 * granularity(p);
+    const double clockMHz = c.simulator.clockHz > 0.0 ? c.simulator.clockHz / 1e6 : 125.0 * granularity(p);
     if (code == calc::kOk && value > clockMHz) code = calc::kErrOutOfRange;
     if (!passes(code, throwOnError)) return;
     commitShadow(p.values->cameraSimulatorPixelFrequency, value, throwOnError, [&] {

@@ -60,11 +60,11 @@ void getBoardText(Port<G>& p, char* buffer, std::size_t) {
 
 // Applet constants.
 template <class G>
-std::int32_t pixelDepth(const Port<G>& p) { return p.constants().pixelDepth; }
+std::int32_t pixelDepth(const Port<G>& p) { return p.constants().camera.pixelDepth; }
 template <class G>
-std::int32_t lutInBits(const Port<G>& p) { return p.constants().lutInBits; }
+std::int32_t lutInBits(const Port<G>& p) { return p.constants().lut.inBits; }
 template <class G>
-std::int32_t lutOutBits(const Port<G>& p) { return p.constants().lutOutBits; }
+std::int32_t lutOutBits(const Port<G>& p) { return p.constants().lut.outBits; }
 template <class G, std::int32_t N>
 std::int32_t number(const Port<G>&) { return N; }
 

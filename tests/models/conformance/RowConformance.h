@@ -61,7 +61,7 @@ void checkNodesAgainstRows(const Member<G>& member) {
             const Check& c = row.check;
             if (row.form == Form::Lut) {
                 ASSERT_EQ(node->kind, orvo::info::kKindIntegerArray);
-                EXPECT_EQ(static_cast<std::uint32_t>(node->value.integerArray.elementCount), member.constants().lutSize);
+                EXPECT_EQ(static_cast<std::uint32_t>(node->value.integerArray.elementCount), member.constants().lut.entries());
                 continue;
             }
             switch (node->kind) {

@@ -22,7 +22,7 @@ TEST(DualAreaObject, ConstructorGivesBothPortsTheStartingValuesAndZeroIds) {
             EXPECT_EQ(v.triggerState, 2);
             EXPECT_EQ(v.format, applet == DualAreaApplet::kLuma ? 3 : 2);
             EXPECT_EQ(v.cameraLinkCamType, applet == DualAreaApplet::kTri ? 500 : 108);
-            EXPECT_EQ(object.constants().lutSize, applet == DualAreaApplet::kTri ? 256u : 4096u);
+            EXPECT_EQ(object.constants().lut.entries(), applet == DualAreaApplet::kTri ? 256u : 4096u);
             EXPECT_EQ(v.triggerOutSelectGpo[1], 61);
             EXPECT_DOUBLE_EQ(v.pulseFormGenWidth[3], 4.0);
         }
