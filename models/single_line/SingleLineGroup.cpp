@@ -2,6 +2,7 @@
 // for it.
 
 #include "models/common/engine/DesignMetadata.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GroupApplet.inl"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/single_line/SingleLineApplet.h"
@@ -23,7 +24,7 @@ void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
                         object.constants().outputFormatInputs ? &values.outputFormats : nullptr);
     simulator::startPort(object.port(0));
     // The Bayer stage starts from the pattern the object starts with.
-    if (object.member().find(13020) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);
+    if (object.member().find(fg::kBayerinit) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);
     // The simulator runs at the width the object starts with (16384 on the RB/GG design).
     values.cameraSimulatorTiming.width = static_cast<std::uint32_t>(values.cameraSimulatorWidth);
 }

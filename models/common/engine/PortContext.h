@@ -6,7 +6,7 @@
 //   PortContext& c = port.context;
 //   c.write(slot, &value, kDesignUInt32);        // design write, DMA = c.dma, throws the SDK code
 //   c.read(slot, &status, kDesignUInt32);        // design read, the same way
-//   if (info::ParameterInfoNode* n = c.node(kFgWidth)) ...   // null when the tree has none
+//   if (info::ParameterInfoNode* n = c.node(fg::kWidth)) ...   // null when the tree has none
 //
 // The forms never build a design name from the port: the group hands them slots it resolved for
 // that port at start-up. The dual groups pass port 0 or 1 and DMA = port; a single-camera group

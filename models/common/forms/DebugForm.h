@@ -22,7 +22,6 @@
 
 namespace orvo::models::debug {
 
-
 inline constexpr std::array<calc::EnumRow, 2> kWriteFlagRows{{
     {"EndOfLine", 0, "FG_ENDOFLINE"},
     {"EndOfFrame", 1, "FG_ENDOFFRAME"},
@@ -152,7 +151,7 @@ void set_FG_DEBUGINSERT(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 template <class G>
 void set_FG_DEBUGWRITEPIXEL(Port<G>& p, std::uint64_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 900010, static_cast<std::int64_t>(value)), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kDebugwritepixel, static_cast<std::int64_t>(value)), throwOnError)) return;
     commitShadow(p.values->debugWritePixel, value, throwOnError,
                  [&] { writeEntry(p, "_Inject_WritePixel", &value, kDesignUInt64); });
 }

@@ -35,7 +35,8 @@ constexpr SlotForm slotFormOf(LutSlot) { return SlotForm::Lut; }
 
 namespace lut {
 
-inline constexpr std::array<std::int32_t, 4> kProcessingIds{300002, 300003, 300004, 300005};
+inline constexpr std::array<std::int32_t, 4> kProcessingIds{fg::kProcessingGain, fg::kProcessingGamma, fg::kProcessingOffset,
+                                                          fg::kProcessingInvert};
 
 enum Table : std::size_t { kRed = 0, kGreen = 1, kBlue = 2, kGray = 3 };
 
