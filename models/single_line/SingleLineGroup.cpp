@@ -20,7 +20,8 @@ namespace orvo::models::single_line {
 // its clock limit and the pixel-frequency node's maximum are set all the same.
 void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
     SingleLineValues& values = object.portValues(0);
-    readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, 0, values.debugEntries,
+    readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, object.port(0).context,
+                        values.debugEntries,
                         object.constants().outputFormatInputs ? &values.outputFormats : nullptr);
     simulator::startPort(object.port(0));
     // The Bayer stage starts from the pattern the object starts with.

@@ -72,6 +72,12 @@ GroupApplet<G>::GroupApplet(const Member<G>& member)
     ports_.reserve(count);
     for (std::int32_t p = 0; p < processCount_; ++p) {
         slotMaps_.push_back(SlotMap::build(member.designRows(), p));
+        // Every port's camera process is named by its design rows: the design's own texts are
+        // read there.
+        if (slotMaps_.back().cameraProcess() < 0) {
+            throw std::logic_error(std::string(member.name()) + ": port " + std::to_string(p) +
+                                   " has no camera design row");
+        }
         values_.push_back(G::initialValues(member, p));
     }
     for (std::int32_t p = 0; p < processCount_; ++p) {

@@ -557,8 +557,8 @@ inline constexpr auto kAreaCategories = categoryLayout({
 });
 
 // The order in which the info tree creates its nodes (each category with its first node). The
-// Base camera has one pixel clock (11013), the Medium camera two and the Full camera three
-// (11014 to 11016).
+// Base camera has one pixel clock (fg::kCameraLinkPixelClock), the Medium camera two and the Full
+// camera three (fg::kCameraLinkPixelClockX to fg::kCameraLinkPixelClockZ).
 inline constexpr std::int32_t kTreeOrder[] = {
     fg::kCameraLinkCamtype, fg::kUsedval, fg::kCameraLinkCoreReset, fg::kCameraLinkPixelClock,
     fg::kCameraLinkPixelClockX, fg::kCameraLinkPixelClockY, fg::kCameraLinkPixelClockZ, fg::kTapgeometry,

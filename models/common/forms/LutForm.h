@@ -7,7 +7,7 @@
 // change of a table goes to the port's design at once.
 //
 // The setters and getters are templates over the group; a group's rows point at them:
-//   {.id = 110017, ..., .set = named<&lut::set_FG_LUT_TYPE<G>>, ...}
+//   bind<G>(fg::kLutType, {..., .set = named<&lut::set_FG_LUT_TYPE<G>>, ...})
 // The values live in LutValues (FormValues.h), the design parameters behind LutSlot.
 
 #include <algorithm>
