@@ -41,7 +41,7 @@ void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
     try {
         for (std::int32_t p = 0; p < object.processCount(); ++p) {
             DualAreaValues& values = object.portValues(p);
-            DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, p);
+            DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, object.port(p).context);
             readDebugEntries(texts, values.debugEntries);
             if (object.constants().camera.outputMultiplexer) readOutputFormats(texts, values.outputFormats);
             simulator::startPort(object.port(p));

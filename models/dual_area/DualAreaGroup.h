@@ -44,9 +44,6 @@ struct DualAreaGroup {
 using DualAreaPort = Port<DualAreaGroup>;
 using DualAreaRow = Row<DualAreaGroup>;
 
-// The categories of the group's info tree: the area categories.
-using InfoCategory = AreaCategory;
-
 // The rows and orders of the reference applet, and the members' edits (DualAreaMembers.cpp).
 std::span<const DualAreaRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();

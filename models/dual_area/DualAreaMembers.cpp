@@ -90,9 +90,9 @@ R withDescription(std::int32_t id, const char* description) {
     return row;
 }
 const R kTriWhiteBalance[] = {
-    withDescription(13000, "Red gain of the Rgb white balancing."),
-    withDescription(13010, "Blue gain of the Rgb white balancing."),
-    withDescription(13030, "Green gain of the Rgb white balancing."),
+    withDescription(fg::kScalingfactorRed, "Red gain of the Rgb white balancing."),
+    withDescription(fg::kScalingfactorBlue, "Blue gain of the Rgb white balancing."),
+    withDescription(fg::kScalingfactorGreen, "Green gain of the Rgb white balancing."),
 };
 const RowInsertion<R> kTriInserted[] = {
     {fg::kProcessingInvert, kTriWhiteBalance},

@@ -31,7 +31,8 @@ DualLineShared DualLineGroup::initialShared(const Member<DualLineGroup>& member)
 void DualLineGroup::readDesignMetadata(GroupApplet<DualLineGroup>& object) {
     for (std::int32_t p = 0; p < object.processCount(); ++p) {
         DualLineValues& values = object.portValues(p);
-        readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, p, values.debugEntries,
+        readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, object.port(p).context,
+                            values.debugEntries,
                             object.constants().camera.outputMultiplexer ? &values.outputFormats : nullptr);
         simulator::startPort(object.port(p));
     }

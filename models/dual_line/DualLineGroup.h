@@ -55,9 +55,6 @@ struct DualLineGroup {
 using DualLinePort = Port<DualLineGroup>;
 using DualLineRow = Row<DualLineGroup>;
 
-// The categories of the group's info tree: the line groups' (LineCategories.h).
-using InfoCategory = LineCategory;
-
 // The rows and orders of the reference applet, and the members' edits (DualLineMembers.cpp).
 std::span<const DualLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();

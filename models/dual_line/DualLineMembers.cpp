@@ -25,8 +25,6 @@ namespace {
 using G = DualLineGroup;
 using R = DualLineRow;
 using V = DualLineValues;
-using C = InfoCategory;
-
 using enum DesignAccess;
 using enum DesignValueForm;
 
@@ -301,7 +299,7 @@ MemberIdentity identityOf(MemberIdentity identity, DualLineApplet applet) {
 
 // The Bayer pattern is written unchanged to the converter, then to the white balance.
 void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 13020, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kBayerinit, value), throwOnError)) return;
     commitShadow(p.values->bayerInit, value, throwOnError, [&] {
         const auto design = static_cast<std::uint32_t>(value);
         p.context.write(slot(BayerSlot::ConverterPhase), &design, kDesignUInt32);

@@ -35,7 +35,6 @@ namespace {
 
 using G = DualLineGroup;
 using V = DualLineValues;
-using C = InfoCategory;
 
 template <auto M, std::size_t I>
 constexpr Shadow<V> element = elementOf<V, M, I>();
@@ -155,11 +154,11 @@ constexpr DualLineRow kRows[] = {
     line_rows::row<G>(fg::kCamerasimulatorFramerate),
     line_rows::row<G>(fg::kCamerasimulatorTriggerMode),
     bind<G>(fg::kCamerasimulatorActive, {
-        .check = range(1, 2000, 1),
+        .check = range(1, calc::kSimulatorSequenceLength, 1),
         .get = &simulator::get_FG_CAMERASIMULATOR_ACTIVE<G>,
         .mcf = kSavedOnly}),
     bind<G>(fg::kCamerasimulatorPassive, {
-        .check = range(1, 2000, 1),
+        .check = range(1, calc::kSimulatorSequenceLength, 1),
         .get = &simulator::get_FG_CAMERASIMULATOR_PASSIVE<G>,
         .mcf = kSavedOnly}),
     line_rows::row<G>(fg::kImgSelectPeriod),

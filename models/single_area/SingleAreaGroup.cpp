@@ -42,7 +42,7 @@ void SingleAreaGroup::readDesignMetadata(GroupApplet<SingleAreaGroup>& object) {
     SingleAreaValues& values = object.portValues(0);
     Port<SingleAreaGroup>& port = object.port(0);
     try {
-        DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, 0);
+        DesignTexts texts(object.binding(), object.textScratch(), kTextScratchSize + 1, port.context);
         readDebugEntries(texts, values.debugEntries);
         readOutputFormats(texts, values.outputFormats);
         area_trigger::clearPulseFormGenerators(port);

@@ -32,8 +32,6 @@ namespace {
 
 using G = SingleAreaGroup;
 using R = SingleAreaRow;
-using C = AreaCategory;
-
 using enum DesignAccess;
 using enum DesignValueForm;
 
@@ -427,9 +425,9 @@ std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
     // The RGB members' white balance: red, blue, green, named after the RGB balancing. Built here,
     // on first use, from the reference rows.
     static const R rgbWhiteBalance[] = {
-        withDescription(13000, "Red gain of the Rgb white balancing."),
-        withDescription(13010, "Blue gain of the Rgb white balancing."),
-        withDescription(13030, "Green gain of the Rgb white balancing."),
+        withDescription(fg::kScalingfactorRed, "Red gain of the Rgb white balancing."),
+        withDescription(fg::kScalingfactorBlue, "Blue gain of the Rgb white balancing."),
+        withDescription(fg::kScalingfactorGreen, "Green gain of the Rgb white balancing."),
     };
     static const RowInsertion<R> midTriInserted[] = {{fg::kProcessingInvert, rgbWhiteBalance}};
     static const RowInsertion<R> maxTriInserted[] = {

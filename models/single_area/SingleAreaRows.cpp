@@ -15,7 +15,6 @@ namespace {
 
 using G = SingleAreaGroup;
 using R = SingleAreaRow;
-using C = AreaCategory;
 
 // One measured pixel clock per Camera Link chip.
 constexpr R kPixelClocks[] = {

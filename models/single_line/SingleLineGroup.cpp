@@ -2,6 +2,7 @@
 // for it.
 
 #include "models/common/engine/DesignMetadata.h"
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GroupApplet.inl"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/single_line/SingleLineApplet.h"
@@ -19,11 +20,12 @@ namespace orvo::models::single_line {
 // its clock limit and the pixel-frequency node's maximum are set all the same.
 void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
     SingleLineValues& values = object.portValues(0);
-    readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, 0, values.debugEntries,
+    readPortDescription(object.binding(), object.textScratch(), kTextScratchSize + 1, object.port(0).context,
+                        values.debugEntries,
                         object.constants().camera.outputMultiplexer ? &values.outputFormats : nullptr);
     simulator::startPort(object.port(0));
     // The Bayer stage starts from the pattern the object starts with.
-    if (object.member().find(13020) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);
+    if (object.member().find(fg::kBayerinit) != nullptr) values.bayerStartPattern = static_cast<std::uint32_t>(values.bayerInit);
     // The simulator runs at the width the object starts with (16384 on the RB/GG design).
     values.cameraSimulatorTiming.width = static_cast<std::uint32_t>(values.cameraSimulatorWidth);
 }

@@ -11,6 +11,7 @@
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/calc/BayerPhase.h"
+#include "models/common/calc/CameraSimulatorCalc.h"
 #include "models/common/calc/ImageTrigger.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/SingleAreaOutputFormats.h"
@@ -36,14 +37,6 @@ using V = SingleLineValues;
 
 using enum DesignAccess;
 using enum DesignValueForm;
-
-
-using C = LineCategory;
-
-constexpr std::int32_t kFgDebugOutXPos = 900007;
-constexpr std::int32_t kFgDebugOutYPos = 900008;
-constexpr std::int32_t kFgSimulatorActive = 30101;
-constexpr std::int32_t kFgSimulatorPassive = 30100;
 
 // ---- FG rows ------------------------------------------------------------------------------------
 
@@ -102,7 +95,7 @@ void acrossTheLine(R& r) {
     case fg::kSensorwidth: r.check = range(MinWidth, Limit, 1); break;
     case fg::kWidth: r.check = range(MinWidth, Limit, Step); break;
     case fg::kXoffset: r.check = range(0, Limit - MinWidth, Step); break;
-    case kFgDebugOutXPos: r.check = range(MinWidth, Limit, 1); break;
+    case fg::kDebugoutxpos: r.check = range(MinWidth, Limit, 1); break;
     default: break;
     }
 }
@@ -113,9 +106,9 @@ void alongSingleLines(R& r) {
     case fg::kHeight: r.check = range(1, 16777215, 1); break;
     case fg::kYoffset: r.check = range(0, 16777215, 1); break;
     case fg::kImgtriggerAsyncHeight: r.check = range(1, calc::kImageTriggerAsyncHeightMax, 1); break;
-    case kFgDebugOutYPos: r.check = range(1, 16777215, 1); break;
-    case kFgSimulatorActive:
-    case kFgSimulatorPassive: r.check = range(1, 2000, 1); break;
+    case fg::kDebugoutypos: r.check = range(1, 16777215, 1); break;
+    case fg::kCamerasimulatorActive:
+    case fg::kCamerasimulatorPassive: r.check = range(1, calc::kSimulatorSequenceLength, 1); break;
     default: break;
     }
 }

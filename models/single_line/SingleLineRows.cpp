@@ -44,7 +44,6 @@ namespace {
 
 using G = SingleLineGroup;
 using V = SingleLineValues;
-using C = LineCategory;
 
 template <auto M, std::size_t I>
 constexpr Shadow<V> element = elementOf<V, M, I>();
@@ -158,11 +157,11 @@ constexpr SingleLineRow kRows[] = {
     line_rows::row<G>(fg::kCamerasimulatorFramerate),
     line_rows::row<G>(fg::kCamerasimulatorTriggerMode),
     bind<G>(fg::kCamerasimulatorActive, {
-        .check = range(4, 2000, 1),
+        .check = range(4, calc::kSimulatorSequenceLength, 1),
         .get = &simulator::get_FG_CAMERASIMULATOR_ACTIVE<G>,
         .mcf = kSavedOnly}),
     bind<G>(fg::kCamerasimulatorPassive, {
-        .check = range(4, 2000, 1),
+        .check = range(4, calc::kSimulatorSequenceLength, 1),
         .get = &simulator::get_FG_CAMERASIMULATOR_PASSIVE<G>,
         .mcf = kSavedOnly}),
     line_rows::row<G>(fg::kImgSelectPeriod),

@@ -37,6 +37,7 @@ struct Binding {
     typename RowT::TextGetter getText = nullptr;
     DesignRead read{};
     typename RowT::Constant constant = nullptr;
+    bool objectWide = false;
     // The node in the group's tree, where it differs.
     std::optional<Category> category{};   // Category::None: no node in the group
     std::optional<const char*> displayName{};
@@ -67,6 +68,7 @@ constexpr Row<G> bind(FgName name, const Binding<G>& b) {
     r.getText = b.getText;
     r.read = b.read;
     r.constant = b.constant;
+    r.objectWide = b.objectWide;
     r.node = e.node;
     if (b.category) r.node.category = static_cast<std::uint8_t>(*b.category);
     if (b.displayName) r.node.displayName = *b.displayName;

@@ -3,10 +3,10 @@
 // the caller's value from the pointer in that form.
 //
 //   void set_FG_WIDTH(Port<G>& p, std::int32_t value, bool throwOnError);
-//   {.id = 100, ..., .set = named<&set_FG_WIDTH>}
+//   bind<G>(fg::kWidth, {..., .set = named<&set_FG_WIDTH>})
 //
 //   void setRange(Port<G>&, const FieldAccessRecord*, bool);  void setEntry(Port<G>&, const IndexedValue*, bool);
-//   {.id = 300009, ..., .set = lutRecord<&setRange, &setEntry>}   // 4096: a range, else one entry
+//   bind<G>(fg::kLutValueRed, {..., .set = lutRecord<&setRange, &setEntry>})   // 4096: a range, else one entry
 
 #include <cstdint>
 #include <cstring>

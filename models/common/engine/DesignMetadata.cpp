@@ -37,9 +37,8 @@ std::uint32_t designTwoDigitNumber(const char* text) {
     return isDigit(text[1]) ? 10 * first + static_cast<std::uint32_t>(text[1] - '0') : first;
 }
 
-DesignTexts::DesignTexts(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, std::int32_t port)
-    : binding_(binding), text_(scratch), size_(scratchSize), port_(port),
-      prefix_("Device1_Process" + std::to_string(port) + "_") {}
+DesignTexts::DesignTexts(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, const PortContext& port)
+    : binding_(binding), text_(scratch), size_(scratchSize), dma_(port.dma()), prefix_(port.designPrefix()) {}
 
 std::string DesignTexts::nameOf(const char* name, int index) const {
     std::string full = prefix_ + name;
@@ -50,8 +49,8 @@ std::string DesignTexts::nameOf(const char* name, int index) const {
 bool DesignTexts::read(const char* name, int index) {
     const std::string full = nameOf(name, index);
     text_[0] = '\0';
-    const bool ok = binding_.getDesignParameter(binding_.getDesignParameterId(full.c_str()), text_,
-                                                static_cast<std::uint32_t>(port_), kDesignText) == 0;
+    const bool ok = binding_.getDesignParameter(binding_.getDesignParameterId(full.c_str()), text_, dma_,
+                                                kDesignText) == 0;
     text_[size_ - 1] = '\0';
     if (!ok) text_[0] = '\0';
     return ok;
@@ -109,7 +108,7 @@ void readOutputFormats(DesignTexts& texts, calc::OutputFormatTable& table) {
     }
 }
 
-void readPortDescription(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, std::int32_t port,
+void readPortDescription(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, const PortContext& port,
                          DebugEntryTable& debugEntries, calc::OutputFormatTable* formats) noexcept {
     try {
         DesignTexts texts(binding, scratch, scratchSize, port);

@@ -1,10 +1,10 @@
 #pragma once
 // What a design says of itself, read once at start-up between the info tree and the defaults:
 // per camera process its debug points (name, kind, path) and the output formats its output
-// multiplexer offers (format, bits, discard switch), from text-valued design parameters
-// ("Device1_Process<p>_Debug_Entries", "..._OutputFormat_FG_FORMAT_Input<i>", ...).
+// multiplexer offers (format, bits, discard switch), from text-valued design parameters under the
+// port's design prefix ("Device1_Process0_Debug_Entries", "..._OutputFormat_FG_FORMAT_Input<i>").
 //
-//   DesignTexts texts(binding, scratch, scratchSize, port);
+//   DesignTexts texts(binding, scratch, scratchSize, port.context);
 //   readDebugEntries(texts, values.debugEntries);       // throws kErrorMetadata on a bad entry
 //   readOutputFormats(texts, values.outputFormats);
 //
@@ -18,6 +18,7 @@
 
 #include "framework/sdk/SdkBinding.h"
 #include "models/common/calc/OutputFormat.h"
+#include "models/common/engine/PortContext.h"
 
 namespace orvo::models {
 
@@ -59,14 +60,15 @@ std::uint32_t designDigitCount(const char* text);
 // number, or the first alone when only it is a digit; 0 without a leading digit.
 std::uint32_t designTwoDigitNumber(const char* text);
 
-// Reads the text-valued design parameters of one process (DMA = port) into a scratch area: the
-// SDK's text read has no size, and that area is far larger than any design text.
+// Reads the text-valued design parameters of a port's camera process (with the port's DMA index)
+// into a scratch area: the SDK's text read has no size, and that area is far larger than any
+// design text.
 class DesignTexts {
 public:
-    DesignTexts(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, std::int32_t port);
+    DesignTexts(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, const PortContext& port);
 
-    // The text of the process prefix + name (+ the digit of `index` when given); false when the
-    // SDK refuses (the text is then empty).
+    // The text of the port's design prefix + name (+ the digit of `index` when given); false when
+    // the SDK refuses (the text is then empty).
     bool read(const char* name, int index = -1);
     // read(), throwing kErrorMetadata when the SDK refuses.
     const char* require(const char* name, int index = -1);
@@ -79,7 +81,7 @@ private:
     sdk::SdkBinding& binding_;
     char* text_;
     std::size_t size_;
-    std::int32_t port_;
+    std::uint32_t dma_;
     std::string prefix_;
 };
 
@@ -91,7 +93,7 @@ void readOutputFormats(DesignTexts& texts, calc::OutputFormatTable& table);
 // The description of one port's design, step by step: its debug points, then, when `formats` is
 // given, its output formats. A failure ends that step only (what it read stays) and nothing leaves
 // this function: start-up goes on with what was read.
-void readPortDescription(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, std::int32_t port,
+void readPortDescription(sdk::SdkBinding& binding, char* scratch, std::size_t scratchSize, const PortContext& port,
                          DebugEntryTable& debugEntries, calc::OutputFormatTable* formats) noexcept;
 
 }  // namespace orvo::models

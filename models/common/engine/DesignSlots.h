@@ -14,11 +14,19 @@
 // A dual design tags port 0's and port 1's rows; a single-camera design tags its camera rows
 // (Device1_Process0_...) and its trigger rows (Device1_Process1_...) both with port 0, since
 // both are reached with DMA index 0.
+//
+// The names a design announces only at run time (its debug points, its output formats) lie in
+// the process of the port's camera. A port's slot map also holds that process, as the port's
+// first camera row (SlotForm::Camera) names it, so nothing builds a design name from a port
+// number: "Device1_Process1_Camera_DvalMode" tagged port 0 puts port 0's camera in process 1.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvo::models {
@@ -67,6 +75,27 @@ constexpr DesignSlot slot(E first, std::size_t k) {
 // Port tag of a design row that every camera port reaches under the same name.
 inline constexpr std::int8_t kEveryPort = -1;
 
+// The design process a name lies in, from its "<device>_Process<n>_" head: n and that head
+// ("Device1_Process1_" of "Device1_Process1_Camera_DvalMode"). False for a name of another shape.
+constexpr bool designProcessOf(std::string_view name, std::int32_t& process, std::string_view& prefix) {
+    constexpr std::string_view kProcess = "_Process";
+    const std::size_t at = name.find(kProcess);
+    if (at == 0 || at == std::string_view::npos || name.substr(0, at).find('_') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t end = at + kProcess.size();
+    std::int32_t number = 0;
+    const std::size_t digits = end;
+    while (end < name.size() && name[end] >= '0' && name[end] <= '9' && end - digits < 6) {
+        number = number * 10 + (name[end] - '0');
+        ++end;
+    }
+    if (end == digits || end >= name.size() || name[end] != '_') return false;
+    process = number;
+    prefix = name.substr(0, end + 1);
+    return true;
+}
+
 // One port's resolved slots: slot -> index of the row in the applet's design-id table, -1 where
 // the design table has no row for it. Built once at start-up, read without a lock.
 class SlotMap {
@@ -97,6 +126,9 @@ public:
             // The first row tagged with a slot holds it: a port's own row is listed before a
             // shared one of the same slot in every table that has both.
             if (cell < 0) cell = static_cast<std::int32_t>(i);
+            if (map.cameraProcess_ < 0 && row.port == port && row.slot.form == SlotForm::Camera) {
+                map.takeCameraProcess(row.name);
+            }
         }
         return map;
     }
@@ -109,12 +141,28 @@ public:
         return at < offsets_[f + 1] ? indexes_[at] : -1;
     }
 
+    // The design process of the port's camera and the head of its design names
+    // ("Device1_Process0_"); -1 and an empty head when the port has no camera row of its own.
+    std::int32_t cameraProcess() const { return cameraProcess_; }
+    const char* cameraPrefix() const { return cameraPrefix_.c_str(); }
+
 private:
     static constexpr std::size_t kForms = static_cast<std::size_t>(SlotForm::Count);
     static bool reaches(std::int8_t rowPort, std::int32_t port) { return rowPort == kEveryPort || rowPort == port; }
 
+    // A camera row whose name names no process is a fault in the table.
+    void takeCameraProcess(std::string_view name) {
+        std::string_view prefix;
+        if (!designProcessOf(name, cameraProcess_, prefix)) {
+            throw std::logic_error("a camera design row names no process: " + std::string(name));
+        }
+        cameraPrefix_ = prefix;
+    }
+
     std::array<std::uint32_t, kForms + 1> offsets_{};
     std::vector<std::int32_t> indexes_;
+    std::int32_t cameraProcess_ = -1;
+    std::string cameraPrefix_;
 };
 
 }  // namespace orvo::models

@@ -246,7 +246,7 @@ enum class NodeKind : std::uint8_t {
 };
 
 struct Node {
-    std::uint8_t category = kNoCategory;   // the group's category enum; none: no node
+    std::uint8_t category = kNoCategory;   // the house's Category; none: no node
     const char* displayName = nullptr;
     const char* unit = kUnitNone;
     std::int8_t access = 7;
@@ -356,6 +356,9 @@ struct Row {
     TextGetter getText = nullptr;
     DesignRead read{};
     Constant constant = nullptr;
+    // The object's value rather than a port's (the process count): the get dispatch answers it
+    // through port 0 whatever DMA index the caller passes, even one of no port.
+    bool objectWide = false;
     Node node{};
     Mcf mcf = kNotSaved;
     Default byDefault{};

@@ -90,7 +90,7 @@ struct GroupDefinition {
     std::span<const std::int32_t> treeOrder;               // info-node creation order
     std::span<const std::int32_t> configOrder;             // .mcf key order
     std::span<const std::int32_t> defaultOrder;            // order the defaults are applied in
-    std::span<const CategoryRow> categories;               // indexed by the group's category enum
+    std::span<const CategoryRow> categories;               // the layout, indexed by Category
     std::span<const std::span<const Dependent<G>>> dependents;   // lists of updaters, merged
     std::span<const std::span<const SdkEventRow>> eventBlocks;
     std::span<const MemberDefinition<G>> members;          // members[0]: the reference applet

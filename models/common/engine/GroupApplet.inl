@@ -24,7 +24,7 @@ namespace orvo::models {
 
 namespace group_applet_detail {
 
-inline constexpr std::int32_t kFgNrOfProcesses = 3070;
+// The SDK's description query: no parameter of any table, a question the dispatch answers itself.
 inline constexpr std::int32_t kFgParamDescr = 24114;
 
 // The library this code is linked into: an address inside it.
@@ -72,6 +72,12 @@ GroupApplet<G>::GroupApplet(const Member<G>& member)
     ports_.reserve(count);
     for (std::int32_t p = 0; p < processCount_; ++p) {
         slotMaps_.push_back(SlotMap::build(member.designRows(), p));
+        // Every port's camera process is named by its design rows: the design's own texts are
+        // read there.
+        if (slotMaps_.back().cameraProcess() < 0) {
+            throw std::logic_error(std::string(member.name()) + ": port " + std::to_string(p) +
+                                   " has no camera design row");
+        }
         values_.push_back(G::initialValues(member, p));
     }
     for (std::int32_t p = 0; p < processCount_; ++p) {
@@ -191,8 +197,9 @@ void GroupApplet<G>::setSdkParameter(std::int32_t id, const void* value, std::ui
 template <class G>
 void GroupApplet<G>::getSdkParameter(std::int32_t id, void* value, std::uint32_t dma, std::int32_t type) {
     using group_applet_detail::reportRefusal;
-    if (id == group_applet_detail::kFgNrOfProcesses) {
-        getConstantValue(processCount_, value);
+    const Row<G>* row = member_->find(id);
+    if (row != nullptr && row->objectWide) {
+        getByRow(port(0), *row, value, type);
         return;
     }
     const std::int32_t process = processOfDma(dma);
@@ -202,7 +209,6 @@ void GroupApplet<G>::getSdkParameter(std::int32_t id, void* value, std::uint32_t
         answerText(description ? description : "-", value, type);
         return;
     }
-    const Row<G>* row = member_->find(id);
     if (row == nullptr || !row->readable()) {
         reportRefusal(getLogger(), "trying to get unknown SDK parameter '", nullptr, id, process);
         throw applet::kErrorUnknownParameter;

@@ -9,7 +9,7 @@
 //           const std::uint32_t design = static_cast<std::uint32_t>(value);
 //           p.context.write(slot(GroupSlot::Something), &design, kDesignUInt32);  // DMA = port's
 //       });
-//       if (done) p.afterChange(kFgSomething);                                  // its updaters
+//       if (done) p.afterChange(fg::kSomething);                                // its updaters
 //   }
 
 #include <cstdint>

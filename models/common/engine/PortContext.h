@@ -6,11 +6,12 @@
 //   PortContext& c = port.context;
 //   c.write(slot, &value, kDesignUInt32);        // design write, DMA = c.dma, throws the SDK code
 //   c.read(slot, &status, kDesignUInt32);        // design read, the same way
-//   if (info::ParameterInfoNode* n = c.node(kFgWidth)) ...   // null when the tree has none
+//   if (info::ParameterInfoNode* n = c.node(fg::kWidth)) ...   // null when the tree has none
 //
 // The forms never build a design name from the port: the group hands them slots it resolved for
 // that port at start-up. The dual groups pass port 0 or 1 and DMA = port; a single-camera group
-// passes its own slots and DMA.
+// passes its own slots and DMA. Names a design announces only at run time are found under the
+// head of the port's camera process (designPrefix), resolved with the slots.
 
 #include <cstddef>
 #include <cstdint>
@@ -170,6 +171,11 @@ public:
         const std::int32_t index = slotIndex(slot);
         return index < 0 ? 0 : accessor_.idAt(static_cast<std::size_t>(index));
     }
+
+    // The design process of the port's camera (-1: none) and the head of the design names in it
+    // ("Device1_Process0_"), for the names the design announces at run time.
+    std::int32_t designProcess() const { return slots_ ? slots_->cameraProcess() : -1; }
+    const char* designPrefix() const { return slots_ ? slots_->cameraPrefix() : ""; }
 
     // The port's info node of an FG parameter, or null (no tree built, or no node for the id).
     info::ParameterInfoNode* node(std::int32_t fgId) const {

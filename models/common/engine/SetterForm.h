@@ -9,7 +9,7 @@
 //           p.context.write(slot, &value, kDesignUInt32);
 //       });
 //       // 4. dependent updates only after a commit that went through
-//       if (done) updateDependentLimits(p, kFgSomething);
+//       if (done) updateDependentLimits(p, fg::kSomething);
 //   }
 //
 // 3. rollback: an int thrown inside the commit puts the old shadow value back; the code is

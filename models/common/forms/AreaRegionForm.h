@@ -45,7 +45,6 @@ constexpr DesignSlot sorterSlot(calc::SorterParam param, std::size_t k = 0) {
 
 namespace region {
 
-
 using calc::RegionField;
 
 // The member's geometry limits, from its rows: the minima of width, height and the sensor sizes,
@@ -282,8 +281,8 @@ void updateYOffsetMaximum(Port<G>& p) {
 // Which limits follow which region value, as the group's dependents table lists them.
 template <class G>
 constexpr Dependent<G> kAreaRegionDependents[] = {
-    {11011, &updateSensorWidthMaximum<G>},
-    {11011, &updateSensorHeightMaximum<G>},
+    {fg::kCameraLinkCamtype, &updateSensorWidthMaximum<G>},
+    {fg::kCameraLinkCamtype, &updateSensorHeightMaximum<G>},
     {fg::kSensorwidth, &updateSensorHeightMaximum<G>},
     {fg::kSensorwidth, &updateWidthMaximum<G>},
     {fg::kSensorwidth, &updateHeightMaximum<G>},

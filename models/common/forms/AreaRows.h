@@ -72,29 +72,28 @@ inline constexpr std::array<calc::EnumRow, calc::kTapGeometryRows.size()> kTapGe
 template <class G>
 std::span<const Row<G>> referenceRows() {
     using V = typename G::Values;
-    using C = AreaCategory;
     using namespace area_trigger;
     static const Row<G> own[] = {
         bind<G>(fg::kCameraLinkCamtype, {
             .shadow = field<G, &V::cameraLinkCamType>,
             .set = named<&camera::set_FG_CAMERA_LINK_CAMTYPE<G>>,
             .byDefault = byDefault(108)}),
-        standard_rows::row<G, C>(fg::kUsedval),
-        standard_rows::row<G, C>(fg::kCameraLinkCoreReset),
+        standard_rows::row<G>(fg::kUsedval),
+        standard_rows::row<G>(fg::kCameraLinkCoreReset),
         bind<G>(fg::kCameraLinkPixelClock, {.check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClock))}),
-        standard_rows::row<G, C>(fg::kDebugsource),
-        standard_rows::row<G, C>(fg::kDebugsourcename),
-        standard_rows::row<G, C>(fg::kDebuginenable),
-        standard_rows::row<G, C>(fg::kDebugfile),
-        standard_rows::row<G, C>(fg::kDebuginsert),
-        standard_rows::row<G, C>(fg::kDebugwritepixel),
-        standard_rows::row<G, C>(fg::kDebugwriteflag),
-        standard_rows::row<G, C>(fg::kDebugoutenable),
+        standard_rows::row<G>(fg::kDebugsource),
+        standard_rows::row<G>(fg::kDebugsourcename),
+        standard_rows::row<G>(fg::kDebuginenable),
+        standard_rows::row<G>(fg::kDebugfile),
+        standard_rows::row<G>(fg::kDebuginsert),
+        standard_rows::row<G>(fg::kDebugwritepixel),
+        standard_rows::row<G>(fg::kDebugwriteflag),
+        standard_rows::row<G>(fg::kDebugoutenable),
         bind<G>(fg::kDebugoutxpos, {.check = range(8, 16384, 1), .get = &debug::getOutputValue<G, debug::kXPosition>}),
         bind<G>(fg::kDebugoutypos, {.check = range(4, 65535, 1), .get = &debug::getOutputValue<G, debug::kYPosition>}),
-        standard_rows::row<G, C>(fg::kDebugoutpixel),
-        standard_rows::row<G, C>(fg::kDebugready),
-        standard_rows::row<G, C>(fg::kDebugsaveconfig),
+        standard_rows::row<G>(fg::kDebugoutpixel),
+        standard_rows::row<G>(fg::kDebugready),
+        standard_rows::row<G>(fg::kDebugsaveconfig),
         bind<G>(fg::kTapgeometry, {
             .check = list(kTapGeometryEntryRows),
             .shadow = field<G, &V::tapGeometry>,
@@ -134,8 +133,8 @@ std::span<const Row<G>> referenceRows() {
             .shadow = field<G, &V::yOffset>,
             .set = named<&region::set_FG_YOFFSET<G>>,
             .byDefault = byDefault(0)}),
-        standard_rows::row<G, C>(fg::kFilllevel),
-        standard_rows::row<G, C>(fg::kOverflow),
+        standard_rows::row<G>(fg::kFilllevel),
+        standard_rows::row<G>(fg::kOverflow),
         bind<G>(fg::kFormat, {
             .shadow = field<G, &V::format>,
             .set = named<&camera::set_FG_FORMAT<G>>,
@@ -144,40 +143,40 @@ std::span<const Row<G>> referenceRows() {
             .shadow = field<G, &V::bitAlignment>,
             .set = named<&camera::set_FG_BITALIGNMENT<G>>,
             .byDefault = byDefault(1)}),
-        standard_rows::row<G, C>(fg::kPixeldepth),
+        standard_rows::row<G>(fg::kPixeldepth),
         bind<G>(fg::kCustomBitShiftRight, {
             .check = range(0, 15, 1),
             .shadow = field<G, &V::customBitShiftRight>,
             .set = named<&camera::set_FG_CUSTOM_BIT_SHIFT_RIGHT<G>>,
             .byDefault = byDefault(0)}),
-        standard_rows::row<G, C>(fg::kCamerasimulatorEnable),
-        standard_rows::row<G, C>(fg::kCamerasimulatorWidth),
-        standard_rows::row<G, C>(fg::kCamerasimulatorLineGap),
-        standard_rows::row<G, C>(fg::kCamerasimulatorHeight),
-        standard_rows::row<G, C>(fg::kCamerasimulatorFrameGap),
-        standard_rows::row<G, C>(fg::kCamerasimulatorPattern),
-        standard_rows::row<G, C>(fg::kCamerasimulatorPatternOffset),
-        standard_rows::row<G, C>(fg::kCamerasimulatorRoll),
+        standard_rows::row<G>(fg::kCamerasimulatorEnable),
+        standard_rows::row<G>(fg::kCamerasimulatorWidth),
+        standard_rows::row<G>(fg::kCamerasimulatorLineGap),
+        standard_rows::row<G>(fg::kCamerasimulatorHeight),
+        standard_rows::row<G>(fg::kCamerasimulatorFrameGap),
+        standard_rows::row<G>(fg::kCamerasimulatorPattern),
+        standard_rows::row<G>(fg::kCamerasimulatorPatternOffset),
+        standard_rows::row<G>(fg::kCamerasimulatorRoll),
         bind<G>(fg::kCamerasimulatorSelectMode, {
             .shadow = field<G, &V::cameraSimulatorSelectMode>,
             .set = named<&simulator::set_FG_CAMERASIMULATOR_SELECT_MODE<G>>,
             .byDefault = byDefault(2)}),
-        standard_rows::row<G, C>(fg::kCamerasimulatorPixelFrequency),
-        standard_rows::row<G, C>(fg::kCamerasimulatorLinerate),
-        standard_rows::row<G, C>(fg::kCamerasimulatorFramerate),
-        standard_rows::row<G, C>(fg::kCamerasimulatorTriggerMode),
+        standard_rows::row<G>(fg::kCamerasimulatorPixelFrequency),
+        standard_rows::row<G>(fg::kCamerasimulatorLinerate),
+        standard_rows::row<G>(fg::kCamerasimulatorFramerate),
+        standard_rows::row<G>(fg::kCamerasimulatorTriggerMode),
         bind<G>(fg::kCamerasimulatorActive, {
-            .check = range(4, 2000, 1),
+            .check = range(4, calc::kSimulatorSequenceLength, 1),
             .get = &simulator::get_FG_CAMERASIMULATOR_ACTIVE<G>}),
         bind<G>(fg::kCamerasimulatorPassive, {
-            .check = range(4, 2000, 1),
+            .check = range(4, calc::kSimulatorSequenceLength, 1),
             .get = &simulator::get_FG_CAMERASIMULATOR_PASSIVE<G>}),
-        standard_rows::row<G, C>(fg::kImgSelectPeriod),
-        standard_rows::row<G, C>(fg::kImgSelect),
-        standard_rows::row<G, C>(fg::kLutType),
-        standard_rows::row<G, C>(fg::kLutImplementationType),
-        standard_rows::row<G, C>(fg::kLutInBits),
-        standard_rows::row<G, C>(fg::kLutOutBits),
+        standard_rows::row<G>(fg::kImgSelectPeriod),
+        standard_rows::row<G>(fg::kImgSelect),
+        standard_rows::row<G>(fg::kLutType),
+        standard_rows::row<G>(fg::kLutImplementationType),
+        standard_rows::row<G>(fg::kLutInBits),
+        standard_rows::row<G>(fg::kLutOutBits),
         bind<G>(fg::kLutValueRed, {
             .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>,
             .get = &lut::getTable<G, lut::kRed>}),
@@ -187,16 +186,16 @@ std::span<const Row<G>> referenceRows() {
         bind<G>(fg::kLutValueBlue, {
             .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
             .get = &lut::getTable<G, lut::kBlue>}),
-        standard_rows::row<G, C>(fg::kLutCustomFile),
-        standard_rows::row<G, C>(fg::kLutSaveFile),
-        standard_rows::row<G, C>(fg::kProcessingOffset),
+        standard_rows::row<G>(fg::kLutCustomFile),
+        standard_rows::row<G>(fg::kLutSaveFile),
+        standard_rows::row<G>(fg::kProcessingOffset),
         bind<G>(fg::kProcessingGain, {
             .check = realRange(0.0, 4096.0, kEpsilon),
             .shadow = field<G, &V::processingGain>,
             .set = named<&lut::set_FG_PROCESSING_GAIN<G>>,
             .initially = byDefault(1.0)}),
-        standard_rows::row<G, C>(fg::kProcessingGamma),
-        standard_rows::row<G, C>(fg::kProcessingInvert),
+        standard_rows::row<G>(fg::kProcessingGamma),
+        standard_rows::row<G>(fg::kProcessingInvert),
         bind<G>(fg::kBayerinit, {
             .shadow = field<G, &V::bayerInit>,
             .set = named<&colour::set_FG_BAYERINIT<G>>,
@@ -519,7 +518,7 @@ std::span<const Row<G>> referenceRows() {
             .write = write(slot(AreaTriggerSlot::OutputEventSelect)),
             .byDefault = byDefault(0)}),
     };
-    static const auto rows = standard_rows::followedBy<G, C>(own);
+    static const auto rows = standard_rows::followedBy<G>(own);
     return rows;
 }
 
@@ -558,8 +557,8 @@ inline constexpr auto kAreaCategories = categoryLayout({
 });
 
 // The order in which the info tree creates its nodes (each category with its first node). The
-// Base camera has one pixel clock (11013), the Medium camera two and the Full camera three
-// (11014 to 11016).
+// Base camera has one pixel clock (fg::kCameraLinkPixelClock), the Medium camera two and the Full
+// camera three (fg::kCameraLinkPixelClockX to fg::kCameraLinkPixelClockZ).
 inline constexpr std::int32_t kTreeOrder[] = {
     fg::kCameraLinkCamtype, fg::kUsedval, fg::kCameraLinkCoreReset, fg::kCameraLinkPixelClock,
     fg::kCameraLinkPixelClockX, fg::kCameraLinkPixelClockY, fg::kCameraLinkPixelClockZ, fg::kTapgeometry,

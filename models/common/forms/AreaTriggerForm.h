@@ -226,7 +226,7 @@ void set_FG_TRIGGERIN_DOWNSCALE_PHASE(Port<G>& p, std::int32_t value, bool throw
 // writes: growing writes the downscale first, shrinking (or the same value) the pulse first.
 template <class G>
 void set_FG_TRIGGER_MULTIPLY_PULSES(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 300213, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTriggerMultiplyPulses, value), throwOnError)) return;
     const auto old = static_cast<std::uint32_t>(p.values->triggerMultiplyPulses);
     const auto count = static_cast<std::uint32_t>(value);
     commitShadow(p.values->triggerMultiplyPulses, value, throwOnError, [&] {
@@ -627,7 +627,7 @@ void applyTriggerModeChange(Port<G>& p, std::int32_t oldMode, std::int32_t oldSt
 
 template <class G>
 void set_FG_AREATRIGGERMODE(Port<G>& p, std::int32_t mode, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 300200, mode), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kAreatriggermode, mode), throwOnError)) return;
     const std::int32_t oldMode = p.values->areaTriggerMode;
     commitShadow(p.values->areaTriggerMode, mode, throwOnError, [&] {
         const std::int32_t state = p.values->triggerState;

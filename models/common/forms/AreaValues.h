@@ -21,7 +21,4 @@ struct AreaValues : CameraValues,
                     DebugValues,
                     AreaTriggerValues {};
 
-// The categories of the area info tree are the house's (kAreaCategories lays them out).
-using AreaCategory = Category;
-
 }  // namespace orvo::models

@@ -25,7 +25,6 @@ constexpr SlotForm slotFormOf(FormatSlot) { return SlotForm::OutputFormat; }
 
 namespace camera {
 
-
 template <class G>
 void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkAgainstRow(p, fg::kCameraLinkCamtype, value), throwOnError)) return;
@@ -102,7 +101,7 @@ void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 template <class G>
 void set_FG_BITALIGNMENT(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 4010, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kBitalignment, value), throwOnError)) return;
     commitShadow(p.values->bitAlignment, value, throwOnError, [&] { set_FG_FORMAT(p, p.values->format, true); });
 }
 

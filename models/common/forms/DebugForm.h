@@ -3,8 +3,9 @@
 // design announces in its metadata (DebugValues::debugEntries). The design holds the state of
 // the debug point itself (enables, file, monitor values); the port keeps which entry is selected
 // and the values last set. An entry's parameters lie under its path in the port's camera
-// process ("Device1_Process<port>_<path>_..."): they are named by the design's metadata at run
-// time, so they are looked up on every access rather than bound at start-up.
+// process (the port's design prefix and the path: "Device1_Process0_<path>_..."): they are named
+// by the design's metadata at run time, so they are looked up on every access rather than bound
+// at start-up.
 
 #include <array>
 #include <cstdio>
@@ -22,7 +23,6 @@
 
 namespace orvo::models::debug {
 
-
 inline constexpr std::array<calc::EnumRow, 2> kWriteFlagRows{{
     {"EndOfLine", 0, "FG_ENDOFLINE"},
     {"EndOfFrame", 1, "FG_ENDOFFRAME"},
@@ -30,7 +30,8 @@ inline constexpr std::array<calc::EnumRow, 2> kWriteFlagRows{{
 
 // A design parameter of the selected entry that cannot be reached.
 inline constexpr std::int32_t kErrEntryAccess = -2031;
-// Room for "Device1_Processn_", a path of at most 127 characters and the longest suffix.
+// Room for the design prefix ("Device1_Process0_"), a path of at most 127 characters and the
+// longest suffix.
 inline constexpr std::size_t kEntryNameSize = 256;
 // Design texts (entry count, debug file) are at most 255 characters long.
 inline constexpr std::size_t kDesignTextSize = 1024;
@@ -48,7 +49,7 @@ const DebugEntry& selectedEntry(const Port<G>& p) {
 template <class G>
 std::int32_t entryParameterId(const Port<G>& p, const char* suffix) {
     char name[kEntryNameSize];
-    std::snprintf(name, sizeof name, "Device1_Process%d_%s%s", static_cast<int>(p.port()), selectedEntry(p).path, suffix);
+    std::snprintf(name, sizeof name, "%s%s%s", p.context.designPrefix(), selectedEntry(p).path, suffix);
     return p.object->binding().getDesignParameterId(name);
 }
 template <class G>
@@ -91,7 +92,7 @@ std::uint32_t outputEnableBit(const Port<G>& p) {
 template <class G>
 std::uint32_t designEntryCount(const Port<G>& p) {
     char name[kEntryNameSize];
-    std::snprintf(name, sizeof name, "Device1_Process%d_Debug_Entries", static_cast<int>(p.port()));
+    std::snprintf(name, sizeof name, "%sDebug_Entries", p.context.designPrefix());
     char text[kDesignTextSize] = {};
     const sdk::SdkBinding& binding = p.object->binding();
     if (binding.getDesignParameter(binding.getDesignParameterId(name), text, p.context.dma(), kDesignText) != 0) {
@@ -152,7 +153,7 @@ void set_FG_DEBUGINSERT(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 template <class G>
 void set_FG_DEBUGWRITEPIXEL(Port<G>& p, std::uint64_t value, bool throwOnError) {
-    if (!passes(checkAgainstRow(p, 900010, static_cast<std::int64_t>(value)), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kDebugwritepixel, static_cast<std::int64_t>(value)), throwOnError)) return;
     commitShadow(p.values->debugWritePixel, value, throwOnError,
                  [&] { writeEntry(p, "_Inject_WritePixel", &value, kDesignUInt64); });
 }
@@ -249,7 +250,8 @@ inline std::uint32_t maximumOf(const info::ParameterInfoNode& node) {
 }
 
 // The pixel value lives under the entry's path, where the debug setters reach the entry's other
-// parameters; the entry's name is only its label. The maximum is the SDK's node of it.
+// parameters; the entry's name is only its label. The maximum is the SDK's node of it, in the
+// tree of the port's camera process.
 template <class G>
 void updateOutPixelMaximum(Port<G>& p) {
     std::uint32_t maximum = 0;
@@ -259,7 +261,7 @@ void updateOutPixelMaximum(Port<G>& p) {
         const auto getInfo =
             binding.getSdkFunctionTable().template get<sdk::FgGetParameterInfoFn>(sdk::SdkEntry::GetParameterInfo);
         const auto* root = getInfo != nullptr
-                               ? static_cast<const info::ParameterInfoNode*>(getInfo(binding.getInnerHandle(), p.port()))
+                               ? static_cast<const info::ParameterInfoNode*>(getInfo(binding.getInnerHandle(), p.context.designProcess()))
                                : nullptr;
         if (const info::ParameterInfoNode* node = findParameterInfoNode(root, designId)) maximum = maximumOf(*node);
     }

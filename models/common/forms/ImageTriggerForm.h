@@ -33,9 +33,9 @@ struct ImageTriggerValues {
 
 namespace image_trigger {
 
-
 // The input nodes whose access follows the mode.
-inline constexpr std::array<std::int32_t, 4> kInputIds{fg::kImgtriggerinsrc, 8116, 8118, 110064};
+inline constexpr std::array<std::int32_t, 4> kInputIds{fg::kImgtriggerinsrc, fg::kImgtriggerinpolarity,
+                                                       fg::kImgtriggergatedelay, fg::kImgtriggerdebouncing};
 
 template <class G>
 void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {

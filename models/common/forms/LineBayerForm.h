@@ -40,7 +40,6 @@ constexpr SlotForm slotFormOf(LineBayerSlot) { return SlotForm::LineBayer; }
 
 namespace orvo::models::line_bayer {
 
-
 template <class G>
 void writeU32(const Port<G>& p, DesignSlot s, std::uint32_t value) {
     p.context.write(s, &value, kDesignUInt32);

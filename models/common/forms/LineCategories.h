@@ -11,9 +11,6 @@
 
 namespace orvo::models {
 
-// The line families' categories are the house's.
-using LineCategory = Category;
-
 inline constexpr auto kLineCategories = categoryLayout({
     {Category::CameraLink, "Camera Link", Category::None},
     {Category::TapGeometry, "Tap Geometry", Category::None},

@@ -25,7 +25,6 @@
 
 namespace orvo::models::line_region {
 
-
 using calc::RegionField;
 
 template <class G>

@@ -8,7 +8,7 @@
 //
 //   const MyLineRow kRows[] = {
 //       line_rows::row<G>(fg::kTimeout),
-//       {.id = 11011, ...},              // the group's own camera types
+//       bind<G>(fg::kCameraLinkCamtype, {...}),   // the group's own camera types
 //   };
 //
 // The values live in the group's value block under the common forms' field names.
@@ -47,7 +47,6 @@ namespace orvo::models::line_rows {
 template <class G>
 struct SharedRows {
     using V = typename G::Values;
-    using C = LineCategory;
 
     template <auto M>
     static constexpr Shadow<V> field = fieldOf<V, M>();
@@ -365,7 +364,7 @@ struct SharedRows {
 // line group shares stops the compilation where it is asked for.
 template <class G>
 constexpr Row<G> row(std::int32_t id) {
-    if (standard_rows::shares<G, LineCategory>(id)) return standard_rows::row<G, LineCategory>(id);
+    if (standard_rows::shares<G>(id)) return standard_rows::row<G>(id);
     for (const Row<G>& r : SharedRows<G>::rows) {
         if (r.id == id) return r;
     }

@@ -45,10 +45,10 @@ struct LineTriggerValues {
 
 namespace line_trigger {
 
-
 // The nodes whose access follows the mode: the line-trigger input and the encoder's switch.
-inline constexpr std::array<std::int32_t, 6> kModeFlaggedIds{fg::kLinetriggerinsrc, 8115, fg::kLinetriggerdebouncing,
-                                                             24040, 24050, fg::kShaftencoderon};
+inline constexpr std::array<std::int32_t, 6> kModeFlaggedIds{fg::kLinetriggerinsrc, fg::kLinetriggerinpolarity,
+                                                             fg::kLinetriggerdebouncing, fg::kLineDownscale,
+                                                             fg::kLineDownscaleinit, fg::kShaftencoderon};
 
 // Exsync and flash take their level inverted: FG_LOW writes 1, FG_HIGH 0.
 inline std::uint32_t invertedLevelOf(std::int64_t level) {

@@ -7,7 +7,7 @@
 // change of a table goes to the port's design at once.
 //
 // The setters and getters are templates over the group; a group's rows point at them:
-//   {.id = 110017, ..., .set = named<&lut::set_FG_LUT_TYPE<G>>, ...}
+//   bind<G>(fg::kLutType, {..., .set = named<&lut::set_FG_LUT_TYPE<G>>, ...})
 // The values live in LutValues (FormValues.h), the design parameters behind LutSlot.
 
 #include <algorithm>
@@ -35,7 +35,8 @@ constexpr SlotForm slotFormOf(LutSlot) { return SlotForm::Lut; }
 
 namespace lut {
 
-inline constexpr std::array<std::int32_t, 4> kProcessingIds{300002, 300003, 300004, 300005};
+inline constexpr std::array<std::int32_t, 4> kProcessingIds{fg::kProcessingGain, fg::kProcessingGamma, fg::kProcessingOffset,
+                                                          fg::kProcessingInvert};
 
 enum Table : std::size_t { kRed = 0, kGreen = 1, kBlue = 2, kGray = 3 };
 

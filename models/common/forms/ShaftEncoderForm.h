@@ -31,11 +31,12 @@ struct ShaftEncoderValues {
 
 namespace shaft_encoder {
 
-
 // The encoder's own nodes, whose access follows the switch (and the line trigger mode while it is
 // on), in the order they are flagged.
-inline constexpr std::array<std::int32_t, 5> kFlaggedIds{fg::kShaftencodermode, fg::kShaftencoderinsrc, 9120, 200370,
-                                                         200371};
+inline constexpr std::array<std::int32_t, 5> kFlaggedIds{fg::kShaftencodermode, fg::kShaftencoderinsrc,
+                                                         fg::kShaftencoderleading,
+                                                         fg::kShaftencoderCompensationEnable,
+                                                         fg::kShaftencoderCompensationCount};
 
 template <class G>
 void writeU32(const Port<G>& p, LineTriggerSlot s, std::uint32_t value) {

@@ -57,13 +57,24 @@ struct SignalRoutingShared {
 
 namespace routing {
 
-inline constexpr std::array<std::int32_t, kCameraControlLines> kCcSourceIds{14041, 14042, 14043, 14044};
-inline constexpr std::array<std::int32_t, kCameraControlLines> kCcPolarityIds{14031, 14032, 14033, 14034};
+inline constexpr std::array<std::int32_t, kCameraControlLines> kCcSourceIds{fg::kCc1Source, fg::kCc2Source,
+                                                                          fg::kCc3Source, fg::kCc4Source};
+inline constexpr std::array<std::int32_t, kCameraControlLines> kCcPolarityIds{fg::kCc1Polarity, fg::kCc2Polarity,
+                                                                            fg::kCc3Polarity, fg::kCc4Polarity};
 inline constexpr std::array<std::int32_t, kRoutedOutputs> kOutputSourceIds{
-    200384, 200385, 200386, 200387, 200388, 200389, 200390, 200391, 200392, 200393, 200420, 200430, 200440, 200442};
+    fg::kTriggeroutGpo0Source,      fg::kTriggeroutGpo1Source,      fg::kTriggeroutGpo2Source,
+    fg::kTriggeroutGpo3Source,      fg::kTriggeroutGpo4Source,      fg::kTriggeroutGpo5Source,
+    fg::kTriggeroutGpo6Source,      fg::kTriggeroutGpo7Source,      fg::kTriggeroutFrontGpo0Source,
+    fg::kTriggeroutFrontGpo1Source, fg::kSignalAnalyzer0Source,     fg::kSignalAnalyzer1Source,
+    fg::kCustomSignalEvent0Source,  fg::kCustomSignalEvent1Source};
 inline constexpr std::array<std::int32_t, kRoutedOutputs> kOutputPolarityIds{
-    200410, 200411, 200412, 200413, 200414, 200415, 200416, 200417, 200418, 200419, 200421, 200431, 200441, 200443};
-inline constexpr std::array<std::int32_t, kCameraControlLines> kLegacyCcIds{14001, 14002, 14003, 14004};
+    fg::kTriggeroutGpo0Polarity,      fg::kTriggeroutGpo1Polarity,  fg::kTriggeroutGpo2Polarity,
+    fg::kTriggeroutGpo3Polarity,      fg::kTriggeroutGpo4Polarity,  fg::kTriggeroutGpo5Polarity,
+    fg::kTriggeroutGpo6Polarity,      fg::kTriggeroutGpo7Polarity,  fg::kTriggeroutFrontGpo0Polarity,
+    fg::kTriggeroutFrontGpo1Polarity, fg::kSignalAnalyzer0Polarity, fg::kSignalAnalyzer1Polarity,
+    fg::kCustomSignalEvent0Polarity,  fg::kCustomSignalEvent1Polarity};
+inline constexpr std::array<std::int32_t, kCameraControlLines> kLegacyCcIds{fg::kCcsel0, fg::kCcsel1, fg::kCcsel2,
+                                                                          fg::kCcsel3};
 
 // The design pair of (source, polarity) to the output's select and invert slots. A source the
 // design does not route throws -2031.

@@ -20,7 +20,6 @@
 
 namespace orvo::models::standard {
 
-
 // The SDK applies the timeout itself: the FG id goes to it, not a design id.
 template <class G>
 void set_FG_TIMEOUT(Port<G>& p, std::int32_t value, bool throwOnError) {
@@ -67,6 +66,9 @@ template <class G>
 std::int32_t lutOutBits(const Port<G>& p) { return p.constants().lut.outBits; }
 template <class G, std::int32_t N>
 std::int32_t number(const Port<G>&) { return N; }
+// The object's camera ports, whichever port is asked.
+template <class G>
+std::int32_t processCount(const Port<G>& p) { return p.object->processCount(); }
 
 inline void answerU32(std::uint32_t v, void* value) { std::memcpy(value, &v, sizeof v); }
 

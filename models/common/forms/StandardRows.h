@@ -4,12 +4,12 @@
 // reference table opens with, in that order (the applet's timeout, identity and version, the DMA
 // and camera status, the board's system monitor, the ids the SDK answers itself), then the rest
 // (DVAL and core reset, the debug interface, the buffer status, the camera simulator, the image
-// selector, the lookup table and its processing). Each row stands in the category of that name of
-// the group's own category enum C. A group takes the standard rows whole, ahead of its own rows,
-// and the others one by id where its own order puts them:
+// selector, the lookup table and its processing). Each row's node stands where its catalogue entry
+// puts it. A group takes the standard rows whole, ahead of its own rows, and the others one by
+// name where its own order puts them:
 //
-//   static const Row<G> own[] = {..., standard_rows::row<G, C>(fg::kUsedval), ...};
-//   static const auto rows = standard_rows::followedBy<G, C>(own);
+//   static const Row<G> own[] = {..., standard_rows::row<G>(fg::kUsedval), ...};
+//   static const auto rows = standard_rows::followedBy<G>(own);
 //
 // The values live in the group's value block under the common forms' field names.
 
@@ -35,7 +35,7 @@
 
 namespace orvo::models::standard_rows {
 
-template <class G, class C>
+template <class G>
 struct Rows {
     using V = typename G::Values;
 
@@ -94,13 +94,14 @@ struct Rows {
         bind<G>(fg::kSystemmonitorFpgaDna, {
             .check = range(0, kMax57, 0),
             .read = read(slot(BoardSlot::FpgaDNA), kDesignUInt64)}),
-        bind<G>(fg::kTransferLen, {.get = &standard::getSdkOwned<G, 5210>}),
-        bind<G>(fg::kNrOfProcesses, {}),
-        bind<G>(fg::kNrOfDmas, {.get = &standard::getSdkOwned<G, 3050>}),
-        bind<G>(fg::kNrOfCams, {.get = &standard::getSdkOwned<G, 3060>}),
-        bind<G>(fg::kDmaPort, {.get = &standard::getSdkOwned<G, 3080>}),
-        bind<G>(fg::kCamPort, {.get = &standard::getSdkOwned<G, 3090>}),
-        bind<G>(fg::kApcStopTimeout, {.get = &standard::getSdkOwned<G, 601>}),
+        bind<G>(fg::kTransferLen, {.get = &standard::getSdkOwned<G, fg::kTransferLen>}),
+        // The object's answer, on any DMA index the caller passes.
+        bind<G>(fg::kNrOfProcesses, {.constant = &standard::processCount<G>, .objectWide = true}),
+        bind<G>(fg::kNrOfDmas, {.get = &standard::getSdkOwned<G, fg::kNrOfDmas>}),
+        bind<G>(fg::kNrOfCams, {.get = &standard::getSdkOwned<G, fg::kNrOfCams>}),
+        bind<G>(fg::kDmaPort, {.get = &standard::getSdkOwned<G, fg::kDmaPort>}),
+        bind<G>(fg::kCamPort, {.get = &standard::getSdkOwned<G, fg::kCamPort>}),
+        bind<G>(fg::kApcStopTimeout, {.get = &standard::getSdkOwned<G, fg::kApcStopTimeout>}),
     };
     static constexpr Row<G> others[] = {
         bind<G>(fg::kUsedval, {
@@ -249,35 +250,35 @@ struct Rows {
 
 // The shared row of an id; an id no group shares stops the compilation where it is asked for in a
 // constant table, and throws std::logic_error where a table is built at start-up.
-template <class G, class C>
+template <class G>
 constexpr Row<G> row(std::int32_t id) {
-    for (const Row<G>& r : Rows<G, C>::leading) {
+    for (const Row<G>& r : Rows<G>::leading) {
         if (r.id == id) return r;
     }
-    for (const Row<G>& r : Rows<G, C>::others) {
+    for (const Row<G>& r : Rows<G>::others) {
         if (r.id == id) return r;
     }
     throw std::logic_error("not a row every group shares");
 }
 
 // Whether every group shares the row of an id.
-template <class G, class C>
+template <class G>
 constexpr bool shares(std::int32_t id) {
-    for (const Row<G>& r : Rows<G, C>::leading) {
+    for (const Row<G>& r : Rows<G>::leading) {
         if (r.id == id) return true;
     }
-    for (const Row<G>& r : Rows<G, C>::others) {
+    for (const Row<G>& r : Rows<G>::others) {
         if (r.id == id) return true;
     }
     return false;
 }
 
 // The standard rows, then a group's own, in one table.
-template <class G, class C, std::size_t N>
-std::array<Row<G>, std::size(Rows<G, C>::leading) + N> followedBy(const Row<G> (&own)[N]) {
-    std::array<Row<G>, std::size(Rows<G, C>::leading) + N> all{};
+template <class G, std::size_t N>
+std::array<Row<G>, std::size(Rows<G>::leading) + N> followedBy(const Row<G> (&own)[N]) {
+    std::array<Row<G>, std::size(Rows<G>::leading) + N> all{};
     std::size_t at = 0;
-    for (const Row<G>& r : Rows<G, C>::leading) all[at++] = r;
+    for (const Row<G>& r : Rows<G>::leading) all[at++] = r;
     for (const Row<G>& r : own) all[at++] = r;
     return all;
 }
