@@ -261,18 +261,12 @@ const RowInsertion<DesignParameterRow> kMosaicDesignInserted[] = {
 
 // ---- Constants -------------------------------------------------------------------------------------
 
-constexpr calc::LineRegionLimits kGrayLine{8, 8, 4, 49140, 1, 0xFFFFFF, 0xFFFFFF, 1};
-constexpr calc::LineRegionLimits kRgbLine{8, 8, 1, 32768, 1, 0xFFFFFF, 0xFFFFFF, 1};
-// The Bayer design works on line pairs: height and Y offset are even.
-constexpr calc::LineRegionLimits kBayerLine{16, 16, 4, 16384, 4, 65535, 65535, 2};
-
 constexpr Routing kDualCameraRouting{.signalSources = calc::kDualCameraEventSourceRows, .debugEnablesFromStore = true};
 constexpr AppletConstants kLumaConstants{
     .camera = {.pixelDepth = 16, .rightAlignedBits = 16, .modeCode = true, .outputMultiplexer = true},
     .lut = {.inBits = 12, .outBits = 16, .set = LookupTables::Set::Gray},
     .simulator = {.granularity = 3, .clockHz = 375e6},
     .sorter = {.line = &calc::kDualLineGraySorter},
-    .lineRegion = kGrayLine,
     .gate = {.longest = 0xFFFFFF, .cameraFval = true},
     .routing = kDualCameraRouting};
 constexpr AppletConstants kTriConstants{
@@ -280,14 +274,12 @@ constexpr AppletConstants kTriConstants{
     .lut = {.inBits = 8, .outBits = 8},
     .simulator = {.granularity = 1},
     .sorter = {.line = &calc::kDualLineRgbSorter},
-    .lineRegion = kRgbLine,
     .gate = {.longest = 0xFFFFFF, .cameraFval = true},
     .routing = kDualCameraRouting};
 constexpr AppletConstants kMosaicConstants{
     .camera = {.pixelDepth = 8, .rightAlignedBits = 8, .modeCode = true},
     .lut = {.inBits = 8, .outBits = 8},
     .simulator = {.granularity = 4},
-    .lineRegion = kBayerLine,
     .gate = {.longest = 0xFFFF, .counts = GateCount::LinePairs},
     .routing = kDualCameraRouting};
 

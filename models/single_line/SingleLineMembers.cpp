@@ -336,14 +336,6 @@ const RowInsertion<DesignParameterRow> kMaxLumaDesignInserted[] = {
 
 // ---- Constants and identities --------------------------------------------------------------------
 
-// Across the line: minimum sensor width and width, step of width and X offset, line limit; along
-// the stream: height range, Y offset maximum and step (line pairs on the Bayer designs).
-constexpr calc::LineRegionLimits kMosaicLine{8, 8, 8, 16384, 4, 16777214, 16777214, 2};
-constexpr calc::LineRegionLimits kRbGgLine{32, 32, 8, 16384, 4, 16777214, 16777214, 2};
-constexpr calc::LineRegionLimits kRgbLine{8, 8, 4, 32768, 1, 16777215, 16777215, 1};
-constexpr calc::LineRegionLimits kMidLumaLine{8, 8, 8, 49136, 1, 16777215, 16777215, 1};
-constexpr calc::LineRegionLimits kMaxLumaLine{8, 8, 8, 52416, 1, 16777215, 16777215, 1};
-
 // What every single-line design shares: the camera type goes to the design as a mode code, the
 // camera's FVAL is not passed on, the longest image gate stops one line short of 24 bits, and
 // the outputs route camera 0's signals only.
@@ -357,29 +349,29 @@ constexpr AppletConstants singleLine(AppletConstants c) {
 
 constexpr AppletConstants kRgGbConstants = singleLine(
     {.camera = {.pixelDepth = 8}, .lut = {.inBits = 8, .outBits = 8}, .simulator = {.granularity = 8},
-     .sorter = {.line = &calc::kFullLineSorter}, .lineRegion = kMosaicLine,
+     .sorter = {.line = &calc::kFullLineSorter},
      .gate = {.counts = GateCount::LinePairsWhileSingleRate}});
 constexpr AppletConstants kRbGgConstants = singleLine(
     {.camera = {.pixelDepth = 8}, .lut = {.inBits = 8, .outBits = 8}, .simulator = {.granularity = 8},
      .bayer = BayerPattern::LinePairSwitches, .frameBuffer = {.storesLinePairs = true},
-     .sorter = {.line = &calc::kFullLineSorterDoubled}, .lineRegion = kRbGgLine,
+     .sorter = {.line = &calc::kFullLineSorterDoubled},
      .gate = {.counts = GateCount::LinePairsWhileSingleRate}});
 constexpr AppletConstants kMaxTriConstants = singleLine(
     {.camera = {.pixelDepth = 10, .rightAlignedBits = 10, .outputMultiplexer = true},
      .lut = {.inBits = 10, .outBits = 10}, .simulator = {.granularity = 4},
-     .sorter = {.line = &calc::kRgbParallelResortSorter}, .lineRegion = kRgbLine});
+     .sorter = {.line = &calc::kRgbParallelResortSorter}});
 constexpr AppletConstants kMidTriConstants = singleLine(
     {.camera = {.pixelDepth = 12, .rightAlignedBits = 12, .outputMultiplexer = true},
      .lut = {.inBits = 12, .outBits = 12}, .simulator = {.granularity = 2},
-     .sorter = {.line = &calc::kRgbParallelResortSorter}, .lineRegion = kRgbLine});
+     .sorter = {.line = &calc::kRgbParallelResortSorter}});
 constexpr AppletConstants kMidLumaConstants = singleLine(
     {.camera = {.pixelDepth = 12, .rightAlignedBits = 12, .outputMultiplexer = true},
      .lut = {.inBits = 12, .outBits = 12, .set = LookupTables::Set::Gray}, .simulator = {.granularity = 4},
-     .sorter = {.line = &calc::kGrayParallelResortSorter}, .lineRegion = kMidLumaLine});
+     .sorter = {.line = &calc::kGrayParallelResortSorter}});
 constexpr AppletConstants kMaxLumaConstants = singleLine(
     {.camera = {.pixelDepth = 10, .rightAlignedBits = 10, .outputMultiplexer = true},
      .lut = {.inBits = 10, .outBits = 10, .set = LookupTables::Set::Gray}, .simulator = {.granularity = 8},
-     .sorter = {.line = &calc::kFullLineSorter}, .lineRegion = kMaxLumaLine});
+     .sorter = {.line = &calc::kFullLineSorter}});
 
 // numbers[0]: the answer of query 848; numbers[1]: of 3328; numbers[2]: of 4704 for the port.
 MemberIdentity identityOf(MemberIdentity identity, SingleLineApplet applet) {

@@ -5,8 +5,12 @@
 // has one) from the stored values as a whole, then writes the value's own design parameter; height and
 // Y offset also reprogram the image gate (ImageTriggerForm.h).
 //
-// What a setter accepts is the member's line limits (AppletConstants::lineRegion); what the info
-// tree shows is the row's check at start and the maxima of the updaters below after a change.
+// A limit stands once, in the member's rows, and a setter checks what the node shows: across the
+// line the width's row is the line (its minimum, step and maximum, the widest line), with the
+// sensor width's own minimum; along the stream the height's row (its range and step, which the Y
+// offset shares, up to the longest image). The vantage point takes its row's list. What depends on
+// the other stored values (the window across the line) is computed as before, and the updaters
+// below show it in the tree after a change.
 
 #include <cstdint>
 
@@ -36,13 +40,45 @@ calc::RegionOfInterest storedRegion(const Port<G>& p) {
             static_cast<std::uint32_t>(v.xOffset),     static_cast<std::uint32_t>(v.yOffset)};
 }
 
-// The setter of one region value: validate against the member's limits, store, reprogram the
+// The check of a member's row, or none (a range of nothing) when the member lacks the row.
+template <class G>
+const Check& rowCheck(const Port<G>& p, std::int32_t id) {
+    static constexpr Check kNoRow = range(0, 0, 1);
+    const Row<G>* row = p.row(id);
+    return row != nullptr ? row->check : kNoRow;
+}
+
+// The line limits a change of `field` is checked against, as the member's rows carry them; only
+// the rows the field needs are looked up (the width's across the line, the height's along it).
+template <class G>
+calc::LineRegionLimits lineLimits(const Port<G>& p, RegionField field) {
+    const auto u32 = [](std::int64_t v) { return static_cast<std::uint32_t>(v); };
+    calc::LineRegionLimits limits{};
+    if (field == RegionField::Height || field == RegionField::YOffset) {
+        const Check& height = rowCheck(p, fg::kHeight);
+        limits.minHeight = u32(height.minimum);
+        limits.maxHeight = u32(height.maximum);
+        limits.maxYOffset = u32(height.maximum);
+        limits.yStep = u32(height.step);
+    } else {
+        const Check& width = rowCheck(p, fg::kWidth);
+        limits.minWidth = u32(width.minimum);
+        limits.xStep = u32(width.step);
+        limits.lineLimit = u32(width.maximum);
+        limits.minSensorWidth =
+            field == RegionField::SensorWidth ? u32(rowCheck(p, fg::kSensorwidth).minimum) : limits.minWidth;
+    }
+    return limits;
+}
+
+// The setter of one region value: validate against the member's rows, store, reprogram the
 // sorter, write the value's own design parameter (none for the sensor width and the vantage
 // point), reprogram the gate (height and Y offset), then the updaters of the id.
 template <class G, RegionField Field, std::int32_t Id>
 void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
-    const int code = calc::checkLineRegionChange(p.constants().lineRegion, Field, storedRegion(p), v);
+    int code = Field == RegionField::VantagePoint ? checkAgainstRow(p, fg::kVantagepoint, value) : calc::kOk;
+    if (code == calc::kOk) code = calc::checkLineRegionChange(lineLimits(p, Field), Field, storedRegion(p), v);
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(region::fieldOf(*p.values, Field), value, throwOnError, [&] {
         line_sorter::configureLineTapSorter(p);
@@ -90,9 +126,14 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 // each bound by the other, rounded down to the step and never below 0. A member without a sensor
 // width keeps its fixed ranges of sensor width, height and Y offset as the tree gave them.
 
+// Across the line the width's row bounds them, along the stream the height's.
 template <class G>
-calc::LineRegionMaxima maximaOf(const Port<G>& p) {
-    return calc::lineRegionMaxima(p.constants().lineRegion, storedRegion(p));
+calc::LineRegionMaxima acrossMaxima(const Port<G>& p) {
+    return calc::lineRegionMaxima(lineLimits(p, RegionField::Width), storedRegion(p));
+}
+template <class G>
+calc::LineRegionMaxima alongMaxima(const Port<G>& p) {
+    return calc::lineRegionMaxima(lineLimits(p, RegionField::Height), storedRegion(p));
 }
 template <class G>
 bool followsSensor(const Port<G>& p) {
@@ -101,23 +142,23 @@ bool followsSensor(const Port<G>& p) {
 
 template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kSensorwidth), maximaOf(p).sensorWidth);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kSensorwidth), acrossMaxima(p).sensorWidth);
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(fg::kWidth), maximaOf(p).width);
+    info::setIntegerMaximum(p.node(fg::kWidth), acrossMaxima(p).width);
 }
 template <class G>
 void updateXOffsetMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(fg::kXoffset), maximaOf(p).xOffset);
+    info::setIntegerMaximum(p.node(fg::kXoffset), acrossMaxima(p).xOffset);
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kHeight), maximaOf(p).height);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kHeight), alongMaxima(p).height);
 }
 template <class G>
 void updateYOffsetMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kYoffset), maximaOf(p).yOffset);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kYoffset), alongMaxima(p).yOffset);
 }
 
 template <class G>
