@@ -8,7 +8,7 @@
 //       if (p.colour == Colour::Gray) {
 //           m.removeRows(kWhiteBalanceIds);
 //           m.insertRows(fg::kLutOutBits, kGrayTable);
-//           m.removeDesignRowsIf([](const DesignParameterRow& d) { return d.slot == slot(LutSlot::Red); });
+//           m.removeDesignSlots({slot(LutSlot::Red), slot(LutSlot::Green), slot(LutSlot::Blue)});
 //       }
 //       m.patchRow(fg::kWidth, [&](Row<G>& r) { r.check = range(p.minWidth, p.limit, p.step); });
 //   }
@@ -90,6 +90,15 @@ public:
         for (const DesignParameterRow& d : referenceDesignRows_) {
             if (matches(d)) removedDesignRows_.push_back(d.key());
         }
+    }
+    // Every reference design row of these slots, on every port.
+    void removeDesignSlots(std::initializer_list<DesignSlot> slots) {
+        removeDesignRowsIf([&](const DesignParameterRow& d) {
+            for (const DesignSlot& s : slots) {
+                if (d.slot.isSet() && d.slot == s) return true;
+            }
+            return false;
+        });
     }
     void removeDesignRows(std::span<const std::string_view> names) {
         removedDesignRows_.insert(removedDesignRows_.end(), names.begin(), names.end());
