@@ -58,12 +58,18 @@ using DualLineRow = Row<DualLineGroup>;
 // The categories of the group's info tree: the line groups' (LineCategories.h).
 using InfoCategory = LineCategory;
 
-// The rows and orders of the reference applet, and the members' edits (DualLineMembers.cpp).
+// The rows of the reference applet (DualLineRows.cpp, DualLineDesignRows.cpp), and the members
+// derived from their profiles (DualLineMembers.cpp).
 std::span<const DualLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<DualLineGroup>> memberDefinitions();
 // Two blocks of 31 rows {design event name, SDK event name}, one per camera port (DualLineEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
+
+// The icons of the group's designs by the colour their camera delivers (DualLineIcons.cpp).
+std::span<const unsigned char> grayIcon();
+std::span<const unsigned char> rgbIcon();
+std::span<const unsigned char> bayerIcon();
 
 // The one named setter only this group has: the Bayer pattern of the colour converter.
 void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError);

@@ -302,7 +302,7 @@ MemberDefinition<G> derive(const Entry& e, DerivedMember<G>& m) {
 
 constexpr const char* kCategory = "Snapforms:Line";
 
-const Entry kMembers[] = {
+constexpr Entry kMembers[] = {
     {{"Cap_SoloMaxStripMosaic_RG_GB", "2.1.0.3", "2.1.0.3.20180718.094015", "0.3", ".", kCategory,
       "class=standard,family=acquisition,type=single,sensortype=line,color=bayer,interface=cl-full",
       "9b301db7-b7ad-403b-b174-ba5699d93673", "f654f914-4671-4d63-bf35-5f1e2af2ef31", 6321457, {}, {0, 1, 8}},
