@@ -1,9 +1,9 @@
 #pragma once
-// The dual Camera Link Base line-scan group: Cap_PairLiteStripLuma (gray, the group's reference),
-// Cap_PairLiteStripTri (RGB) and Cap_PairLiteStripMosaic_RG_GB (Bayer), two camera ports each.
-// The group is data for the common engines (models/common/engine): its reference rows
+// The dual Camera Link Base line-scan group: two camera ports per applet, gray, RGB or Bayer line
+// cameras. The group is data for the common engines (models/common/engine): its reference rows
 // (DualLineRows.cpp), design rows (DualLineDesignRows.cpp), events (DualLineEvents.cpp) and its
-// members as edit sets (DualLineMembers.cpp); the forms it uses are the common ones.
+// members, each an identity and a profile from which the group's rules derive its tables
+// (DualLineMembers.cpp); the forms it uses are the common ones.
 
 #include <array>
 #include <cstdint>
