@@ -9,10 +9,12 @@
 // line the width's row is the line (its minimum, step and maximum, the widest line), with the
 // sensor width's own minimum; along the stream the height's row (its range and step, which the Y
 // offset shares, up to the longest image). The vantage point takes its row's list. What depends on
-// the other stored values (the window across the line) is computed as before, and the updaters
+// the other stored values (the window across the line) is computed from them, and the updaters
 // below show it in the tree after a change.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/info/NodeFields.h"
 #include "models/common/catalogue/FgIds.h"
@@ -40,35 +42,44 @@ calc::RegionOfInterest storedRegion(const Port<G>& p) {
             static_cast<std::uint32_t>(v.xOffset),     static_cast<std::uint32_t>(v.yOffset)};
 }
 
-// The check of a member's row, or none (a range of nothing) when the member lacks the row.
+// The line limits of a member as its rows carry them: the width's row across the line (its
+// minimum, step and maximum, the widest line) with the sensor width's minimum (the width's where
+// the member has no sensor width), the height's row along the stream (its range and step, the
+// longest image also bounding the Y offset). A member's rows never change once built, so each
+// member's limits are read from them once, at first use, and a set only picks its member's.
 template <class G>
-const Check& rowCheck(const Port<G>& p, std::int32_t id) {
-    static constexpr Check kNoRow = range(0, 0, 1);
-    const Row<G>* row = p.row(id);
-    return row != nullptr ? row->check : kNoRow;
+calc::LineRegionLimits readLineLimits(const Member<G>& member) {
+    const auto checkOf = [&member](std::int32_t id) {
+        const Row<G>* row = member.find(id);
+        return row != nullptr ? row->check : range(0, 0, 1);   // no row: a range of nothing
+    };
+    const auto u32 = [](std::int64_t v) { return static_cast<std::uint32_t>(v); };
+    const Check width = checkOf(fg::kWidth);
+    const Check height = checkOf(fg::kHeight);
+    const Row<G>* sensor = member.find(fg::kSensorwidth);
+    return {u32(sensor != nullptr ? sensor->check.minimum : width.minimum),
+            u32(width.minimum),
+            u32(width.step),
+            u32(width.maximum),
+            u32(height.minimum),
+            u32(height.maximum),
+            u32(height.maximum),
+            u32(height.step)};
 }
 
-// The line limits a change of `field` is checked against, as the member's rows carry them; only
-// the rows the field needs are looked up (the width's across the line, the height's along it).
 template <class G>
-calc::LineRegionLimits lineLimits(const Port<G>& p, RegionField field) {
-    const auto u32 = [](std::int64_t v) { return static_cast<std::uint32_t>(v); };
-    calc::LineRegionLimits limits{};
-    if (field == RegionField::Height || field == RegionField::YOffset) {
-        const Check& height = rowCheck(p, fg::kHeight);
-        limits.minHeight = u32(height.minimum);
-        limits.maxHeight = u32(height.maximum);
-        limits.maxYOffset = u32(height.maximum);
-        limits.yStep = u32(height.step);
-    } else {
-        const Check& width = rowCheck(p, fg::kWidth);
-        limits.minWidth = u32(width.minimum);
-        limits.xStep = u32(width.step);
-        limits.lineLimit = u32(width.maximum);
-        limits.minSensorWidth =
-            field == RegionField::SensorWidth ? u32(rowCheck(p, fg::kSensorwidth).minimum) : limits.minWidth;
+calc::LineRegionLimits lineLimits(const Port<G>& p) {
+    using Entry = std::pair<const Member<G>*, calc::LineRegionLimits>;
+    static const std::vector<Entry> perMember = [] {
+        const GroupMembers<G>& members = GroupMembers<G>::get();
+        std::vector<Entry> entries;
+        for (std::size_t i = 0; i < members.size(); ++i) entries.emplace_back(&members[i], readLineLimits(members[i]));
+        return entries;
+    }();
+    for (const Entry& e : perMember) {
+        if (e.first == p.member) return e.second;
     }
-    return limits;
+    return readLineLimits(*p.member);   // a member built outside its group's list
 }
 
 // The setter of one region value: validate against the member's rows, store, reprogram the
@@ -78,7 +89,7 @@ template <class G, RegionField Field, std::int32_t Id>
 void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
     int code = Field == RegionField::VantagePoint ? checkAgainstRow(p, fg::kVantagepoint, value) : calc::kOk;
-    if (code == calc::kOk) code = calc::checkLineRegionChange(lineLimits(p, Field), Field, storedRegion(p), v);
+    if (code == calc::kOk) code = calc::checkLineRegionChange(lineLimits(p), Field, storedRegion(p), v);
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(region::fieldOf(*p.values, Field), value, throwOnError, [&] {
         line_sorter::configureLineTapSorter(p);
@@ -126,14 +137,9 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 // each bound by the other, rounded down to the step and never below 0. A member without a sensor
 // width keeps its fixed ranges of sensor width, height and Y offset as the tree gave them.
 
-// Across the line the width's row bounds them, along the stream the height's.
 template <class G>
-calc::LineRegionMaxima acrossMaxima(const Port<G>& p) {
-    return calc::lineRegionMaxima(lineLimits(p, RegionField::Width), storedRegion(p));
-}
-template <class G>
-calc::LineRegionMaxima alongMaxima(const Port<G>& p) {
-    return calc::lineRegionMaxima(lineLimits(p, RegionField::Height), storedRegion(p));
+calc::LineRegionMaxima maximaOf(const Port<G>& p) {
+    return calc::lineRegionMaxima(lineLimits(p), storedRegion(p));
 }
 template <class G>
 bool followsSensor(const Port<G>& p) {
@@ -142,23 +148,23 @@ bool followsSensor(const Port<G>& p) {
 
 template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kSensorwidth), acrossMaxima(p).sensorWidth);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kSensorwidth), maximaOf(p).sensorWidth);
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(fg::kWidth), acrossMaxima(p).width);
+    info::setIntegerMaximum(p.node(fg::kWidth), maximaOf(p).width);
 }
 template <class G>
 void updateXOffsetMaximum(Port<G>& p) {
-    info::setIntegerMaximum(p.node(fg::kXoffset), acrossMaxima(p).xOffset);
+    info::setIntegerMaximum(p.node(fg::kXoffset), maximaOf(p).xOffset);
 }
 template <class G>
 void updateHeightMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kHeight), alongMaxima(p).height);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kHeight), maximaOf(p).height);
 }
 template <class G>
 void updateYOffsetMaximum(Port<G>& p) {
-    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kYoffset), alongMaxima(p).yOffset);
+    if (followsSensor(p)) info::setIntegerMaximum(p.node(fg::kYoffset), maximaOf(p).yOffset);
 }
 
 template <class G>
