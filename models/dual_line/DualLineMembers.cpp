@@ -123,7 +123,7 @@ constexpr std::string_view kSorterRamWidths[] = {
     "Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth", "Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth",
 };
 
-// The Bayer design works on line pairs: height and Y offset are even, images up to 16 bits long.
+// The Bayer design works on line pairs: height and Y offset are even, images of up to 65535 lines.
 constexpr line_profile::Along kLinePairs{.minHeight = 4, .maxHeight = 65535, .step = 2, .yOffsetShown = 65531};
 
 constexpr Routing kDualCameraRouting{.signalSources = calc::kDualCameraEventSourceRows, .debugEnablesFromStore = true};

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string_view>
 
 #include "models/common/calc/BayerPhase.h"
