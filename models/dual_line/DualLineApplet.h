@@ -1,7 +1,7 @@
 #pragma once
-// The three members of the dual Camera Link Base line-scan group by name. Luma (gray) is the
-// group's reference applet: the tables of Tri (RGB) and Mosaic_RG_GB (Bayer) are its tables plus
-// their edits (DualLineMembers.cpp).
+// The members of the dual Camera Link Base line-scan group as tests and tools name them: one
+// handle per member, in the order the group lists them (DualLineMembers.cpp, where each member's
+// identity and profile stand). Cap_PairLiteStripLuma is the reference.
 
 #include <array>
 #include <cstddef>
@@ -30,14 +30,8 @@ inline constexpr std::array<DualLineApplet, 3> kDualLineApplets{
 
 constexpr std::size_t indexOf(DualLineApplet applet) { return static_cast<std::size_t>(applet); }
 
-constexpr const char* appletName(DualLineApplet applet) {
-    switch (applet) {
-    case DualLineApplet::kLuma: return "Cap_PairLiteStripLuma";
-    case DualLineApplet::kTri: return "Cap_PairLiteStripTri";
-    case DualLineApplet::kMosaic: return "Cap_PairLiteStripMosaic_RG_GB";
-    }
-    return "";
-}
+// The applet's name, from its identity.
+const char* appletName(DualLineApplet applet);
 
 // The member's tables (built once per process on first use).
 const Member<DualLineGroup>& memberOf(DualLineApplet applet);
@@ -45,7 +39,9 @@ const Member<DualLineGroup>& memberOf(DualLineApplet applet);
 // The applet's icon: a 32 x 32 RGBA PNG.
 std::span<const unsigned char> appletIcon(DualLineApplet applet);
 
-// The definition of one dual-line applet library, for its generated entry source.
+// The definition of one dual-line applet library, by its member's name (its generated entry
+// source) or handle.
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image);
 applet::AppletDefinition makeAppletDefinition(DualLineApplet applet, applet::EmbeddedImage image);
 
 }  // namespace orvo::models::dual_line

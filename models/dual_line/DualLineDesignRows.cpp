@@ -1,7 +1,7 @@
 // The design parameters of Cap_PairLiteStripLuma in the order start-up looks them up, each with
 // the logical slot it stands for and the camera port that reaches it (kEveryPort: both ports, each
-// passing its own DMA index). The other members are this list with their edits
-// (DualLineMembers.cpp).
+// passing its own DMA index). The other members are this list with the edits
+// their profiles derive (DualLineMembers.cpp).
 
 #include "models/dual_line/DualLineGroup.h"
 

@@ -38,8 +38,11 @@ void DualLineGroup::readDesignMetadata(GroupApplet<DualLineGroup>& object) {
     }
 }
 
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image) {
+    return makeGroupAppletDefinition<DualLineGroup>(name, image);
+}
 applet::AppletDefinition makeAppletDefinition(DualLineApplet applet, applet::EmbeddedImage image) {
-    return makeGroupAppletDefinition<DualLineGroup>(appletName(applet), image);
+    return makeAppletDefinition(appletName(applet), image);
 }
 
 }  // namespace orvo::models::dual_line

@@ -1,9 +1,9 @@
 #pragma once
-// The dual Camera Link Base line-scan group: Cap_PairLiteStripLuma (gray, the group's reference),
-// Cap_PairLiteStripTri (RGB) and Cap_PairLiteStripMosaic_RG_GB (Bayer), two camera ports each.
-// The group is data for the common engines (models/common/engine): its reference rows
+// The dual Camera Link Base line-scan group: two camera ports per applet, gray, RGB or Bayer line
+// cameras. The group is data for the common engines (models/common/engine): its reference rows
 // (DualLineRows.cpp), design rows (DualLineDesignRows.cpp), events (DualLineEvents.cpp) and its
-// members as edit sets (DualLineMembers.cpp); the forms it uses are the common ones.
+// members, each an identity and a profile from which the group's rules derive its tables
+// (DualLineMembers.cpp); the forms it uses are the common ones.
 
 #include <array>
 #include <cstdint>
@@ -55,12 +55,18 @@ struct DualLineGroup {
 using DualLinePort = Port<DualLineGroup>;
 using DualLineRow = Row<DualLineGroup>;
 
-// The rows and orders of the reference applet, and the members' edits (DualLineMembers.cpp).
+// The rows of the reference applet (DualLineRows.cpp, DualLineDesignRows.cpp), and the members
+// derived from their profiles (DualLineMembers.cpp).
 std::span<const DualLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<DualLineGroup>> memberDefinitions();
 // Two blocks of 31 rows {design event name, SDK event name}, one per camera port (DualLineEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
+
+// The icons of the group's designs by the colour their camera delivers (DualLineIcons.cpp).
+std::span<const unsigned char> grayIcon();
+std::span<const unsigned char> rgbIcon();
+std::span<const unsigned char> bayerIcon();
 
 // The one named setter only this group has: the Bayer pattern of the colour converter.
 void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError);

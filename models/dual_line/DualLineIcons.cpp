@@ -1,7 +1,8 @@
-// The 32 x 32 RGBA PNG icons of the dual-line applets: a dark frame around one bright scan line,
-// over a gray ramp (gray), three colour bands (RGB) or the RG/GB mosaic (Bayer).
+// The 32 x 32 RGBA PNG icons of the dual-line designs: a dark frame around one bright scan line,
+// over a gray ramp (gray), three colour bands (RGB) or the RG/GB mosaic (Bayer). A member takes
+// the icon of its colour (DualLineMembers.cpp).
 
-#include "models/dual_line/DualLineApplet.h"
+#include "models/dual_line/DualLineGroup.h"
 
 namespace orvo::models::dual_line {
 namespace {
@@ -56,13 +57,8 @@ static_assert(sizeof(kMosaicIcon) == 145);
 
 }  // namespace
 
-std::span<const unsigned char> appletIcon(DualLineApplet applet) {
-    switch (applet) {
-    case DualLineApplet::kTri: return kTriIcon;
-    case DualLineApplet::kMosaic: return kMosaicIcon;
-    case DualLineApplet::kLuma: break;
-    }
-    return kLumaIcon;
-}
+std::span<const unsigned char> grayIcon() { return kLumaIcon; }
+std::span<const unsigned char> rgbIcon() { return kTriIcon; }
+std::span<const unsigned char> bayerIcon() { return kMosaicIcon; }
 
 }  // namespace orvo::models::dual_line

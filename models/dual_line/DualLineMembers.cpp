@@ -1,19 +1,25 @@
-// The members of the dual-line group: Cap_PairLiteStripLuma is the reference (its rows as they
-// stand); Cap_PairLiteStripTri and Cap_PairLiteStripMosaic_RG_GB are its rows plus their edits.
-// Each member's identity (Info texts), constants and edits stand here and nowhere else.
+// The members of the dual-line group. A member is its identity (Info texts and numbers) and its
+// profile: what it has. The rules below, written once, derive from a profile every edit of the
+// reference's tables (rows and design rows left out, inserted or changed), the applet's constants
+// and its icon. Cap_PairLiteStripLuma is the reference: its rows stand as written, and its profile
+// derives no edit that changes them. Both camera ports of a member are alike.
 
-#include <array>
+#include <cstdint>
 #include <span>
+#include <string_view>
 
-#include "models/common/catalogue/Bind.h"
-#include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/SignalRouting.h"
 #include "models/common/calc/TapGeometrySorter.h"
+#include "models/common/catalogue/Bind.h"
 #include "models/common/engine/Adapters.h"
-#include "models/common/engine/TwoPortInfoQueries.h"
+#include "models/common/engine/DerivedMember.h"
 #include "models/common/forms/AreaRegionForm.h"
+#include "models/common/forms/CameraForm.h"
+#include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineProfile.h"
 #include "models/common/forms/LineRows.h"
+#include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/StandardSlots.h"
 #include "models/dual_line/DualLineApplet.h"
@@ -25,12 +31,40 @@ namespace {
 using G = DualLineGroup;
 using R = DualLineRow;
 using V = DualLineValues;
+
 using enum DesignAccess;
 using enum DesignValueForm;
 
-// ---- Rows both colour members add: the white balance (red, blue, green) after the image
-// selector, and three 8-bit tables in place of the gray one, without its switch. --------------------
+// ==== What a member has ===========================================================================
 
+enum class Colour : std::uint8_t { Gray, Rgb, BayerRgGb };
+
+// The lookup tables' input and output bits; the output is also the pixel depth.
+struct Tables {
+    std::int32_t inBits;
+    std::int32_t outBits;
+};
+
+struct Profile {
+    Colour colour;
+    line_profile::CameraTypes cameraTypes{};    // none: the reference's
+    const calc::LineSorterConstants* sorter;    // null: the design has no tap-geometry sorter
+    line_profile::Across across{};              // none (no line limit): the reference's rows
+    Tables tables;
+    SimulatorClock simulator;
+};
+
+struct Entry {
+    MemberIdentity identity;
+    Profile profile;
+};
+
+// ==== The rules ===================================================================================
+
+// -- Rows and design rows the rules insert ---------------------------------------------------------
+
+// The colour members' white balance (red, blue, green) and three 8-bit tables in place of the gray
+// one.
 const R kWhiteBalance[] = {
     line_rows::row<G>(fg::kScalingfactorRed),
     line_rows::row<G>(fg::kScalingfactorBlue),
@@ -47,180 +81,6 @@ const R kColourTables[] = {
         .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
         .get = &lut::getTable<G, lut::kBlue>}),
 };
-const R kBayerInit[] = {
-    bind<G>(fg::kBayerinit, {
-        .description = "Select the Bayer pattern starting at the top left corner.",
-        .shadow = field<&V::bayerInit>,
-        .set = named<&set_FG_BAYERINIT>,
-        .category = Category::ColorInterpolation,
-        .access = 7,
-        .byDefault = byDefault(2)}),
-};
-
-// ---- Cap_PairLiteStripTri: an RGB camera in one format, 8-bit tables of 256 entries, a line of
-// up to 32768 pixels in steps of 1, no 3X geometry, bit alignment or shift. -------------------------
-
-constexpr std::int32_t kTriRemoved[] = {fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue};
-const RowInsertion<R> kTriInserted[] = {
-    {fg::kImgSelect, kWhiteBalance},
-    {fg::kLutOutBits, kColourTables},
-};
-
-// What both colour members change of the gray rows: one format, a 256-gain processing.
-void colourFormat(R& r) {
-    r.check = list(calc::kRgb24OutputFormatRows);
-    r.byDefault = byDefault(2);
-}
-void colourGain(R& r) { r.check.realMaximum = 256.0; }
-
-const RowPatch<R> kTriPatches[] = {
-    {fg::kCameraLinkCamtype, [](R& r) {
-         r.check = list(calc::kRgbCameraTypeRows);
-         r.byDefault = byDefault(500);
-     }},
-    {fg::kTapgeometry, [](R& r) { r.check = list(calc::kDualLineRgbSorter.geometries); }},
-    {fg::kSensorwidth, [](R& r) { r.check = range(8, 32768, 1); }},
-    {fg::kWidth, [](R& r) { r.check = range(8, 32768, 1); }},
-    {fg::kXoffset, [](R& r) { r.check = range(0, 32760, 1); }},
-    {fg::kFormat, &colourFormat},
-    {fg::kProcessingGain, &colourGain},
-    {fg::kDebugoutxpos, [](R& r) { r.check = range(8, 32768, 1); }},
-};
-
-// ---- Cap_PairLiteStripMosaic_RG_GB: as Tri, but a Bayer camera of the gray types (no triple
-// tap), no tap geometry, sensor width or vantage point, line pairs along the stream, a line of up to
-// 16384 pixels in steps of 4, and the Bayer pattern after the white balance. ----------------------
-
-constexpr std::int32_t kMosaicRemoved[] = {
-    fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue,
-    fg::kTapgeometry,  fg::kSensorwidth,            fg::kVantagepoint,
-};
-const RowInsertion<R> kMosaicInserted[] = {
-    {fg::kImgSelect, kWhiteBalance},
-    {fg::kScalingfactorGreen, kBayerInit},
-    {fg::kLutOutBits, kColourTables},
-};
-const RowPatch<R> kMosaicPatches[] = {
-    {fg::kCameraLinkCamtype, [](R& r) { r.check = list(std::span(calc::kBaseCameraTypeRows).first(8)); }},
-    {fg::kWidth, [](R& r) { r.check = range(16, 16384, 4); }},
-    {fg::kHeight, [](R& r) { r.check = range(4, 65535, 2); }},
-    {fg::kXoffset, [](R& r) { r.check = range(0, 16368, 4); }},
-    {fg::kYoffset, [](R& r) { r.check = range(0, 65531, 2); }},
-    {fg::kFormat, &colourFormat},
-    {fg::kProcessingGain, &colourGain},
-    {fg::kCamerasimulatorActive, [](R& r) { r.check.minimum = 4; }},
-    {fg::kCamerasimulatorPassive, [](R& r) { r.check.minimum = 4; }},
-    {fg::kDebugoutxpos, [](R& r) { r.check = range(16, 16384, 1); }},
-    {fg::kDebugoutypos, [](R& r) { r.check = range(4, 65535, 1); }},
-    {fg::kImgtriggerAsyncHeight, [](R& r) { r.check.minimum = 4; }},
-};
-
-// ---- Design rows ----------------------------------------------------------------------------------
-
-// RGB: four parallel-resort selects, no dummy taps, dynamic shift, base-mode switch, format source
-// or LUT switch; three colour tables in place of the gray one, and the white balance.
-constexpr std::string_view kTriDesignRemoved[] = {
-    "Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process0_LookupTable_LookupTable_LUTcontent",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_DummyTaps",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process1_LookupTable_LookupTable_LUTcontent",
-    "Device1_Process0_Camera_BaseMode",
-    "Device1_Process1_Camera_BaseMode",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_LookupTable_EnableLUT_Value",
-    "Device1_Process1_LookupTable_EnableLUT_Value",
-};
-
-// Bayer: no tap-geometry sorter or RAM widths at all; otherwise as RGB, with the Bayer pattern of
-// the converter and of the white balance after the gains.
-constexpr std::string_view kMosaicDesignRemoved[] = {
-    "Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TapCount",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process0_LookupTable_LookupTable_LUTcontent",
-    "Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TapWidth",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TapCount",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_DummyTaps",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TapOrder",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process1_LookupTable_LookupTable_LUTcontent",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_LookupTable_EnableLUT_Value",
-    "Device1_Process1_LookupTable_EnableLUT_Value",
-};
-
 const DesignParameterRow kDesignLut0[] = {
     {"Device1_Process0_LookupTable_R_LUTcontent", kWrite, kLut, slot(LutSlot::Red), 0},
     {"Device1_Process0_LookupTable_G_LUTcontent", kWrite, kLut, slot(LutSlot::Green), 0},
@@ -239,61 +99,171 @@ const DesignParameterRow kDesignWhiteBalance[] = {
     {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0},
     {"Device1_Process1_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 1},
 };
+
+// The Bayer pattern, after the white balance; the converter and the white balance take it.
+const R kBayerInit[] = {
+    bind<G>(fg::kBayerinit, {
+        .description = "Select the Bayer pattern starting at the top left corner.",
+        .shadow = field<&V::bayerInit>,
+        .set = named<&set_FG_BAYERINIT>,
+        .category = Category::ColorInterpolation,
+        .access = 7,
+        .byDefault = byDefault(2)}),
+};
 const DesignParameterRow kDesignBayerInit[] = {
     {"Device1_Process0_DeBayerRAW_Bayer_BayerInit", kWrite, kUInt32, slot(BayerSlot::ConverterPhase), 0},
     {"Device1_Process0_WhiteBalance_White_BayerInit", kWrite, kUInt32, slot(BayerSlot::WhitePhase), 0},
     {"Device1_Process1_DeBayerRAW_Bayer_BayerInit", kWrite, kUInt32, slot(BayerSlot::ConverterPhase), 1},
     {"Device1_Process1_WhiteBalance_White_BayerInit", kWrite, kUInt32, slot(BayerSlot::WhitePhase), 1},
 };
-const RowInsertion<DesignParameterRow> kTriDesignInserted[] = {
-    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kDesignLut0},
-    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kDesignLut1},
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", kDesignWhiteBalance},
-};
-const RowInsertion<DesignParameterRow> kMosaicDesignInserted[] = {
-    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kDesignLut0},
-    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kDesignLut1},
-    {"Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", kDesignWhiteBalance},
-    {"Device1_Process1_WhiteBalance_White_GreenCoefficient", kDesignBayerInit},
+
+// The frame buffer's RAM widths, which only the sorter's buffer is looked up for.
+constexpr std::string_view kSorterRamWidths[] = {
+    "Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", "Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth",
+    "Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth", "Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth",
 };
 
-// ---- Constants -------------------------------------------------------------------------------------
-
-constexpr calc::LineRegionLimits kGrayLine{8, 8, 4, 49140, 1, 0xFFFFFF, 0xFFFFFF, 1};
-constexpr calc::LineRegionLimits kRgbLine{8, 8, 1, 32768, 1, 0xFFFFFF, 0xFFFFFF, 1};
-// The Bayer design works on line pairs: height and Y offset are even.
-constexpr calc::LineRegionLimits kBayerLine{16, 16, 4, 16384, 4, 65535, 65535, 2};
+// The Bayer design works on line pairs: height and Y offset are even, images of up to 65535 lines.
+constexpr line_profile::Along kLinePairs{.minHeight = 4, .maxHeight = 65535, .step = 2, .yOffsetShown = 65531};
 
 constexpr Routing kDualCameraRouting{.signalSources = calc::kDualCameraEventSourceRows, .debugEnablesFromStore = true};
-constexpr AppletConstants kLumaConstants{
-    .camera = {.pixelDepth = 16, .rightAlignedBits = 16, .modeCode = true, .outputMultiplexer = true},
-    .lut = {.inBits = 12, .outBits = 16, .set = LookupTables::Set::Gray},
-    .simulator = {.granularity = 3, .clockHz = 375e6},
-    .sorter = {.line = &calc::kDualLineGraySorter},
-    .lineRegion = kGrayLine,
-    .gate = {.longest = 0xFFFFFF, .cameraFval = true},
-    .routing = kDualCameraRouting};
-constexpr AppletConstants kTriConstants{
-    .camera = {.pixelDepth = 8, .rightAlignedBits = 8},
-    .lut = {.inBits = 8, .outBits = 8},
-    .simulator = {.granularity = 1},
-    .sorter = {.line = &calc::kDualLineRgbSorter},
-    .lineRegion = kRgbLine,
-    .gate = {.longest = 0xFFFFFF, .cameraFval = true},
-    .routing = kDualCameraRouting};
-constexpr AppletConstants kMosaicConstants{
-    .camera = {.pixelDepth = 8, .rightAlignedBits = 8, .modeCode = true},
-    .lut = {.inBits = 8, .outBits = 8},
-    .simulator = {.granularity = 4},
-    .lineRegion = kBayerLine,
-    .gate = {.longest = 0xFFFF, .counts = GateCount::LinePairs},
-    .routing = kDualCameraRouting};
 
-// numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
-MemberIdentity identityOf(MemberIdentity identity, DualLineApplet applet) {
-    identity.icon = appletIcon(applet);
-    return identity;
+// -- From a profile to the member's edits ----------------------------------------------------------
+
+constexpr std::size_t selectsOf(calc::LineSorterForm form) {
+    switch (form) {
+    case calc::LineSorterForm::ParallelResort: return 16;
+    case calc::LineSorterForm::FourSelectsRgb: return 4;
+    case calc::LineSorterForm::Full: break;
+    }
+    return 0;
 }
+
+// A design without a sorter has no tap geometry, sensor width or vantage point, and none of the
+// sorter's design rows or its buffer's RAM widths. A sorter's tap geometry offers what it sorts;
+// its design has the dummy taps where it writes them and as many selects as its form sorts with.
+void takeSorter(const Profile& p, DerivedMember<G>& m) {
+    if (p.sorter == nullptr) {
+        m.removeRows({fg::kTapgeometry, fg::kSensorwidth, fg::kVantagepoint});
+        m.removeDesignRowsIf([](const DesignParameterRow& d) { return d.slot.form == SlotForm::Sorter; });
+        m.removeDesignRows(kSorterRamWidths);
+        return;
+    }
+    line_profile::offerSorterGeometries(m, *p.sorter);
+    if (!p.sorter->writesDummyTaps) m.removeDesignSlots({lineSorterSlot(calc::LineSorterParam::DummyTaps)});
+    const std::size_t selects = selectsOf(p.sorter->form);
+    m.removeDesignRowsIf([selects](const DesignParameterRow& d) {
+        for (std::size_t k = selects; k < 16; ++k) {
+            if (d.slot == lineSorterSlot(calc::LineSorterParam::ResortSelect0, k)) return true;
+        }
+        return false;
+    });
+}
+
+// Only the gray design chooses its format through a multiplexer, aligns and shifts its output and
+// can switch its one table off. A colour design offers 24-bit RGB only, balances white and has a
+// table per colour; the RGB design takes the camera type as it is (no base-mode switch), the
+// Bayer design takes its pattern after the white balance and works on line pairs.
+void takeColour(const Profile& p, DerivedMember<G>& m) {
+    if (p.colour == Colour::Gray) return;
+    m.removeRows({fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue});
+    m.insertRows(fg::kImgSelect, kWhiteBalance);
+    m.insertRows(fg::kLutOutBits, kColourTables);
+    m.patchRow(fg::kFormat, [](R& r) {
+        r.check = list(calc::kRgb24OutputFormatRows);
+        r.byDefault = byDefault(2);
+    });
+    m.removeDesignSlots({slot(LutSlot::Gray), slot(LutSlot::Enable), slot(FormatSlot::SelectSource),
+                         slot(FormatSlot::DynamicShift)});
+    m.insertDesignRows("Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kDesignLut0);
+    m.insertDesignRows("Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kDesignLut1);
+    m.insertDesignRows("Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", kDesignWhiteBalance);
+    if (p.colour == Colour::Rgb) m.removeDesignSlots({slot(CameraSlot::Mode)});
+    if (p.colour == Colour::BayerRgGb) {
+        m.insertRows(fg::kScalingfactorGreen, kBayerInit);
+        m.insertDesignRows("Device1_Process1_WhiteBalance_White_GreenCoefficient", kDesignBayerInit);
+        line_profile::takeAlong(m, kLinePairs);
+    }
+}
+
+// The camera type goes to the design as a mode code where it has a mode switch; the camera's FVAL
+// is passed on and the gate counts lines, except on line pairs; the gate reaches the longest image
+// (the member's height row); both cameras' signals are routed, and a debug enable writes the
+// operation mode with the other enable as stored.
+AppletConstants constantsOf(const Profile& p, const DerivedMember<G>& m) {
+    const bool linePairs = p.colour == Colour::BayerRgGb;
+    const auto bits = static_cast<std::uint32_t>(p.tables.outBits);
+    return {
+        .camera = {.pixelDepth = p.tables.outBits,
+                   .rightAlignedBits = bits,
+                   .modeCode = p.colour != Colour::Rgb,
+                   .outputMultiplexer = p.colour == Colour::Gray},
+        .lut = {.inBits = p.tables.inBits,
+                .outBits = p.tables.outBits,
+                .set = p.colour == Colour::Gray ? LookupTables::Set::Gray : LookupTables::Set::Colour},
+        .simulator = p.simulator,
+        .sorter = {.line = p.sorter},
+        .gate = {.longest = static_cast<std::uint32_t>(m.row(fg::kHeight).check.maximum),
+                 .counts = linePairs ? GateCount::LinePairs : GateCount::Lines,
+                 .cameraFval = !linePairs},
+        .routing = kDualCameraRouting,
+    };
+}
+
+// The icon: one bright scan line over what the camera sees (DualLineIcons.cpp).
+std::span<const unsigned char> iconOf(Colour colour) {
+    switch (colour) {
+    case Colour::Rgb: return rgbIcon();
+    case Colour::BayerRgGb: return bayerIcon();
+    case Colour::Gray: break;
+    }
+    return grayIcon();
+}
+
+MemberDefinition<G> derive(const Entry& e, DerivedMember<G>& m) {
+    const Profile& p = e.profile;
+    takeSorter(p, m);
+    takeColour(p, m);
+    if (p.across.lineLimit != 0) line_profile::takeAcross(m, p.across);
+    line_profile::offerCameraTypes(m, p.cameraTypes);
+    line_profile::gainUpToTableEntries(m, p.tables.inBits);
+    MemberIdentity identity = e.identity;
+    identity.icon = iconOf(p.colour);
+    return m.definition(identity, constantsOf(p, m));
+}
+
+// ==== The members =================================================================================
+// numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
+
+constexpr const char* kCategory = "Snapforms:Line";
+
+constexpr Entry kMembers[] = {
+    {{"Cap_PairLiteStripLuma", "2.1.2.8", "2.1.2.8.20180718.075505", "2.8",
+      "Advanced Snapforms with 16Bit image processing and lookup table for two Camera Link BASE configuration "
+      "monochrome line scan cameras.",
+      kCategory, "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cl",
+      "9c3d3bd4-1a8e-454a-bee6-d6d330ee40e1", "53a63665-cf50-4eac-83c6-c142c4b07618", 5973505, {}, {0, 9}},
+     {.colour = Colour::Gray, .sorter = &calc::kDualLineGraySorter, .tables = {.inBits = 12, .outBits = 16},
+      .simulator = {.granularity = 3, .clockHz = 375e6}}},
+
+    {{"Cap_PairLiteStripTri", "2.1.2.0", "2.1.2.0.20180718.075949", "2.0",
+      "Advanced Snapforms with 8Bit image processing per component and lookup table for two Camera Link BASE "
+      "configuration RGB line scan cameras.",
+      kCategory, "class=standard,family=acquisition,type=dual,sensortype=line,color=rgb,interface=cl",
+      "19df9af9-0e34-4431-8a63-47365b0abb22", "69fca9ba-3176-4df3-9672-a7c09e290fe4", 5562241, {}, {1, 8}},
+     {.colour = Colour::Rgb, .cameraTypes = {calc::kRgbCameraTypeRows, 500}, .sorter = &calc::kDualLineRgbSorter,
+      .across = {.minWidth = 8, .lineLimit = 32768, .step = 1}, .tables = {.inBits = 8, .outBits = 8},
+      .simulator = {.granularity = 1}}},
+
+    // The Bayer camera is one of the gray design's types without the triple tap.
+    {{"Cap_PairLiteStripMosaic_RG_GB", "2.1.0.2", "2.1.0.2.20180718.075200", "0.2", ".", kCategory,
+      "class=standard,family=acquisition,type=dual,sensortype=line,color=bayer,interface=cl-Base",
+      "154a674b-1b67-49cc-a811-458b4c5ed4e4", "098af494-6ed6-4127-9a05-5c15edece7f3", 5290117, {}, {0, 8}},
+     {.colour = Colour::BayerRgGb, .cameraTypes = {std::span(calc::kBaseCameraTypeRows).first(8)}, .sorter = nullptr,
+      .across = {.minWidth = 16, .lineLimit = 16384, .step = 4}, .tables = {.inBits = 8, .outBits = 8},
+      .simulator = {.granularity = 4}}},
+};
+static_assert(std::size(kMembers) == kDualLineApplets.size(), "one member per handle of DualLineApplet");
 
 }  // namespace
 
@@ -308,45 +278,18 @@ void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError) {
 }
 
 std::span<const MemberDefinition<DualLineGroup>> memberDefinitions() {
-    static const MemberDefinition<G> members[] = {
-        {.identity = identityOf({"Cap_PairLiteStripLuma", "2.1.2.8", "2.1.2.8.20180718.075505", "2.8",
-     "Advanced Snapforms with 16Bit image processing and lookup table for two Camera Link BASE "
-     "configuration monochrome line scan cameras.",
-     "Snapforms:Line",
-     "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cl",
-     "9c3d3bd4-1a8e-454a-bee6-d6d330ee40e1", "53a63665-cf50-4eac-83c6-c142c4b07618",
-     5973505, {}, {0, 9}}, DualLineApplet::kLuma),
-         .constants = kLumaConstants},
-        {.identity = identityOf({"Cap_PairLiteStripTri", "2.1.2.0", "2.1.2.0.20180718.075949", "2.0",
-     "Advanced Snapforms with 8Bit image processing per component and lookup table for two Camera "
-     "Link BASE configuration RGB line scan cameras.",
-     "Snapforms:Line",
-     "class=standard,family=acquisition,type=dual,sensortype=line,color=rgb,interface=cl",
-     "19df9af9-0e34-4431-8a63-47365b0abb22", "69fca9ba-3176-4df3-9672-a7c09e290fe4",
-     5562241, {}, {1, 8}}, DualLineApplet::kTri),
-         .constants = kTriConstants,
-         .rows = {kTriRemoved, kTriInserted, kTriPatches},
-         .designRows = {kTriDesignRemoved, kTriDesignInserted}},
-        {.identity = identityOf({"Cap_PairLiteStripMosaic_RG_GB", "2.1.0.2", "2.1.0.2.20180718.075200", "0.2",
-     ".",
-     "Snapforms:Line",
-     "class=standard,family=acquisition,type=dual,sensortype=line,color=bayer,interface=cl-Base",
-     "154a674b-1b67-49cc-a811-458b4c5ed4e4", "098af494-6ed6-4127-9a05-5c15edece7f3",
-     5290117, {}, {0, 8}}, DualLineApplet::kMosaic),
-         .constants = kMosaicConstants,
-         .rows = {kMosaicRemoved, kMosaicInserted, kMosaicPatches},
-         .designRows = {kMosaicDesignRemoved, kMosaicDesignInserted}},
-    };
-    return members;
-}
-
-
-std::span<const InfoQueryRow> DualLineGroup::infoQueries() {
-    return kTwoPortInfoQueries<TwoPortInfoAnswers{InfoAnswer::IconFirstOnly, 0, DualLineGroup::kGdxFileKey}>;
+    static const DerivedMembers<G> members(std::span<const Entry>(kMembers), referenceRows(), referenceDesignRows(), &derive);
+    return members.definitions();
 }
 
 const Member<DualLineGroup>& memberOf(DualLineApplet applet) {
     return GroupMembers<DualLineGroup>::get()[indexOf(applet)];
+}
+
+const char* appletName(DualLineApplet applet) { return memberDefinitions()[indexOf(applet)].identity.name; }
+
+std::span<const unsigned char> appletIcon(DualLineApplet applet) {
+    return memberDefinitions()[indexOf(applet)].identity.icon;
 }
 
 }  // namespace orvo::models::dual_line

@@ -1,7 +1,7 @@
 #pragma once
-// The six members of the single-camera line-scan group by name, in the order the group lists
-// them. Cap_SoloMaxStripMosaic_RG_GB is the reference: the other members' tables are its tables
-// plus their edits (SingleLineMembers.cpp).
+// The members of the single-camera line-scan group as tests and tools name them: one handle per
+// member, in the order the group lists them (SingleLineMembers.cpp, where each member's identity
+// and profile stand). Cap_SoloMaxStripMosaic_RG_GB is the reference.
 
 #include <array>
 #include <cstddef>
@@ -34,25 +34,18 @@ inline constexpr std::array<SingleLineApplet, 6> kSingleLineApplets{
 
 constexpr std::size_t indexOf(SingleLineApplet applet) { return static_cast<std::size_t>(applet); }
 
-constexpr const char* appletName(SingleLineApplet applet) {
-    switch (applet) {
-    case SingleLineApplet::kMaxMosaicRgGb: return "Cap_SoloMaxStripMosaic_RG_GB";
-    case SingleLineApplet::kMaxMosaicRbGg: return "Cap_SoloMaxStripMosaic_RB_GG";
-    case SingleLineApplet::kMaxTri: return "Cap_SoloMaxStripTri";
-    case SingleLineApplet::kMidTri: return "Cap_SoloMidStripTri";
-    case SingleLineApplet::kMidLuma: return "Cap_SoloMidStripLuma";
-    case SingleLineApplet::kMaxLuma: return "Cap_SoloMaxStripLuma";
-    }
-    return "";
-}
+// The applet's name, from its identity.
+const char* appletName(SingleLineApplet applet);
 
 // The member's tables (built once per process on first use).
 const Member<SingleLineGroup>& memberOf(SingleLineApplet applet);
 
-// The applet's icon: a 32 x 32 RGBA PNG drawn at first use.
+// The applet's icon: a 32 x 32 RGBA PNG drawn from its profile at first use.
 std::span<const unsigned char> appletIcon(SingleLineApplet applet);
 
-// The definition of one single-line applet library, for its generated entry source.
+// The definition of one single-line applet library, by its member's name (its generated entry
+// source) or handle.
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image);
 applet::AppletDefinition makeAppletDefinition(SingleLineApplet applet, applet::EmbeddedImage image);
 
 }  // namespace orvo::models::single_line

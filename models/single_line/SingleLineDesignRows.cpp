@@ -3,7 +3,7 @@
 // (Device1_Process0_, its own line and image trigger included); the input debounce (73) and rows
 // 102-148 are the trigger and I/O process (Device1_Process1_). One port reaches both with DMA
 // index 0, so every row is tagged port 0.
-// The other members are this list with their edits (SingleLineMembers.cpp).
+// The other members are this list with the edits their profiles derive (SingleLineMembers.cpp).
 
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"

@@ -1,6 +1,7 @@
 // The single-line group's design metadata, and the one instantiation of the common applet object
 // for it.
 
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/DesignMetadata.h"
 #include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/GroupApplet.inl"
@@ -13,7 +14,6 @@ template class GroupApplet<single_line::SingleLineGroup>;
 }
 
 namespace orvo::models::single_line {
-
 // The camera process's debug points and, in the members whose design chooses the output format,
 // the formats of its output multiplexer; then the simulator as it starts. A failure of the debug
 // or the format step ends that step only: what it read stays, and the simulator's start timing,
@@ -30,8 +30,11 @@ void SingleLineGroup::readDesignMetadata(GroupApplet<SingleLineGroup>& object) {
     values.cameraSimulatorTiming.width = static_cast<std::uint32_t>(values.cameraSimulatorWidth);
 }
 
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image) {
+    return makeGroupAppletDefinition<SingleLineGroup>(name, image);
+}
 applet::AppletDefinition makeAppletDefinition(SingleLineApplet applet, applet::EmbeddedImage image) {
-    return makeGroupAppletDefinition<SingleLineGroup>(appletName(applet), image);
+    return makeAppletDefinition(appletName(applet), image);
 }
 
 }  // namespace orvo::models::single_line

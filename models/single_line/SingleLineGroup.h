@@ -1,13 +1,11 @@
 #pragma once
-// The single-camera line-scan group: Cap_SoloMaxStripMosaic_RG_GB (Full, Bayer red/green lines,
-// the group's reference), Cap_SoloMaxStripMosaic_RB_GG (Full, Bayer red-blue/green lines),
-// Cap_SoloMaxStripTri and Cap_SoloMidStripTri (RGB), Cap_SoloMidStripLuma and
-// Cap_SoloMaxStripLuma (gray). One camera port: DMA 0 is process 0, and every FG parameter lives
-// in that process, while the design keeps the camera (with its own line and image trigger) under
-// Device1_Process0_ and the trigger and I/O block under Device1_Process1_. The group is data for
-// the common engines: its reference rows (SingleLineRows.cpp), design rows
-// (SingleLineDesignRows.cpp), events (SingleLineEvents.cpp) and members as edit sets
-// (SingleLineMembers.cpp).
+// The single-camera line-scan group: Full or Medium Camera Link line cameras, Bayer, RGB or gray.
+// One camera port: DMA 0 is process 0, and every FG parameter lives in that process, while the
+// design keeps the camera (with its own line and image trigger) under Device1_Process0_ and the
+// trigger and I/O block under Device1_Process1_. The group is data for the common engines: its
+// reference rows (SingleLineRows.cpp), design rows (SingleLineDesignRows.cpp), events
+// (SingleLineEvents.cpp) and its members, each an identity and a profile from which the group's
+// rules derive its tables (SingleLineMembers.cpp).
 
 #include <cstdint>
 #include <span>
@@ -65,7 +63,7 @@ struct SingleLineGroup {
 using SingleLinePort = Port<SingleLineGroup>;
 using SingleLineRow = Row<SingleLineGroup>;
 
-// The rows of the reference applet and the members' edits.
+// The rows of the reference applet, and the members derived from their profiles.
 std::span<const SingleLineRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions();

@@ -137,17 +137,17 @@ constexpr std::uint32_t verticalBound(const GeometryLimits& limits, std::uint32_
 // checks their sum. Across the line the rule is the area rule above, with the port's line limit
 // as the bound of a line read from the left. The sensor height of a RegionOfInterest is not read.
 
+// The limits of one port. The line forms read them from the member's rows for each check
+// (forms/LineRegionForm.h), so a member states its limits once, in the rows its nodes show.
 struct LineRegionLimits {
-    std::uint32_t minSensorWidth;  // 8; 32 on the red/blue-green-line Bayer design
-    std::uint32_t minWidth;        // 8; 32 on the red/blue-green-line Bayer design
-    std::uint32_t xStep;           // of width and X offset: 8, or 4 on the RGB designs
-    // The widest line, and the largest sensor width: 16384 on the Bayer designs, up to 52416 on
-    // the gray ones.
-    std::uint32_t lineLimit;
-    std::uint32_t minHeight;       // 4 where the design works on line pairs, else 1
-    std::uint32_t maxHeight;       // 16777214 where it works on line pairs, else 16777215
-    std::uint32_t maxYOffset;      // likewise
-    std::uint32_t yStep;           // of height and Y offset: 2 on line pairs, else 1
+    std::uint32_t minSensorWidth;
+    std::uint32_t minWidth;
+    std::uint32_t xStep;           // of width and X offset
+    std::uint32_t lineLimit;       // the widest line, and the largest sensor width
+    std::uint32_t minHeight;
+    std::uint32_t maxHeight;
+    std::uint32_t maxYOffset;
+    std::uint32_t yStep;           // of height and Y offset: 2 where the design works on line pairs
 };
 
 // A line is read from the left or from the right; there is no bottom.

@@ -119,7 +119,6 @@ struct AppletConstants {
     BayerPattern bayer = BayerPattern::None;
     FrameBuffer frameBuffer{};
     Sorter sorter{};
-    calc::LineRegionLimits lineRegion{};   // what the region setters accept across and along the line
     ImageGate gate{};
     Routing routing{};
 };

@@ -5,10 +5,16 @@
 // has one) from the stored values as a whole, then writes the value's own design parameter; height and
 // Y offset also reprogram the image gate (ImageTriggerForm.h).
 //
-// What a setter accepts is the member's line limits (AppletConstants::lineRegion); what the info
-// tree shows is the row's check at start and the maxima of the updaters below after a change.
+// A limit stands once, in the member's rows, and a setter checks what the node shows: across the
+// line the width's row is the line (its minimum, step and maximum, the widest line), with the
+// sensor width's own minimum; along the stream the height's row (its range and step, which the Y
+// offset shares, up to the longest image). The vantage point takes its row's list. What depends on
+// the other stored values (the window across the line) is computed from them, and the updaters
+// below show it in the tree after a change.
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "framework/info/NodeFields.h"
 #include "models/common/catalogue/FgIds.h"
@@ -35,13 +41,54 @@ calc::RegionOfInterest storedRegion(const Port<G>& p) {
             static_cast<std::uint32_t>(v.xOffset),     static_cast<std::uint32_t>(v.yOffset)};
 }
 
-// The setter of one region value: validate against the member's limits, store, reprogram the
+// The line limits of a member as its rows carry them: the width's row across the line (its
+// minimum, step and maximum, the widest line) with the sensor width's minimum (the width's where
+// the member has no sensor width), the height's row along the stream (its range and step, the
+// longest image also bounding the Y offset). A member's rows never change once built, so each
+// member's limits are read from them once, at first use, and a set only picks its member's.
+template <class G>
+calc::LineRegionLimits readLineLimits(const Member<G>& member) {
+    const auto checkOf = [&member](std::int32_t id) {
+        const Row<G>* row = member.find(id);
+        return row != nullptr ? row->check : range(0, 0, 1);   // no row: a range of nothing
+    };
+    const auto u32 = [](std::int64_t v) { return static_cast<std::uint32_t>(v); };
+    const Check width = checkOf(fg::kWidth);
+    const Check height = checkOf(fg::kHeight);
+    const Row<G>* sensor = member.find(fg::kSensorwidth);
+    return {u32(sensor != nullptr ? sensor->check.minimum : width.minimum),
+            u32(width.minimum),
+            u32(width.step),
+            u32(width.maximum),
+            u32(height.minimum),
+            u32(height.maximum),
+            u32(height.maximum),
+            u32(height.step)};
+}
+
+template <class G>
+calc::LineRegionLimits lineLimits(const Port<G>& p) {
+    using Entry = std::pair<const Member<G>*, calc::LineRegionLimits>;
+    static const std::vector<Entry> perMember = [] {
+        const GroupMembers<G>& members = GroupMembers<G>::get();
+        std::vector<Entry> entries;
+        for (std::size_t i = 0; i < members.size(); ++i) entries.emplace_back(&members[i], readLineLimits(members[i]));
+        return entries;
+    }();
+    for (const Entry& e : perMember) {
+        if (e.first == p.member) return e.second;
+    }
+    return readLineLimits(*p.member);   // a member built outside its group's list
+}
+
+// The setter of one region value: validate against the member's rows, store, reprogram the
 // sorter, write the value's own design parameter (none for the sensor width and the vantage
 // point), reprogram the gate (height and Y offset), then the updaters of the id.
 template <class G, RegionField Field, std::int32_t Id>
 void setRegionValue(Port<G>& p, std::int32_t value, bool throwOnError) {
     const auto v = static_cast<std::uint32_t>(value);
-    const int code = calc::checkLineRegionChange(p.constants().lineRegion, Field, storedRegion(p), v);
+    int code = Field == RegionField::VantagePoint ? checkAgainstRow(p, fg::kVantagepoint, value) : calc::kOk;
+    if (code == calc::kOk) code = calc::checkLineRegionChange(lineLimits(p), Field, storedRegion(p), v);
     if (!passes(code, throwOnError)) return;
     const bool done = commitShadow(region::fieldOf(*p.values, Field), value, throwOnError, [&] {
         line_sorter::configureLineTapSorter(p);
@@ -91,7 +138,7 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 template <class G>
 calc::LineRegionMaxima maximaOf(const Port<G>& p) {
-    return calc::lineRegionMaxima(p.constants().lineRegion, storedRegion(p));
+    return calc::lineRegionMaxima(lineLimits(p), storedRegion(p));
 }
 template <class G>
 bool followsSensor(const Port<G>& p) {

@@ -26,6 +26,7 @@
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/LookupTableCalc.h"
 #include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
 #include "models/common/forms/FormValues.h"
 
 namespace orvo::models {
@@ -243,7 +244,8 @@ void set_FG_LUT_TYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
 }
 
 // The processing values: stored, then the tables are recomputed (when the processor is the
-// source). NaN and the infinities are out of every range.
+// source). NaN and the infinities are out of every range. The gain goes as far as its row shows
+// (the tables' entry count in every member).
 template <class G>
 void set_FG_PROCESSING_OFFSET(Port<G>& p, double value, bool throwOnError) {
     if (!passes(calc::checkProcessingOffset(value), throwOnError)) return;
@@ -251,7 +253,7 @@ void set_FG_PROCESSING_OFFSET(Port<G>& p, double value, bool throwOnError) {
 }
 template <class G>
 void set_FG_PROCESSING_GAIN(Port<G>& p, double value, bool throwOnError) {
-    if (!passes(calc::checkProcessingGain(geometry(p), value), throwOnError)) return;
+    if (!passes(checkRealAgainstRow(p, fg::kProcessingGain, value), throwOnError)) return;
     commitShadow(p.values->processingGain, value, throwOnError, [&] { applyProcessingLut(p); });
 }
 template <class G>

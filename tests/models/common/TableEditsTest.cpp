@@ -35,6 +35,19 @@ TEST(TableEdits, RemovesThenInsertsAfterAnchorsOrAtTheFront) {
     EXPECT_EQ(rows[3].value, 20);
 }
 
+TEST(TableEdits, ReplacementsTakeTheirRowsPlaceAfterInsertionsAndBeforePatches) {
+    const Row inserted[] = {{"X", 9}};
+    const RowInsertion<Row> insertions[] = {{"A", inserted}};
+    const Row replaced[] = {{"C", 30}, {"X", 90}};   // a reference row and an inserted one
+    const RowPatch<Row> patches[] = {{"C", [](Row& r) { r.value += 1; }}};
+    const std::vector<Row> rows = applyTableEdits<Row>(kReference, {{}, insertions, patches, replaced});
+    EXPECT_EQ(keys(rows), "AXBCD");
+    EXPECT_EQ(rows[1].value, 90);
+    EXPECT_EQ(rows[3].value, 31);
+    const Row missing[] = {{"Q", 0}};
+    EXPECT_THROW(applyTableEdits<Row>(kReference, {{}, {}, {}, missing}), std::logic_error);
+}
+
 TEST(TableEdits, EditsNamingMissingRowsAreRefused) {
     const std::string_view typo[] = {"Q"};
     EXPECT_THROW(applyTableEdits<Row>(kReference, typo, {}), std::logic_error);

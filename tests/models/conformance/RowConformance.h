@@ -13,7 +13,9 @@
 //     port's slot map would silently keep the first);
 //   - every plain stored row (checked, stored and written, no setter of its own) that a
 //     configuration file saves and applies keeps a changed value through a save and a load into a
-//     fresh board.
+//     fresh board;
+//   - a group's reference member, derived from its profile like the others, has its rows and design
+//     rows exactly as the group wrote them.
 //
 // A group's test file instantiates it for its members (RowConformanceTest.cpp).
 
@@ -43,6 +45,85 @@ using orvo::models::Row;
 
 inline constexpr std::int32_t kOutOfRange = -6000;
 inline constexpr std::int32_t kNotMultiple = -7080;
+
+namespace detail {
+
+inline void expectSameCheck(const Check& a, const Check& b) {
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.minimum, b.minimum);
+    EXPECT_EQ(a.maximum, b.maximum);
+    EXPECT_EQ(a.step, b.step);
+    EXPECT_EQ(a.realMinimum, b.realMinimum);
+    EXPECT_EQ(a.realMaximum, b.realMaximum);
+    EXPECT_EQ(a.realStep, b.realStep);
+    EXPECT_EQ(a.entries.data(), b.entries.data());
+    EXPECT_EQ(a.entries.size(), b.entries.size());
+    EXPECT_EQ(a.port1Entries.data(), b.port1Entries.data());
+    EXPECT_EQ(a.port1Entries.size(), b.port1Entries.size());
+}
+
+inline void expectSameDefault(const orvo::models::Default& a, const orvo::models::Default& b) {
+    EXPECT_EQ(a.present, b.present);
+    EXPECT_EQ(a.perPort, b.perPort);
+    EXPECT_EQ(a.integer[0], b.integer[0]);
+    EXPECT_EQ(a.integer[1], b.integer[1]);
+    EXPECT_EQ(a.real[0], b.real[0]);
+    EXPECT_EQ(a.real[1], b.real[1]);
+    EXPECT_EQ(a.text, b.text);
+}
+
+}  // namespace detail
+
+// The reference member against the rows and design rows its group wrote: every field of every row.
+template <class G>
+void checkReferenceStandsAsWritten(const Member<G>& reference, std::span<const Row<G>> rows,
+                                   std::span<const orvo::models::DesignParameterRow> designRows) {
+    ASSERT_EQ(reference.rows().size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row<G>& a = reference.rows()[i];
+        const Row<G>& b = rows[i];
+        SCOPED_TRACE(std::string(reference.name()) + " " + b.name);
+        EXPECT_EQ(a.id, b.id);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.description, b.description);
+        EXPECT_EQ(a.form, b.form);
+        detail::expectSameCheck(a.check, b.check);
+        EXPECT_EQ(a.shadow.form, b.shadow.form);
+        EXPECT_EQ(a.shadow.at, b.shadow.at);
+        EXPECT_EQ(a.write.slot, b.write.slot);
+        EXPECT_EQ(a.write.fromInteger, b.write.fromInteger);
+        EXPECT_EQ(a.write.fromReal, b.write.fromReal);
+        EXPECT_EQ(a.set, b.set);
+        EXPECT_EQ(a.get, b.get);
+        EXPECT_EQ(a.getText, b.getText);
+        EXPECT_EQ(a.read.slot, b.read.slot);
+        EXPECT_EQ(a.read.type, b.read.type);
+        EXPECT_EQ(a.constant, b.constant);
+        EXPECT_EQ(a.node.category, b.node.category);
+        EXPECT_EQ(a.node.displayName, b.node.displayName);
+        EXPECT_EQ(a.node.unit, b.node.unit);
+        EXPECT_EQ(a.node.access, b.node.access);
+        EXPECT_EQ(a.node.level, b.node.level);
+        EXPECT_EQ(a.node.visibility, b.node.visibility);
+        EXPECT_EQ(a.node.kind, b.node.kind);
+        EXPECT_EQ(a.node.text, b.node.text);
+        EXPECT_EQ(a.mcf.passes, b.mcf.passes);
+        EXPECT_EQ(a.mcf.appliedBy, b.mcf.appliedBy);
+        detail::expectSameDefault(a.byDefault, b.byDefault);
+        detail::expectSameDefault(a.initially, b.initially);
+    }
+    ASSERT_EQ(reference.designRows().size(), designRows.size());
+    for (std::size_t i = 0; i < designRows.size(); ++i) {
+        const orvo::models::DesignParameterRow& a = reference.designRows()[i];
+        const orvo::models::DesignParameterRow& b = designRows[i];
+        SCOPED_TRACE(std::string(reference.name()) + " " + b.name);
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.access, b.access);
+        EXPECT_EQ(a.form, b.form);
+        EXPECT_EQ(a.slot, b.slot);
+        EXPECT_EQ(a.port, b.port);
+    }
+}
 
 // The node of the row in a tree built from the member's rows alone (no start-up, no updater).
 template <class G>

@@ -72,6 +72,11 @@ TEST_P(DualLineRows, StoredRowsSurviveASaveAndLoad) {
 INSTANTIATE_TEST_SUITE_P(Members, DualLineRows, dual_line_values::kAllLineApplets,
                          dual_line_values::lineAppletTestName);
 
+TEST(DualLineReference, StandsAsWritten) {
+    namespace g = orvo::models::dual_line;
+    checkReferenceStandsAsWritten(g::memberOf(DualLineApplet::kLuma), g::referenceRows(), g::referenceDesignRows());
+}
+
 using orvo::models::single_area::SingleAreaApplet;
 
 class SingleAreaRows : public ::testing::TestWithParam<SingleAreaApplet> {};
@@ -127,6 +132,12 @@ TEST_P(SingleLineRows, DesignReadsLieInsideTheirNodes) {
 TEST_P(SingleLineRows, StoredRowsSurviveASaveAndLoad) {
     if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
     checkRowsSurviveASaveAndLoad(GetParam(), orvo::models::single_line::memberOf(GetParam()));
+}
+
+TEST(SingleLineReference, StandsAsWritten) {
+    namespace g = orvo::models::single_line;
+    checkReferenceStandsAsWritten(g::memberOf(SingleLineApplet::kMaxMosaicRgGb), g::referenceRows(),
+                                  g::referenceDesignRows());
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, SingleLineRows, ::testing::ValuesIn(orvo::models::single_line::kSingleLineApplets),
