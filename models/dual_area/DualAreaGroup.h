@@ -15,6 +15,10 @@
 #include "models/common/forms/AreaTriggerForm.h"
 #include "models/common/forms/FormValues.h"
 
+namespace orvo::models::area {
+enum class Colour : std::uint8_t;
+}
+
 namespace orvo::models::dual_area {
 
 // The value block of one camera port: the area block.
@@ -53,6 +57,8 @@ std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions();
 // Two blocks of 32 rows {design event name, SDK event name}, one per camera port (DualAreaEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
+// The icon of a member of a colour kind: a 32 x 32 RGBA PNG (DualAreaIcons.cpp).
+std::span<const unsigned char> iconOf(area::Colour colour);
 
 
 }  // namespace orvo::models::dual_area

@@ -1,6 +1,6 @@
 #pragma once
 // Member applets of a group are their reference applet's tables plus a few edits: rows left out,
-// rows inserted after a given row (or at the front), rows patched in place. The edits are data
+// rows inserted after a given row (or at the front), rows replaced or patched in place. The edits are data
 // beside the reference table; applyTableEdits turns them into the member's table once, at first
 // use.
 //
@@ -12,8 +12,8 @@
 // Rows are matched by their key(): an FG parameter row by its id, a design-parameter row by its
 // design name. An edit that names a row the table does not hold is a fault in the data and throws
 // std::logic_error, so a wrong key never silently yields a wrong table. Removals apply first, then
-// the insertions in their order, then the patches; a row may be removed and inserted again to move
-// it.
+// the insertions in their order, then the replacements (a row that stands in place of the table's
+// row of its key), then the patches; a row may be removed and inserted again to move it.
 //
 // Orders the system fixes apart from the rows (info-tree creation, .mcf keys, defaults) are id
 // lists; a member edits them the same way (OrderEdits), by id.
@@ -51,6 +51,7 @@ struct RowEdits {
     std::span<const RowKey<Row>> removed{};
     std::span<const RowInsertion<Row>> inserted{};
     std::span<const RowPatch<Row>> patched{};
+    std::span<const Row> replaced{};
 };
 
 namespace table_edits_detail {
@@ -81,6 +82,7 @@ std::vector<Row> applyTableEdits(std::span<const Row> reference, const RowEdits<
         auto at = insertion.after == RowKey<Row>{} ? rows.begin() : find(insertion.after, "inserts after") + 1;
         rows.insert(at, insertion.rows.begin(), insertion.rows.end());
     }
+    for (const Row& row : edits.replaced) *find(row.key(), "replaces") = row;
     for (const RowPatch<Row>& patch : edits.patched) patch.apply(*find(patch.key, "patches"));
     return rows;
 }
