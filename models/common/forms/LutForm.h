@@ -26,6 +26,7 @@
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/LookupTableCalc.h"
 #include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
 #include "models/common/forms/FormValues.h"
 
 namespace orvo::models {
@@ -250,7 +251,8 @@ void set_FG_PROCESSING_OFFSET(Port<G>& p, double value, bool throwOnError) {
 }
 template <class G>
 void set_FG_PROCESSING_GAIN(Port<G>& p, double value, bool throwOnError) {
-    if (!passes(calc::checkProcessingGain(geometry(p), value), throwOnError)) return;
+    // The gain reaches the table's size: the member's row says how far.
+    if (!passes(checkRealAgainstRow(p, fg::kProcessingGain, value), throwOnError)) return;
     commitShadow(p.values->processingGain, value, throwOnError, [&] { applyProcessingLut(p); });
 }
 template <class G>
