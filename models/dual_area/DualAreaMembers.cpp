@@ -5,9 +5,9 @@
 // identity's class string, wrapper version and icon. Every design block names the rows of both
 // camera ports.
 
-#include <array>
+#include <cstddef>
+#include <iterator>
 #include <stdexcept>
-#include <string_view>
 
 #include "models/common/catalogue/Bind.h"
 #include "models/common/calc/OutputFormat.h"
@@ -16,10 +16,6 @@
 #include "models/common/engine/MemberEdits.h"
 #include "models/common/engine/TwoPortInfoQueries.h"
 #include "models/common/forms/AreaProfile.h"
-#include "models/common/forms/AreaRegionForm.h"
-#include "models/common/forms/AreaTriggerSlots.h"
-#include "models/common/forms/CameraForm.h"
-#include "models/common/forms/ColourForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/dual_area/DualAreaApplet.h"
 #include "models/dual_area/DualAreaGroup.h"
@@ -32,133 +28,16 @@ using R = DualAreaRow;
 using V = DualAreaValues;
 using area::Colour;
 
-using enum DesignAccess;
-using enum DesignValueForm;
-
 template <auto M>
 constexpr Shadow<V> field = fieldOf<V, M>();
 
-// ==== The design blocks the rules take ================================================================
-
-// Without a Bayer filter: no Bayer stage (its two phases and its white balance).
-constexpr std::string_view kBayerStage[] = {
-    "Device1_Process0_Bayer_White_BayerInit",        "Device1_Process1_Bayer_White_BayerInit",
-    "Device1_Process0_Bayer_Bayer_BayerInit",        "Device1_Process1_Bayer_Bayer_BayerInit",
-    "Device1_Process0_Bayer_White_GreenCoefficient", "Device1_Process1_Bayer_White_GreenCoefficient",
-    "Device1_Process0_Bayer_White_RedCoefficient",   "Device1_Process1_Bayer_White_RedCoefficient",
-    "Device1_Process0_Bayer_White_BlueCoefficient",  "Device1_Process1_Bayer_White_BlueCoefficient",
-};
-// Gray: one table per port in place of the three colour tables.
-constexpr std::string_view kColourTables[] = {
-    "Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process1_LookupTable_R_LUTcontent",
-    "Device1_Process0_LookupTable_G_LUTcontent", "Device1_Process1_LookupTable_G_LUTcontent",
-    "Device1_Process0_LookupTable_B_LUTcontent", "Device1_Process1_LookupTable_B_LUTcontent",
-};
-constexpr DesignParameterRow kGrayTable0[] = {
-    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},
-};
-constexpr DesignParameterRow kGrayTable1[] = {
-    {"Device1_Process1_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 1},
-};
-constexpr RowInsertion<DesignParameterRow> kGrayTablesAfterSimulators[] = {
-    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kGrayTable0},
-    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kGrayTable1},
-};
-// RGB: a white balance of its own, red, blue, green.
-constexpr DesignParameterRow kRgbWhiteBalanceRows[] = {
-    {"Device1_Process0_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 0},
-    {"Device1_Process1_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 1},
-    {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0},
-    {"Device1_Process1_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 1},
-    {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0},
-    {"Device1_Process1_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 1},
-};
-constexpr std::string_view kLastImageSelector = "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number";
-constexpr RowInsertion<DesignParameterRow> kRgbWhiteBalanceAfterImageSelectors[] = {
-    {kLastImageSelector, kRgbWhiteBalanceRows}};
-constexpr area::ColourDesign kColourDesign{
-    .noBayerStage = {kBayerStage},
-    .grayTable = {kColourTables, kGrayTablesAfterSimulators},
-    .rgbWhiteBalance = {{}, kRgbWhiteBalanceAfterImageSelectors},
-};
-
-// The gray table's switch of each port.
-constexpr DesignParameterRow kTableSwitchRows[] = {
-    {"Device1_Process0_LookupTable_EnableLUT_Value", kWrite, kUInt32, slot(LutSlot::Enable), 0},
-    {"Device1_Process1_LookupTable_EnableLUT_Value", kWrite, kUInt32, slot(LutSlot::Enable), 1},
-};
-constexpr RowInsertion<DesignParameterRow> kTableSwitchesAfterImageSelectors[] = {
-    {kLastImageSelector, kTableSwitchRows}};
-constexpr RowEdits<DesignParameterRow> kTableSwitchDesign{{}, kTableSwitchesAfterImageSelectors};
+// The gray table's switch.
 constexpr R kTableSwitch[] = {
     bind<G>(fg::kLutEnable, {
         .shadow = field<&V::lutEnable>,
         .set = named<&lut::set_FG_LUT_ENABLE<G>>,
         .byDefault = byDefault(0)}),
 };
-
-// A camera that delivers one format: no mode switch, no output multiplexer and no shift of its
-// samples.
-constexpr std::string_view kFormatSwitch[] = {
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value", "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process0_Camera_BaseMode",                       "Device1_Process1_Camera_BaseMode",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",   "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
-};
-constexpr RowEdits<DesignParameterRow> kOneFormatDesign{kFormatSwitch};
-
-// The sorter of four parallel-resort selects has none of the reference's selects 4 to 15.
-constexpr std::string_view kSelectsBeyondFour[] = {
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-};
-constexpr RowEdits<DesignParameterRow> kFourSelectsDesign{kSelectsBeyondFour};
-
-// A frame buffer of one word per step names its widths one level higher and has no second bank
-// (the reference's has two words per step).
-constexpr std::string_view kTwoWordBuffer[] = {
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
-};
-constexpr DesignParameterRow kOneWordRam0[] = {
-    {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0},
-};
-constexpr DesignParameterRow kOneWordRam1[] = {
-    {"Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 1},
-    {"Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 1},
-};
-// Each port's widths open its block of the design table.
-constexpr RowInsertion<DesignParameterRow> kOneWordRamFirst[] = {
-    {"", kOneWordRam0},
-    {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", kOneWordRam1},
-};
-constexpr RowEdits<DesignParameterRow> kOneWordBuffer{kTwoWordBuffer, kOneWordRamFirst};
 
 // ==== Profiles =======================================================================================
 
@@ -167,7 +46,7 @@ struct Profile {
     area::TableWidths tables;
     std::uint32_t pixelsPerClock;   // the simulator's granularity
     std::uint32_t bufferWords;      // frame buffer words per address step
-    calc::SorterForm sorter;
+    calc::SorterForm sorter;        // the tap-geometry sorter's resort selects
     area::FrameLimits frame{};
 };
 
@@ -179,36 +58,49 @@ struct MemberRecord {
 
 // ==== Rules ==========================================================================================
 
+// The camera of a colour kind on this group's designs: its types with the type a port starts with,
+// and the output formats of its processing (empty: the reference's). An RGB camera comes in one
+// type and one format.
+struct CameraOfColour {
+    std::span<const calc::EnumRow> types{};
+    std::int64_t start = 0;
+    std::span<const calc::EnumRow> formats{};
+};
+constexpr CameraOfColour kBayerCamera{};
+constexpr CameraOfColour kGrayCamera{.formats = calc::kGrayOutputFormatRows};
+constexpr CameraOfColour kRgbCamera{calc::kRgbCameraTypeRows, 500, calc::kRgb24OutputFormatRows};
+
 // The rows, design rows, orders and constants of a member with profile `p`, against the
 // reference's profile `ref`.
 AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) {
-    area::deriveColour(m, p, kColourDesign);
+    area::deriveColour(m, p, kDesignBlocks.colour);
     // The gray table has a switch of its own on this group's designs.
     if (p.colour == Colour::Gray) {
         m.insert(fg::kImgSelect, kTableSwitch);
-        m.design(kTableSwitchDesign);
+        m.design(kDesignBlocks.tableSwitch);
     }
 
-    // An RGB camera of this group comes in one type and one format; gray ones in the formats of
-    // their processing.
-    if (p.colour == Colour::Rgb) m.values(fg::kCameraLinkCamtype, calc::kRgbCameraTypeRows, 500);
-    if (p.colour == Colour::Rgb) area::offer(m, fg::kFormat, calc::kRgb24OutputFormatRows);
-    if (p.colour == Colour::Gray) area::offer(m, fg::kFormat, calc::kGrayOutputFormatRows);
+    const CameraOfColour& camera = p.colour == Colour::Rgb ? kRgbCamera : p.colour == Colour::Gray ? kGrayCamera
+                                                                                                  : kBayerCamera;
+    if (!camera.types.empty()) m.values(fg::kCameraLinkCamtype, camera.types, camera.start);
+    area::offer(m, fg::kFormat, camera.formats);
     // A camera of a single type needs no mode switch, and the design delivers its one format as it
     // comes: nothing to align or shift.
     const bool oneFormat = m.row(fg::kCameraLinkCamtype).check.entries.size() == 1;
     if (oneFormat) {
         m.remove({fg::kBitalignment, fg::kCustomBitShiftRight});
-        m.design(kOneFormatDesign);
+        m.design(kDesignBlocks.oneFormat);
     }
 
     if (p.sorter != ref.sorter) {
-        if (p.sorter != calc::SorterForm::FourSelectsRgb) throw std::logic_error("dual-area rules: no design rows for that sorter");
-        m.design(kFourSelectsDesign);
+        if (p.sorter != calc::SorterForm::FourSelectsRgb) {
+            throw std::logic_error("dual-area rules: no design rows for that sorter");
+        }
+        m.design(kDesignBlocks.fourSelects);
     }
     if (p.bufferWords != ref.bufferWords) {
-        if (p.bufferWords != 1) throw std::logic_error("dual-area rules: no design rows for a buffer of that width");
-        m.design(kOneWordBuffer);
+        if (p.bufferWords != 1) throw std::logic_error("dual-area rules: no design rows for that buffer");
+        m.design(kDesignBlocks.oneWordBuffer);
     }
 
     area::deriveLimits(m, p);
