@@ -2,8 +2,8 @@
 // The dual Camera Link Base area-scan group: Cap_PairLiteFrameMosaic (Bayer, the group's
 // reference), Cap_PairLiteFrameLuma (gray) and Cap_PairLiteFrameTri (RGB), two camera ports
 // each. The group is data for the common engines (models/common/engine): its reference rows
-// (DualAreaRows.cpp), design rows (DualAreaDesignRows.cpp), and its members as edit sets
-// (DualAreaMembers.cpp); the forms it uses are the common ones.
+// (DualAreaRows.cpp), design rows (DualAreaDesignRows.cpp), and its members as identities and
+// profiles (DualAreaMembers.cpp); the forms it uses are the common ones.
 
 #include <array>
 #include <cstdint>
@@ -48,7 +48,8 @@ using DualAreaRow = Row<DualAreaGroup>;
 // The categories of the group's info tree: the area categories.
 using InfoCategory = AreaCategory;
 
-// The rows and orders of the reference applet, and the members' edits (DualAreaMembers.cpp).
+// The rows of the reference applet, and the members' definitions as their profiles derive them
+// (DualAreaMembers.cpp).
 std::span<const DualAreaRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions();

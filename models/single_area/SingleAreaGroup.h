@@ -8,7 +8,7 @@
 //
 // The group is data for the common engines: the area rows with its edits (SingleAreaRows.cpp),
 // its design rows (SingleAreaDesignRows.cpp), its events (SingleAreaEvents.cpp) and its members
-// as edit sets (SingleAreaMembers.cpp). Every setter is a common form; the Full members' sorter
+// as identities and profiles (SingleAreaMembers.cpp). Every setter is a common form; the Full members' sorter
 // is the one-line sorter their constants name.
 
 #include <array>
@@ -53,7 +53,7 @@ struct SingleAreaGroup {
 using SingleAreaPort = Port<SingleAreaGroup>;
 using SingleAreaRow = Row<SingleAreaGroup>;
 
-// The rows of the reference applet and the members' edits.
+// The rows of the reference applet, and the members' definitions as their profiles derive them.
 std::span<const SingleAreaRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions();
