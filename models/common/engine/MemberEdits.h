@@ -15,7 +15,8 @@
 //   MemberDefinition<G> d = m.definition(identity, constants);
 //
 // Every edit names its row by id or design name; one that names a row the member lacks is a fault
-// of the rules and throws std::logic_error, when it is made or when the tables are built.
+// of the rules and throws std::logic_error, when it is made or when the tables are built. Only a
+// limit is a rule over the rows a member has: of a row it lacks there is nothing to say.
 
 #include <algorithm>
 #include <cstdint>
@@ -181,7 +182,6 @@ public:
         }
     }
     std::span<const MemberDefinition<G>> definitions() const { return definitions_; }
-    const MemberEdits<G>& edits(std::size_t i) const { return *edits_[i]; }
 
 private:
     std::vector<std::unique_ptr<MemberEdits<G>>> edits_;
