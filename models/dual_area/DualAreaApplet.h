@@ -1,9 +1,11 @@
 #pragma once
-// The three members of the dual Camera Link Base area-scan group by name. Mosaic (Bayer) is the
-// group's reference applet: the tables of Luma (gray) and Tri (RGB) are its tables plus their
-// edits (DualAreaMembers.cpp).
+// The three members of the dual Camera Link Base area-scan group by handle, in the order of their
+// records (DualAreaMembers.cpp, where each member's identity and profile stand). Mosaic (Bayer) is
+// the group's reference applet: the tables of Luma (gray) and Tri (RGB) are its tables plus the
+// edits their profiles bring.
 
 #include <array>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -25,19 +27,33 @@ enum class DualAreaApplet : std::uint8_t {
     kTri = 2,
 };
 
-inline constexpr std::array<DualAreaApplet, 3> kDualAreaApplets{
-    DualAreaApplet::kMosaic, DualAreaApplet::kLuma, DualAreaApplet::kTri};
+// Each member's handle and name (the name of its library and of its folder applets/<name>), in
+// handle order; its identity and profile stand in its record (DualAreaMembers.cpp).
+struct DualAreaAppletName {
+    DualAreaApplet applet;
+    const char* name;
+};
+inline constexpr DualAreaAppletName kDualAreaAppletNames[] = {
+    {DualAreaApplet::kMosaic, "Cap_PairLiteFrameMosaic"},
+    {DualAreaApplet::kLuma, "Cap_PairLiteFrameLuma"},
+    {DualAreaApplet::kTri, "Cap_PairLiteFrameTri"},
+};
 
 constexpr std::size_t indexOf(DualAreaApplet applet) { return static_cast<std::size_t>(applet); }
 
-constexpr const char* appletName(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kMosaic: return "Cap_PairLiteFrameMosaic";
-    case DualAreaApplet::kLuma: return "Cap_PairLiteFrameLuma";
-    case DualAreaApplet::kTri: return "Cap_PairLiteFrameTri";
+inline constexpr auto kDualAreaApplets = [] {
+    std::array<DualAreaApplet, std::size(kDualAreaAppletNames)> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kDualAreaAppletNames[i].applet;
+    return all;
+}();
+static_assert([] {
+    for (std::size_t i = 0; i < kDualAreaApplets.size(); ++i) {
+        if (indexOf(kDualAreaApplets[i]) != i) return false;
     }
-    return "";
-}
+    return true;
+}(), "the names stand in handle order");
+
+constexpr const char* appletName(DualAreaApplet applet) { return kDualAreaAppletNames[indexOf(applet)].name; }
 
 // The member's tables (built once per process on first use).
 const Member<DualAreaGroup>& memberOf(DualAreaApplet applet);
@@ -45,7 +61,9 @@ const Member<DualAreaGroup>& memberOf(DualAreaApplet applet);
 // The applet's icon: a 32 x 32 RGBA PNG.
 std::span<const unsigned char> appletIcon(DualAreaApplet applet);
 
-// The definition of one dual-area applet library, for its generated entry source.
+// The definition of one dual-area applet library, for its generated entry source: by the member's
+// name, or by its handle.
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image);
 applet::AppletDefinition makeAppletDefinition(DualAreaApplet applet, applet::EmbeddedImage image);
 
 }  // namespace orvo::models::dual_area

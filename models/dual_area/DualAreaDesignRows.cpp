@@ -1,6 +1,9 @@
 // The design parameters of Cap_PairLiteFrameMosaic in the order start-up looks them up, each with
 // the logical slot it stands for and the camera port that reaches it (kEveryPort: both ports, each
-// passing its own DMA index). The other members are this list with their edits (DualAreaMembers.cpp).
+// passing its own DMA index). The other members are this list with the blocks below that their
+// profiles bring (DualAreaMembers.cpp); every block names the rows of both camera ports.
+
+#include <string_view>
 
 #include "models/dual_area/DualAreaGroup.h"
 
@@ -322,8 +325,132 @@ const DesignParameterRow kRows[] = {
 };
 static_assert(std::size(kRows) == 297);
 
+// ---- The blocks members have in place of the reference's rows ------------------------------------
+
+// Without a Bayer filter: no Bayer stage (its two phases and its white balance).
+constexpr std::string_view kBayerStage[] = {
+    "Device1_Process0_Bayer_White_BayerInit",        "Device1_Process1_Bayer_White_BayerInit",
+    "Device1_Process0_Bayer_Bayer_BayerInit",        "Device1_Process1_Bayer_Bayer_BayerInit",
+    "Device1_Process0_Bayer_White_GreenCoefficient", "Device1_Process1_Bayer_White_GreenCoefficient",
+    "Device1_Process0_Bayer_White_RedCoefficient",   "Device1_Process1_Bayer_White_RedCoefficient",
+    "Device1_Process0_Bayer_White_BlueCoefficient",  "Device1_Process1_Bayer_White_BlueCoefficient",
+};
+// Gray: one table per port in place of the three colour tables.
+constexpr std::string_view kColourTables[] = {
+    "Device1_Process0_LookupTable_R_LUTcontent", "Device1_Process1_LookupTable_R_LUTcontent",
+    "Device1_Process0_LookupTable_G_LUTcontent", "Device1_Process1_LookupTable_G_LUTcontent",
+    "Device1_Process0_LookupTable_B_LUTcontent", "Device1_Process1_LookupTable_B_LUTcontent",
+};
+constexpr DesignParameterRow kGrayTable0[] = {
+    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},
+};
+constexpr DesignParameterRow kGrayTable1[] = {
+    {"Device1_Process1_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 1},
+};
+constexpr RowInsertion<DesignParameterRow> kGrayTablesAfterSimulators[] = {
+    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kGrayTable0},
+    {"Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kGrayTable1},
+};
+// RGB: a white balance of its own, red, blue, green.
+constexpr DesignParameterRow kRgbWhiteBalanceRows[] = {
+    {"Device1_Process0_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 0},
+    {"Device1_Process1_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 1},
+    {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0},
+    {"Device1_Process1_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 1},
+    {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0},
+    {"Device1_Process1_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 1},
+};
+constexpr std::string_view kLastImageSelector = "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number";
+constexpr RowInsertion<DesignParameterRow> kRgbWhiteBalanceAfterImageSelectors[] = {
+    {kLastImageSelector, kRgbWhiteBalanceRows}};
+constexpr area::ColourDesign kColourDesign{
+    .noBayerStage = {kBayerStage},
+    .grayTable = {kColourTables, kGrayTablesAfterSimulators},
+    .rgbWhiteBalance = {{}, kRgbWhiteBalanceAfterImageSelectors},
+};
+
+// The gray table's switch of each port.
+constexpr DesignParameterRow kTableSwitchRows[] = {
+    {"Device1_Process0_LookupTable_EnableLUT_Value", kWrite, kUInt32, slot(LutSlot::Enable), 0},
+    {"Device1_Process1_LookupTable_EnableLUT_Value", kWrite, kUInt32, slot(LutSlot::Enable), 1},
+};
+constexpr RowInsertion<DesignParameterRow> kTableSwitchesAfterImageSelectors[] = {
+    {kLastImageSelector, kTableSwitchRows}};
+constexpr RowEdits<DesignParameterRow> kTableSwitchDesign{{}, kTableSwitchesAfterImageSelectors};
+
+// A camera that delivers one format: no mode switch, no output multiplexer and no shift of its
+// samples.
+constexpr std::string_view kFormatSwitch[] = {
+    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value", "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",
+    "Device1_Process0_Camera_BaseMode",                       "Device1_Process1_Camera_BaseMode",
+    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",   "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",
+};
+constexpr RowEdits<DesignParameterRow> kOneFormatDesign{kFormatSwitch};
+
+// The sorter of four parallel-resort selects has none of the reference's selects 4 to 15.
+constexpr std::string_view kSelectsBeyondFour[] = {
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
+    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
+};
+constexpr RowEdits<DesignParameterRow> kFourSelectsDesign{kSelectsBeyondFour};
+
+// A frame buffer of one word per step names its widths one level higher and has no second bank
+// (the reference's has two words per step).
+constexpr std::string_view kTwoWordBuffer[] = {
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
+    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
+    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
+    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
+};
+constexpr DesignParameterRow kOneWordRam0[] = {
+    {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0},
+};
+constexpr DesignParameterRow kOneWordRam1[] = {
+    {"Device1_Process1_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 1},
+    {"Device1_Process1_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 1},
+};
+// Each port's widths open its block of the design table.
+constexpr RowInsertion<DesignParameterRow> kOneWordRamFirst[] = {
+    {"", kOneWordRam0},
+    {"Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode", kOneWordRam1},
+};
+constexpr RowEdits<DesignParameterRow> kOneWordBuffer{kTwoWordBuffer, kOneWordRamFirst};
+
 }  // namespace
 
 std::span<const DesignParameterRow> referenceDesignRows() { return kRows; }
+
+constexpr DualAreaDesignBlocks kDesignBlocks{
+    .colour = kColourDesign,
+    .tableSwitch = kTableSwitchDesign,
+    .oneFormat = kOneFormatDesign,
+    .fourSelects = kFourSelectsDesign,
+    .oneWordBuffer = kOneWordBuffer,
+};
 
 }  // namespace orvo::models::dual_area

@@ -54,8 +54,11 @@ void DualAreaGroup::readDesignMetadata(GroupApplet<DualAreaGroup>& object) {
     }
 }
 
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image) {
+    return makeGroupAppletDefinition<DualAreaGroup>(name, image);
+}
 applet::AppletDefinition makeAppletDefinition(DualAreaApplet applet, applet::EmbeddedImage image) {
-    return makeGroupAppletDefinition<DualAreaGroup>(appletName(applet), image);
+    return makeAppletDefinition(appletName(applet), image);
 }
 
 }  // namespace orvo::models::dual_area

@@ -1,8 +1,9 @@
-// The 32 x 32 RGBA PNG icons of the dual-area applets: a dark frame around a Bayer mosaic,
-// a gray ramp and three colour bands. Plain PNG data; the tEXt chunk brings each icon to the
-// byte size that Info reports.
+// The 32 x 32 RGBA PNG icons of the dual-area applets, one per colour kind: a dark frame around a
+// Bayer mosaic, a gray ramp and three colour bands. Plain PNG data; the tEXt chunk brings each icon
+// to the byte size that Info reports.
 
-#include "models/dual_area/DualAreaApplet.h"
+#include "models/common/forms/AreaProfile.h"
+#include "models/dual_area/DualAreaGroup.h"
 
 namespace orvo::models::dual_area {
 namespace {
@@ -616,11 +617,11 @@ static_assert(sizeof(kTriIcon) == 3138);
 
 }  // namespace
 
-std::span<const unsigned char> appletIcon(DualAreaApplet applet) {
-    switch (applet) {
-    case DualAreaApplet::kLuma: return kLumaIcon;
-    case DualAreaApplet::kTri: return kTriIcon;
-    case DualAreaApplet::kMosaic: break;
+std::span<const unsigned char> iconOf(area::Colour colour) {
+    switch (colour) {
+    case area::Colour::Gray: return kLumaIcon;
+    case area::Colour::Rgb: return kTriIcon;
+    case area::Colour::Bayer: break;
     }
     return kMosaicIcon;
 }

@@ -13,7 +13,7 @@
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/catalogue/Bind.h"
 #include "models/common/engine/Adapters.h"
-#include "models/common/engine/DerivedMember.h"
+#include "models/common/engine/MemberEdits.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
@@ -142,9 +142,9 @@ constexpr std::size_t selectsOf(calc::LineSorterForm form) {
 // A design without a sorter has no tap geometry, sensor width or vantage point, and none of the
 // sorter's design rows or its buffer's RAM widths. A sorter's tap geometry offers what it sorts;
 // its design has the dummy taps where it writes them and as many selects as its form sorts with.
-void takeSorter(const Profile& p, DerivedMember<G>& m) {
+void takeSorter(const Profile& p, MemberEdits<G>& m) {
     if (p.sorter == nullptr) {
-        m.removeRows({fg::kTapgeometry, fg::kSensorwidth, fg::kVantagepoint});
+        m.remove({fg::kTapgeometry, fg::kSensorwidth, fg::kVantagepoint});
         m.removeDesignRowsIf([](const DesignParameterRow& d) { return d.slot.form == SlotForm::Sorter; });
         m.removeDesignRows(kSorterRamWidths);
         return;
@@ -164,12 +164,12 @@ void takeSorter(const Profile& p, DerivedMember<G>& m) {
 // can switch its one table off. A colour design offers 24-bit RGB only, balances white and has a
 // table per colour; the RGB design takes the camera type as it is (no base-mode switch), the
 // Bayer design takes its pattern after the white balance and works on line pairs.
-void takeColour(const Profile& p, DerivedMember<G>& m) {
+void takeColour(const Profile& p, MemberEdits<G>& m) {
     if (p.colour == Colour::Gray) return;
-    m.removeRows({fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue});
-    m.insertRows(fg::kImgSelect, kWhiteBalance);
-    m.insertRows(fg::kLutOutBits, kColourTables);
-    m.patchRow(fg::kFormat, [](R& r) {
+    m.remove({fg::kBitalignment, fg::kCustomBitShiftRight, fg::kLutEnable, fg::kLutValue});
+    m.insert(fg::kImgSelect, kWhiteBalance);
+    m.insert(fg::kLutOutBits, kColourTables);
+    m.change(fg::kFormat, [](R& r) {
         r.check = list(calc::kRgb24OutputFormatRows);
         r.byDefault = byDefault(2);
     });
@@ -180,7 +180,7 @@ void takeColour(const Profile& p, DerivedMember<G>& m) {
     m.insertDesignRows("Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number", kDesignWhiteBalance);
     if (p.colour == Colour::Rgb) m.removeDesignSlots({slot(CameraSlot::Mode)});
     if (p.colour == Colour::BayerRgGb) {
-        m.insertRows(fg::kScalingfactorGreen, kBayerInit);
+        m.insert(fg::kScalingfactorGreen, kBayerInit);
         m.insertDesignRows("Device1_Process1_WhiteBalance_White_GreenCoefficient", kDesignBayerInit);
         line_profile::takeAlong(m, kLinePairs);
     }
@@ -190,7 +190,7 @@ void takeColour(const Profile& p, DerivedMember<G>& m) {
 // is passed on and the gate counts lines, except on line pairs; the gate reaches the longest image
 // (the member's height row); both cameras' signals are routed, and a debug enable writes the
 // operation mode with the other enable as stored.
-AppletConstants constantsOf(const Profile& p, const DerivedMember<G>& m) {
+AppletConstants constantsOf(const Profile& p, const MemberEdits<G>& m) {
     const bool linePairs = p.colour == Colour::BayerRgGb;
     const auto bits = static_cast<std::uint32_t>(p.tables.outBits);
     return {
@@ -220,7 +220,7 @@ std::span<const unsigned char> iconOf(Colour colour) {
     return grayIcon();
 }
 
-MemberDefinition<G> derive(const Entry& e, DerivedMember<G>& m) {
+MemberDefinition<G> derive(const Entry& e, MemberEdits<G>& m) {
     const Profile& p = e.profile;
     takeSorter(p, m);
     takeColour(p, m);
@@ -278,7 +278,7 @@ void set_FG_BAYERINIT(DualLinePort& p, std::int32_t value, bool throwOnError) {
 }
 
 std::span<const MemberDefinition<DualLineGroup>> memberDefinitions() {
-    static const DerivedMembers<G> members(std::span<const Entry>(kMembers), referenceRows(), referenceDesignRows(), &derive);
+    static const DerivedMembers<G> members(referenceRows(), std::span<const Entry>(kMembers), &derive, referenceDesignRows());
     return members.definitions();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
-// The six members of the single-camera area-scan group by name, in the order of the
-// deliverables. Cap_SoloMidFrameMosaic (Medium camera, Bayer) is the group's reference applet:
-// the tables of the others are its tables plus their edits (SingleAreaMembers.cpp).
+// The six members of the single-camera area-scan group by handle, in the order of their records
+// (SingleAreaMembers.cpp, where each member's identity and profile stand). Cap_SoloMidFrameMosaic
+// (Medium camera, Bayer) is the group's reference applet: the tables of the others are its tables
+// plus the edits their profiles bring.
 
 #include <array>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -28,31 +30,46 @@ enum class SingleAreaApplet : std::uint8_t {
     kMaxLuma = 5,
 };
 
-inline constexpr std::array<SingleAreaApplet, 6> kSingleAreaApplets{
-    SingleAreaApplet::kMidMosaic, SingleAreaApplet::kMidTri,    SingleAreaApplet::kMidLuma,
-    SingleAreaApplet::kMaxTri,    SingleAreaApplet::kMaxMosaic, SingleAreaApplet::kMaxLuma};
+// Each member's handle and name (the name of its library and of its folder applets/<name>), in
+// handle order; its identity and profile stand in its record (SingleAreaMembers.cpp).
+struct SingleAreaAppletName {
+    SingleAreaApplet applet;
+    const char* name;
+};
+inline constexpr SingleAreaAppletName kSingleAreaAppletNames[] = {
+    {SingleAreaApplet::kMidMosaic, "Cap_SoloMidFrameMosaic"},
+    {SingleAreaApplet::kMidTri, "Cap_SoloMidFrameTri"},
+    {SingleAreaApplet::kMidLuma, "Cap_SoloMidFrameLuma"},
+    {SingleAreaApplet::kMaxTri, "Cap_SoloMaxFrameTri"},
+    {SingleAreaApplet::kMaxMosaic, "Cap_SoloMaxFrameMosaic"},
+    {SingleAreaApplet::kMaxLuma, "Cap_SoloMaxFrameLuma"},
+};
 
 constexpr std::size_t indexOf(SingleAreaApplet applet) { return static_cast<std::size_t>(applet); }
 
-constexpr const char* appletName(SingleAreaApplet applet) {
-    switch (applet) {
-    case SingleAreaApplet::kMidMosaic: return "Cap_SoloMidFrameMosaic";
-    case SingleAreaApplet::kMidTri: return "Cap_SoloMidFrameTri";
-    case SingleAreaApplet::kMidLuma: return "Cap_SoloMidFrameLuma";
-    case SingleAreaApplet::kMaxTri: return "Cap_SoloMaxFrameTri";
-    case SingleAreaApplet::kMaxMosaic: return "Cap_SoloMaxFrameMosaic";
-    case SingleAreaApplet::kMaxLuma: return "Cap_SoloMaxFrameLuma";
+inline constexpr auto kSingleAreaApplets = [] {
+    std::array<SingleAreaApplet, std::size(kSingleAreaAppletNames)> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kSingleAreaAppletNames[i].applet;
+    return all;
+}();
+static_assert([] {
+    for (std::size_t i = 0; i < kSingleAreaApplets.size(); ++i) {
+        if (indexOf(kSingleAreaApplets[i]) != i) return false;
     }
-    return "";
-}
+    return true;
+}(), "the names stand in handle order");
+
+constexpr const char* appletName(SingleAreaApplet applet) { return kSingleAreaAppletNames[indexOf(applet)].name; }
 
 // The member's tables (built once per process on first use).
 const Member<SingleAreaGroup>& memberOf(SingleAreaApplet applet);
 
-// The applet's icon: a 32 x 32 RGBA PNG drawn by the common icon generator.
+// The applet's icon: a 32 x 32 RGBA PNG drawn by the common icon generator from its profile.
 std::span<const unsigned char> appletIcon(SingleAreaApplet applet);
 
-// The definition of one single-area applet library, for its generated entry source.
+// The definition of one single-area applet library, for its generated entry source: by the
+// member's name, or by its handle.
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image);
 applet::AppletDefinition makeAppletDefinition(SingleAreaApplet applet, applet::EmbeddedImage image);
 
 }  // namespace orvo::models::single_area

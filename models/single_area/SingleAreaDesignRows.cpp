@@ -1,12 +1,18 @@
 // The design parameters of Cap_SoloMidFrameMosaic in the order start-up looks them up, each with
 // the logical slot it stands for. The camera's parameters lie under Device1_Process0_, the
 // trigger and I/O block's under Device1_Process1_; both are reached with DMA 0, so every row is
-// tagged with port 0. The other members are this list with their edits (SingleAreaMembers.cpp).
+// tagged with port 0. The other members are this list with the blocks below that their profiles
+// bring (SingleAreaMembers.cpp).
+
+#include <array>
+#include <string_view>
+#include <utility>
 
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/AreaTriggerSlots.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
+#include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/SimulatorForm.h"
 #include "models/common/forms/StandardSlots.h"
@@ -197,8 +203,157 @@ const DesignParameterRow kRows[] = {
 };
 static_assert(std::size(kRows) == 171);
 
+// ---- The blocks members have in place of the reference's rows ------------------------------------
+
+// Without a Bayer filter: no Bayer stage (its two phases and its white balance).
+constexpr std::string_view kBayerStage[] = {
+    "Device1_Process0_Bayer_White_BayerInit",
+    "Device1_Process0_Bayer_Bayer_BayerInit",
+    "Device1_Process0_Bayer_White_GreenCoefficient",
+    "Device1_Process0_Bayer_White_RedCoefficient",
+    "Device1_Process0_Bayer_White_BlueCoefficient",
+};
+// Gray: one table in place of the three colour tables.
+constexpr std::string_view kColourTables[] = {
+    "Device1_Process0_LookupTable_R_LUTcontent",
+    "Device1_Process0_LookupTable_G_LUTcontent",
+    "Device1_Process0_LookupTable_B_LUTcontent",
+};
+constexpr DesignParameterRow kGrayTableRows[] = {
+    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},
+};
+constexpr RowInsertion<DesignParameterRow> kGrayTableAfterSimulator[] = {
+    {"Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth", kGrayTableRows}};
+// RGB: a white balance of its own, red, blue, green.
+constexpr DesignParameterRow kRgbWhiteBalanceRows[] = {
+    {"Device1_Process0_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 0},
+    {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0},
+    {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0},
+};
+constexpr RowInsertion<DesignParameterRow> kRgbWhiteBalanceAfterImageSelector[] = {
+    {"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", kRgbWhiteBalanceRows}};
+constexpr area::ColourDesign kColourDesign{
+    .noBayerStage = {kBayerStage},
+    .grayTable = {kColourTables, kGrayTableAfterSimulator},
+    .rgbWhiteBalance = {{}, kRgbWhiteBalanceAfterImageSelector},
+};
+
+// A frame buffer of one word per step names its widths one level higher and has no banks beyond
+// the first (the reference's has four).
+constexpr std::string_view kFourWordBuffer[] = {
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel",
+    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel",
+};
+constexpr DesignParameterRow kOneWordRam[] = {
+    {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0},
+};
+constexpr RowInsertion<DesignParameterRow> kOneWordRamFirst[] = {{"", kOneWordRam}};
+constexpr RowEdits<DesignParameterRow> kOneWordBuffer{kFourWordBuffer, kOneWordRamFirst};
+
+// The Full camera: its mode switch in place of the Medium one, and a third pixel clock.
+constexpr std::string_view kMediumMode[] = {"Device1_Process0_Camera_MediumMode"};
+constexpr DesignParameterRow kFullModeRows[] = {
+    {"Device1_Process0_Camera_FullMode", kWrite, kUInt32, slot(CameraSlot::Mode), 0},
+};
+constexpr DesignParameterRow kPixelClockZRows[] = {
+    {"Device1_Process0_Camera_PixelClockZ", kRead, kUInt32, slot(CameraSlot::PixelClockZ), 0},
+};
+constexpr RowInsertion<DesignParameterRow> kFullCameraInserted[] = {
+    {"Device1_Process0_BoardStatus_FpgaDNA", kFullModeRows},
+    {"Device1_Process0_Camera_PixelClockY", kPixelClockZRows},
+};
+constexpr RowEdits<DesignParameterRow> kFullCameraDesign{kMediumMode, kFullCameraInserted};
+// A sorter that takes one line at a time has none of the two-dimensional sorter's line address
+// generator and frame interleaving; the buffer's region window comes after the camera's last pixel
+// clock with the region's slots, and the sorter rows stand for the line sorter's parameters
+// (LineSorterForm.h).
+constexpr std::string_view kTwoDimensionalSorter[] = {
+    "Device1_Process0_Buffer_0_LineAddrGen_Taps",
+    "Device1_Process0_Buffer_0_DRAM_A_0_OperationMode",
+    "Device1_Process0_Buffer_0_DRAM_A_0_InputFrameHeight",
+    "Device1_Process0_Buffer_0_InterleaveLines_LineLength",
+    "Device1_Process0_Buffer_0_LineAddrGen_StartLine",
+    "Device1_Process0_Buffer_0_LineAddrGen_StepLine",
+    "Device1_Process0_Buffer_0_DRAM_A_0_YLength",
+    "Device1_Process0_Buffer_0_DRAM_A_0_YOffset",
+    "Device1_Process0_Buffer_0_DRAM_A_0_XLength",
+    "Device1_Process0_Buffer_0_DRAM_A_0_XOffset",
+};
+constexpr DesignParameterRow kRegionWindow[] = {
+    {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", kWrite, kUInt32, slot(RegionSlot::XLength), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, slot(RegionSlot::YLength), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", kWrite, kUInt32, slot(RegionSlot::XOffset), 0},
+    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", kWrite, kUInt32, slot(RegionSlot::YOffset), 0},
+};
+constexpr RowInsertion<DesignParameterRow> kRegionWindowAfterPixelClocks[] = {
+    {"Device1_Process0_Camera_PixelClockZ", kRegionWindow}};
+template <calc::LineSorterParam P, std::size_t K = 0>
+void toLineSorter(DesignParameterRow& row) {
+    row.slot = lineSorterSlot(P, K);
+}
+using LP = calc::LineSorterParam;
+constexpr RowPatch<DesignParameterRow> kLineSorterSlots[] = {
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", &toLineSorter<LP::SensorWidth>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", &toLineSorter<LP::TranslateVantagePoint>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", &toLineSorter<LP::TapWidth>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", &toLineSorter<LP::TapCount>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", &toLineSorter<LP::TapOrder>},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", &toLineSorter<LP::ReferenceTapMirror>},
+};
+constexpr RowEdits<DesignParameterRow> kLineSorterDesign{kTwoDimensionalSorter, kRegionWindowAfterPixelClocks,
+                                                         kLineSorterSlots};
+
+// The sixteen parallel-resort selects of the reference's sorter.
+constexpr std::array<std::string_view, 16> kResortSelects{
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
+    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
+};
+// The Full line sorter: no resort selects, but the dummy-tap and 4X2E switches.
+constexpr DesignParameterRow kFullLineSorterRows[] = {
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(LP::DummyTaps), 0},
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, lineSorterSlot(LP::Enable4X2E), 0},
+};
+constexpr RowInsertion<DesignParameterRow> kFullLineSorterAfterTapCount[] = {
+    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", kFullLineSorterRows}};
+constexpr RowEdits<DesignParameterRow> kFullLineSorterDesign{kResortSelects, kFullLineSorterAfterTapCount};
+// The parallel-resort line sorter keeps the sixteen selects as its own.
+template <std::size_t... K>
+constexpr auto resortSelectSlots(std::index_sequence<K...>) {
+    return std::array<RowPatch<DesignParameterRow>, sizeof...(K)>{
+        RowPatch<DesignParameterRow>{kResortSelects[K], &toLineSorter<LP::ResortSelect0, K>}...};
+}
+constexpr auto kResortSelectSlots = resortSelectSlots(std::make_index_sequence<kResortSelects.size()>{});
+constexpr RowEdits<DesignParameterRow> kParallelResortDesign{{}, {}, kResortSelectSlots};
+
 }  // namespace
 
 std::span<const DesignParameterRow> referenceDesignRows() { return kRows; }
+
+constexpr SingleAreaDesignBlocks kDesignBlocks{
+    .colour = kColourDesign,
+    .oneWordBuffer = kOneWordBuffer,
+    .fullCamera = kFullCameraDesign,
+    .lineSorter = kLineSorterDesign,
+    .fullLineSorter = kFullLineSorterDesign,
+    .parallelResortSorter = kParallelResortDesign,
+};
 
 }  // namespace orvo::models::single_area

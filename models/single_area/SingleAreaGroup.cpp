@@ -54,8 +54,11 @@ void SingleAreaGroup::readDesignMetadata(GroupApplet<SingleAreaGroup>& object) {
     object.shared() = SingleAreaShared{{kStartOutputSources}};
 }
 
+applet::AppletDefinition makeAppletDefinition(const char* name, applet::EmbeddedImage image) {
+    return makeGroupAppletDefinition<SingleAreaGroup>(name, image);
+}
 applet::AppletDefinition makeAppletDefinition(SingleAreaApplet applet, applet::EmbeddedImage image) {
-    return makeGroupAppletDefinition<SingleAreaGroup>(appletName(applet), image);
+    return makeAppletDefinition(appletName(applet), image);
 }
 
 }  // namespace orvo::models::single_area

@@ -8,7 +8,7 @@
 //
 // The group is data for the common engines: the area rows with its edits (SingleAreaRows.cpp),
 // its design rows (SingleAreaDesignRows.cpp), its events (SingleAreaEvents.cpp) and its members
-// as edit sets (SingleAreaMembers.cpp). Every setter is a common form; the Full members' sorter
+// as identities and profiles (SingleAreaMembers.cpp). Every setter is a common form; the Full members' sorter
 // is the one-line sorter their constants name.
 
 #include <array>
@@ -18,6 +18,7 @@
 #include "models/common/calc/SingleAreaTriggerIo.h"
 #include "models/common/engine/GroupApplet.h"
 #include "models/common/engine/InfoExport.h"
+#include "models/common/forms/AreaProfile.h"
 #include "models/common/forms/AreaTriggerForm.h"
 #include "models/common/forms/AreaValues.h"
 
@@ -52,10 +53,21 @@ struct SingleAreaGroup {
 using SingleAreaPort = Port<SingleAreaGroup>;
 using SingleAreaRow = Row<SingleAreaGroup>;
 
-// The rows of the reference applet and the members' edits.
+// The rows of the reference applet, and the members' definitions as their profiles derive them.
 std::span<const SingleAreaRow> referenceRows();
 std::span<const DesignParameterRow> referenceDesignRows();
 std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions();
+// The design blocks a member has in place of rows of the reference's design table or besides them
+// (SingleAreaDesignRows.cpp); the member rules pick them by profile (SingleAreaMembers.cpp).
+struct SingleAreaDesignBlocks {
+    area::ColourDesign colour;                           // no Bayer stage; one gray table; an RGB white balance
+    RowEdits<DesignParameterRow> oneWordBuffer;          // a frame buffer of one word per step
+    RowEdits<DesignParameterRow> fullCamera;             // the Full camera's mode switch and third pixel clock
+    RowEdits<DesignParameterRow> lineSorter;             // a sorter that takes one line at a time ...
+    RowEdits<DesignParameterRow> fullLineSorter;         // ... the Full line sorter's own switches
+    RowEdits<DesignParameterRow> parallelResortSorter;   // ... or the parallel-resort selects as its own
+};
+extern const SingleAreaDesignBlocks kDesignBlocks;
 // One block of 32 rows {design event name, SDK event name} (SingleAreaEvents.cpp).
 std::span<const std::span<const SdkEventRow>> sdkEventBlocks();
 

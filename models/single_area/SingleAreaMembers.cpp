@@ -1,29 +1,25 @@
-// The members of the single-area group: Cap_SoloMidFrameMosaic is the reference (its rows as they
-// stand); the other five are its rows plus their edits. Each member's identity (Info texts),
-// constants and edits stand here and nowhere else. The constants Info answers by name are the
-// entries of each member's value lists (Group.h), so they follow these edits by themselves.
+// The members of the single-area group. A member is its identity (what Info tells of it) and its
+// profile (what its design has); the rules below derive from the profile every way in which a
+// member differs from the reference, Cap_SoloMidFrameMosaic, whose rows stand as written
+// (SingleAreaRows.cpp, SingleAreaDesignRows.cpp): its rows, design rows, orders and constants, and
+// the identity's class string, wrapper version and icon. The constants Info answers by name are
+// the entries of each member's value lists (Group.h), so they follow as well.
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <iterator>
-#include <string_view>
-#include <utility>
+#include <stdexcept>
 
 #include "models/common/catalogue/Bind.h"
-#include "models/common/calc/LookupTableCalc.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/RegionOfInterest.h"
 #include "models/common/calc/SingleAreaOutputFormats.h"
 #include "models/common/calc/SingleCameraTypes.h"
 #include "models/common/calc/TapGeometrySorter.h"
-#include "models/common/engine/Adapters.h"
+#include "models/common/engine/AppletIcon.h"
+#include "models/common/engine/MemberEdits.h"
 #include "models/common/engine/TwoPortInfoQueries.h"
-#include "models/common/forms/AreaRegionForm.h"
+#include "models/common/forms/AreaProfile.h"
 #include "models/common/forms/CameraForm.h"
-#include "models/common/forms/ColourForm.h"
-#include "models/common/forms/LutForm.h"
-#include "models/common/forms/SimulatorForm.h"
 #include "models/single_area/SingleAreaApplet.h"
 #include "models/single_area/SingleAreaGroup.h"
 
@@ -32,471 +28,216 @@ namespace {
 
 using G = SingleAreaGroup;
 using R = SingleAreaRow;
-using enum DesignAccess;
-using enum DesignValueForm;
-
-// A reference row as a member takes it over: found by id (the reference table is fixed).
-R referenceRow(std::int32_t id) {
-    for (const R& row : referenceRows()) {
-        if (row.id == id) return row;
-    }
-    return {};
-}
-R withDescription(std::int32_t id, const char* description) {
-    R row = referenceRow(id);
-    row.description = description;
-    return row;
-}
-
-// ---- Rows the members share ---------------------------------------------------------------------
+using area::Colour;
 
 // The Full camera's third pixel clock.
 constexpr R kPixelClockZ[] = {
     bind<G>(fg::kCameraLinkPixelClockZ, {.check = range(0, 85, 1), .read = read(slot(CameraSlot::PixelClockZ))}),
 };
-// The gray members' one table in place of the three colour tables.
-constexpr R kGrayLutValue[] = {
-    bind<G>(fg::kLutValue, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
-        .get = &lut::getTable<G, lut::kGray>}),
-};
-// Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.
-constexpr std::int32_t kGreenFactor[] = {
-    fg::kScalingfactorGreen,
-};
-constexpr IdInsertion kGreenFactorAfterBlue[] = {{fg::kScalingfactorBlue, kGreenFactor}};
-constexpr OrderEdits kRgbWhiteBalanceOrder{kGreenFactor, kGreenFactorAfterBlue};
+constexpr RowInsertion<R> kPixelClockZAfterY[] = {{fg::kCameraLinkPixelClockY, kPixelClockZ}};
 
-// Limits a camera without the Bayer pattern's line pairs allows: frames of one line.
-void oneLineFrames(R& r) { r.check.minimum = 1; }
-void oneLineYOffset(R& r) { r.check.maximum = 65534; }   // 65535 less a frame of one line
-// The Full designs: a 10-bit table of 1024 entries, a gain up to its size.
-void fullGain(R& r) { r.check.realMaximum = 1024.0; }
-// A line read from the left or from the right.
-void lineVantagePoints(R& r) { r.check = list(calc::kLineVantagePointRows); }
-// The horizontal step of the Full designs with eight taps' worth of pixels.
-void eightPixelStep(R& r) { r.check.step = 8; }
-void fullColourFormats(R& r) { r.check = list(calc::kFullColourOutputFormatRows); }
-void fullCameraTypes(R& r) {
-    r.check = list(calc::kFullCameraTypeRows);
-    r.byDefault = byDefault(308);
-}
-void fullTapGeometries(R& r) {
-    r.check = list(calc::kFullTapGeometryRows);
-    r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultFullTapGeometry));
-}
+// ==== Profiles =======================================================================================
 
-// ---- Cap_SoloMidFrameTri: an RGB Medium camera, its own white balance ----------------------------
-
-constexpr std::int32_t kMidTriRemoved[] = {
-    fg::kBayerinit, fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
+// What a Camera Link configuration brings besides the reference's (Medium): its camera types, for
+// a monochrome camera (gray or behind a Bayer filter) and an RGB one, each with the type a port
+// starts with; the output formats of its processing, in colour and gray; its rows and design
+// blocks; and the frame of its icon. An empty list: the reference's.
+struct CameraTypes {
+    std::span<const calc::EnumRow> rows{};
+    std::int64_t start = 0;
 };
-constexpr RowPatch<R> kMidTriPatches[] = {
-    {fg::kCameraLinkCamtype, [](R& r) {
-         r.check = list(calc::kMediumRgbCameraTypeRows);
-         r.byDefault = byDefault(216);
-     }},
-    {fg::kSensorheight, oneLineFrames},
-    {fg::kHeight, oneLineFrames},
-    {fg::kYoffset, oneLineYOffset},
-    {fg::kCamerasimulatorActive, oneLineFrames},
-    {fg::kCamerasimulatorPassive, oneLineFrames},
-    {fg::kDebugoutypos, oneLineFrames},
+struct Configuration {
+    CameraTypes monochromeTypes;
+    CameraTypes rgbTypes;
+    std::span<const calc::EnumRow> colourFormats;
+    std::span<const calc::EnumRow> grayFormats;
+    std::span<const RowInsertion<R>> rows;
+    const RowEdits<DesignParameterRow>* design;
+    Rgba iconFrame;
 };
+constexpr Configuration kMedium{
+    .monochromeTypes = {},
+    .rgbTypes = {calc::kMediumRgbCameraTypeRows, 216},
+    .colourFormats = {},
+    .grayFormats = calc::kGrayOutputFormatRows,
+    .rows = {},
+    .design = nullptr,
+    .iconFrame = {90, 20, 30}};
+constexpr Configuration kFull{
+    .monochromeTypes = {calc::kFullCameraTypeRows, 308},
+    .rgbTypes = {calc::kFullRgbCameraTypeRows, 320},
+    .colourFormats = calc::kFullColourOutputFormatRows,
+    .grayFormats = calc::kFullGrayOutputFormatRows,
+    .rows = kPixelClockZAfterY,
+    .design = &kDesignBlocks.fullCamera,
+    .iconFrame = {60, 20, 90}};
 
-// ---- Cap_SoloMidFrameLuma: a monochrome Medium camera, one gray table ----------------------------
-
-constexpr std::int32_t kLumaRemoved[] = {
-    fg::kLutValueRed, fg::kLutValueGreen, fg::kLutValueBlue, fg::kBayerinit,
-    fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
-};
-constexpr RowInsertion<R> kLumaInserted[] = {{fg::kLutOutBits, kGrayLutValue}};
-constexpr RowPatch<R> kMidLumaPatches[] = {
-    {fg::kFormat, [](R& r) {
-         r.check = list(calc::kGrayOutputFormatRows);
-         r.byDefault = byDefault(3);
-     }},
-    {fg::kSensorheight, oneLineFrames},
-    {fg::kHeight, oneLineFrames},
-    {fg::kYoffset, oneLineYOffset},
-    {fg::kCamerasimulatorActive, oneLineFrames},
-    {fg::kCamerasimulatorPassive, oneLineFrames},
-    {fg::kDebugoutypos, oneLineFrames},
+struct Profile {
+    const Configuration* camera;
+    Colour colour;
+    area::TableWidths tables;
+    std::uint32_t pixelsPerClock;   // the simulator's granularity
+    std::uint32_t bufferWords;      // frame buffer words per address step
+    // The tap-geometry sorter: null for the reference's two-dimensional one, else the sorter that
+    // takes one line at a time.
+    const calc::LineSorterConstants* lineSorter = nullptr;
+    area::FrameLimits frame{};
 };
 
-// ---- Cap_SoloMaxFrameTri: an RGB Full camera, one-dimensional geometries -------------------------
-
-constexpr std::int32_t kMaxTriRemoved[] = {
-    fg::kSensorheight, fg::kBayerinit, fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
-};
-constexpr RowPatch<R> kMaxTriPatches[] = {
-    {fg::kCameraLinkCamtype, [](R& r) {
-         r.check = list(calc::kFullRgbCameraTypeRows);
-         r.byDefault = byDefault(320);
-     }},
-    {fg::kTapgeometry, [](R& r) {
-         r.check = list(calc::kOneDimensionalTapGeometryRows);
-         r.byDefault = byDefault(static_cast<std::int64_t>(calc::kDefaultOneDimensionalTapGeometry));
-     }},
-    {fg::kVantagepoint, lineVantagePoints},
-    {fg::kHeight, oneLineFrames},
-    {fg::kYoffset, oneLineYOffset},
-    {fg::kFormat, fullColourFormats},
-    {fg::kProcessingGain, fullGain},
-    {fg::kCamerasimulatorActive, oneLineFrames},
-    {fg::kCamerasimulatorPassive, oneLineFrames},
-    {fg::kDebugoutypos, oneLineFrames},
+struct MemberRecord {
+    SingleAreaApplet applet;
+    MemberIdentity identity;   // versions, description, design identifiers and size, Info numbers
+    Profile profile;
 };
 
-// ---- Cap_SoloMaxFrameMosaic: a Bayer Full camera, the Full tap geometries ------------------------
+// ==== Rules ==========================================================================================
 
-constexpr std::int32_t kMaxMosaicRemoved[] = {fg::kSensorheight};
-constexpr RowInsertion<R> kMaxMosaicInserted[] = {{fg::kCameraLinkPixelClockY, kPixelClockZ}};
-// Sixteen pixels the narrowest line, eight the horizontal step.
-void sixteenPixelMinimum(R& r) { r.check.minimum = 16; }
-constexpr RowPatch<R> kMaxMosaicPatches[] = {
-    {fg::kCameraLinkCamtype, fullCameraTypes},
-    {fg::kTapgeometry, fullTapGeometries},
-    {fg::kSensorwidth, sixteenPixelMinimum},
-    {fg::kVantagepoint, lineVantagePoints},
-    {fg::kWidth, [](R& r) {
-         r.check.minimum = 16;
-         r.check.step = 8;
-     }},
-    {fg::kXoffset, [](R& r) {
-         r.check.maximum = 16368;
-         r.check.step = 8;
-     }},
-    {fg::kFormat, fullColourFormats},
-    {fg::kProcessingGain, fullGain},
-    {fg::kDebugoutxpos, sixteenPixelMinimum},
-};
-
-// ---- Cap_SoloMaxFrameLuma: a monochrome Full camera, one gray table -------------------------------
-
-constexpr std::int32_t kMaxLumaRemoved[] = {
-    fg::kSensorheight, fg::kLutValueRed, fg::kLutValueGreen, fg::kLutValueBlue, fg::kBayerinit,
-    fg::kScalingfactorGreen, fg::kScalingfactorRed, fg::kScalingfactorBlue,
-};
-constexpr RowInsertion<R> kMaxLumaInserted[] = {
-    {fg::kCameraLinkPixelClockY, kPixelClockZ},
-    {fg::kLutOutBits, kGrayLutValue},
-};
-constexpr RowPatch<R> kMaxLumaPatches[] = {
-    {fg::kCameraLinkCamtype, fullCameraTypes},
-    {fg::kTapgeometry, fullTapGeometries},
-    {fg::kVantagepoint, lineVantagePoints},
-    {fg::kWidth, eightPixelStep},
-    {fg::kHeight, oneLineFrames},
-    {fg::kXoffset, eightPixelStep},
-    {fg::kYoffset, oneLineYOffset},
-    {fg::kFormat, [](R& r) {
-         r.check = list(calc::kFullGrayOutputFormatRows);
-         r.byDefault = byDefault(3);
-     }},
-    {fg::kProcessingGain, fullGain},
-    {fg::kCamerasimulatorActive, oneLineFrames},
-    {fg::kCamerasimulatorPassive, oneLineFrames},
-    {fg::kDebugoutypos, oneLineFrames},
-};
-
-// ---- Design rows -------------------------------------------------------------------------------------
-
-// The single-word frame buffer names its widths one level higher.
-constexpr DesignParameterRow kSingleWordRam[] = {
-    {"Device1_Process0_Buffer_0_DRAM_A_0_RamAddressWidth", kRead, kUInt32, slot(DramSlot::AddressWidth), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_RamDataWidth", kRead, kUInt32, slot(DramSlot::DataWidth), 0},
-};
-constexpr DesignParameterRow kRgbWhiteBalanceRows[] = {
-    {"Device1_Process0_WhiteBalance_White_RedCoefficient", kWrite, kDouble, slot(BayerSlot::RedCoefficient), 0},
-    {"Device1_Process0_WhiteBalance_White_BlueCoefficient", kWrite, kDouble, slot(BayerSlot::BlueCoefficient), 0},
-    {"Device1_Process0_WhiteBalance_White_GreenCoefficient", kWrite, kDouble, slot(BayerSlot::GreenCoefficient), 0},
-};
-constexpr DesignParameterRow kGrayLutRows[] = {
-    {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},
-};
-constexpr DesignParameterRow kFullModeRows[] = {
-    {"Device1_Process0_Camera_FullMode", kWrite, kUInt32, slot(CameraSlot::Mode), 0},
-};
-// The Full camera's third pixel clock, and the region window of the buffer after it (its Y values
-// under the region's slots: the sorter's slots are the one-line sorter's).
-constexpr DesignParameterRow kFullRegionRows[] = {
-    {"Device1_Process0_Camera_PixelClockZ", kRead, kUInt32, slot(CameraSlot::PixelClockZ), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_XLength", kWrite, kUInt32, slot(RegionSlot::XLength), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YLength", kWrite, kUInt32, slot(RegionSlot::YLength), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_XOffset", kWrite, kUInt32, slot(RegionSlot::XOffset), 0},
-    {"Device1_Process0_Buffer_0_DRAM_A_0_YOffset", kWrite, kUInt32, slot(RegionSlot::YOffset), 0},
-};
-// The Full sorter's dummy-tap and 4X2E switches.
-constexpr DesignParameterRow kFullSorterRows[] = {
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_DummyTaps", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::DummyTaps), 0},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_4X2E_Enable_Value", kWrite, kUInt32, lineSorterSlot(calc::LineSorterParam::Enable4X2E), 0},
-};
-
-template <std::size_t... N>
-constexpr auto joined(const std::array<std::string_view, N>&... parts) {
-    std::array<std::string_view, (N + ...)> all{};
-    std::size_t at = 0;
-    ((std::copy(parts.begin(), parts.end(), all.begin() + static_cast<std::ptrdiff_t>(at)), at += N), ...);
-    return all;
+// The icon: the sensor's colour arrangement inside the frame of the camera's configuration.
+constexpr Rgba kRed{210, 40, 40};
+constexpr Rgba kGreen{50, 180, 70};
+constexpr Rgba kBlue{40, 80, 210};
+constexpr Rgba kBayerTile[] = {kRed, kGreen, kGreen, kBlue};
+constexpr Rgba kRgbTile[] = {kRed, kGreen, kBlue};
+constexpr Rgba kGrayRamp[] = {{20, 20, 20},    {52, 52, 52},    {84, 84, 84},    {116, 116, 116},
+                              {148, 148, 148}, {180, 180, 180}, {212, 212, 212}, {244, 244, 244}};
+IconPattern iconOf(const Profile& p) {
+    switch (p.colour) {
+    case Colour::Bayer: return {p.camera->iconFrame, 3, kBayerTile, 2, 2};
+    case Colour::Rgb: return {p.camera->iconFrame, 3, kRgbTile, 3, 2};
+    case Colour::Gray: break;
+    }
+    return {p.camera->iconFrame, 3, kGrayRamp, 8, 2};
 }
 
-// The double-word buffer's widths and its banks beyond the first.
-constexpr std::array<std::string_view, 5> kMultiBankBuffer{
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel",
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel",
-};
-// The Bayer stage: its two phases and its white balance.
-constexpr std::array<std::string_view, 5> kBayerStage{
-    "Device1_Process0_Bayer_White_BayerInit",
-    "Device1_Process0_Bayer_Bayer_BayerInit",
-    "Device1_Process0_Bayer_White_GreenCoefficient",
-    "Device1_Process0_Bayer_White_RedCoefficient",
-    "Device1_Process0_Bayer_White_BlueCoefficient",
-};
-constexpr std::array<std::string_view, 3> kColourLuts{
-    "Device1_Process0_LookupTable_R_LUTcontent",
-    "Device1_Process0_LookupTable_G_LUTcontent",
-    "Device1_Process0_LookupTable_B_LUTcontent",
-};
-// What only the two-dimensional sorter and the Medium camera have, and the region window, which
-// the Full designs keep after their third pixel clock.
-constexpr std::array<std::string_view, 11> kMediumOnly{
-    "Device1_Process0_Buffer_0_LineAddrGen_Taps",
-    "Device1_Process0_Buffer_0_DRAM_A_0_OperationMode",
-    "Device1_Process0_Buffer_0_DRAM_A_0_InputFrameHeight",
-    "Device1_Process0_Buffer_0_InterleaveLines_LineLength",
-    "Device1_Process0_Buffer_0_LineAddrGen_StartLine",
-    "Device1_Process0_Buffer_0_LineAddrGen_StepLine",
-    "Device1_Process0_Camera_MediumMode",
-    "Device1_Process0_Buffer_0_DRAM_A_0_YLength",
-    "Device1_Process0_Buffer_0_DRAM_A_0_YOffset",
-    "Device1_Process0_Buffer_0_DRAM_A_0_XLength",
-    "Device1_Process0_Buffer_0_DRAM_A_0_XOffset",
-};
-constexpr std::array<std::string_view, 16> kResortSelects{
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",
-};
+// The rows, design rows, orders and constants of a member with profile `p`, against the
+// reference's profile `ref`.
+AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) {
+    area::deriveColour(m, p, kDesignBlocks.colour);
 
-// A Full design takes one line at a time: its sorter rows stand for the one-line sorter's
-// parameters (LineSorterForm.h), not for the two-dimensional sorter's of the reference.
-template <calc::LineSorterParam P, std::size_t K = 0>
-void toLineSorter(DesignParameterRow& row) {
-    row.slot = lineSorterSlot(P, K);
-}
-using LP = calc::LineSorterParam;
-constexpr RowPatch<DesignParameterRow> kLineSorterPatches[] = {
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth", &toLineSorter<LP::SensorWidth>},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value", &toLineSorter<LP::TranslateVantagePoint>},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth", &toLineSorter<LP::TapWidth>},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapCount", &toLineSorter<LP::TapCount>},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder", &toLineSorter<LP::TapOrder>},
-    {"Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field", &toLineSorter<LP::ReferenceTapMirror>},
-};
-// The RGB Full design keeps the reference's sixteen resort selects.
-template <std::size_t... K>
-constexpr auto selectPatches(std::index_sequence<K...>) {
-    return std::array<RowPatch<DesignParameterRow>, sizeof...(K)>{
-        RowPatch<DesignParameterRow>{kResortSelects[K], &toLineSorter<LP::ResortSelect0, K>}...};
-}
-constexpr auto kLineSorterSelectPatches = [] {
-    constexpr auto selects = selectPatches(std::make_index_sequence<kResortSelects.size()>{});
-    std::array<RowPatch<DesignParameterRow>, std::size(kLineSorterPatches) + selects.size()> all{};
-    std::copy(std::begin(kLineSorterPatches), std::end(kLineSorterPatches), all.begin());
-    std::copy(selects.begin(), selects.end(), all.begin() + std::ssize(kLineSorterPatches));
-    return all;
-}();
+    // The camera's configuration: its types, formats, pixel clocks and mode switch.
+    const Configuration& camera = *p.camera;
+    const CameraTypes& types = p.colour == Colour::Rgb ? camera.rgbTypes : camera.monochromeTypes;
+    if (!types.rows.empty()) m.values(fg::kCameraLinkCamtype, types.rows, types.start);
+    area::offer(m, fg::kFormat, p.colour == Colour::Gray ? camera.grayFormats : camera.colourFormats);
+    for (const RowInsertion<R>& rows : camera.rows) m.insert(rows.after, rows.rows);
+    if (camera.design) m.design(*camera.design);
 
-constexpr std::string_view kImagePhase = "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number";
-constexpr std::string_view kSequenceLength = "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth";
-constexpr std::string_view kFpgaDna = "Device1_Process0_BoardStatus_FpgaDNA";
-constexpr std::string_view kPixelClockY = "Device1_Process0_Camera_PixelClockY";
-constexpr std::string_view kTapCount = "Device1_Process0_Buffer_0_TapGeometrySorter_TapCount";
+    // A sorter that takes one line at a time: no sensor height and no bottom to read from; its own
+    // geometries.
+    if (p.lineSorter != ref.lineSorter) {
+        m.remove({fg::kSensorheight});
+        area::offer(m, fg::kVantagepoint, calc::kLineVantagePointRows);
+        area::offer(m, fg::kTapgeometry, p.lineSorter->geometries);
+        m.design(kDesignBlocks.lineSorter);
+        m.design(p.lineSorter->form == calc::LineSorterForm::Full ? kDesignBlocks.fullLineSorter
+                                                                  : kDesignBlocks.parallelResortSorter);
+    }
 
-constexpr auto kMidTriDesignRemoved = joined(kMultiBankBuffer, kBayerStage);
-constexpr RowInsertion<DesignParameterRow> kMidTriDesignInserted[] = {
-    {"", kSingleWordRam},
-    {kImagePhase, kRgbWhiteBalanceRows},
-};
-constexpr auto kMidLumaDesignRemoved = joined(kColourLuts, kBayerStage);
-constexpr RowInsertion<DesignParameterRow> kLumaDesignInserted[] = {{kSequenceLength, kGrayLutRows}};
-constexpr auto kMaxTriDesignRemoved = joined(kMultiBankBuffer, kBayerStage, kMediumOnly);
-constexpr RowInsertion<DesignParameterRow> kMaxTriDesignInserted[] = {
-    {"", kSingleWordRam},
-    {kFpgaDna, kFullModeRows},
-    {kPixelClockY, kFullRegionRows},
-    {kImagePhase, kRgbWhiteBalanceRows},
-};
-constexpr auto kMaxMosaicDesignRemoved = joined(kMultiBankBuffer, kMediumOnly, kResortSelects);
-constexpr RowInsertion<DesignParameterRow> kMaxMosaicDesignInserted[] = {
-    {"", kSingleWordRam},
-    {kTapCount, kFullSorterRows},
-    {kFpgaDna, kFullModeRows},
-    {kPixelClockY, kFullRegionRows},
-};
-constexpr auto kMaxLumaDesignRemoved = joined(kMaxMosaicDesignRemoved, kColourLuts, kBayerStage);
-constexpr RowInsertion<DesignParameterRow> kMaxLumaDesignInserted[] = {
-    {"", kSingleWordRam},
-    {kTapCount, kFullSorterRows},
-    {kSequenceLength, kGrayLutRows},
-    {kFpgaDna, kFullModeRows},
-    {kPixelClockY, kFullRegionRows},
-};
+    if (p.bufferWords != ref.bufferWords) {
+        if (p.bufferWords != 1) throw std::logic_error("single-area rules: no design rows for that buffer");
+        m.design(kDesignBlocks.oneWordBuffer);
+    }
 
-// ---- Constants -----------------------------------------------------------------------------------
-
-constexpr AppletConstants kMidMosaicConstants{
-    .camera = {.pixelDepth = 12, .rightAlignedBits = 12, .modeCode = true, .outputMultiplexer = true},
-    .lut = {.inBits = 12, .outBits = 12},
-    .simulator = {.granularity = 4},
-    .bayer = BayerPattern::FollowsRegion,
-    .frameBuffer = {.wordsPerStep = 4},
-    .sorter = {.form = calc::SorterForm::SixteenSelects}};
-// Two pixels per simulator tick, a single-word buffer whose width bound steps by 2.
-constexpr AppletConstants kMidTriConstants = [] {
-    AppletConstants c = kMidMosaicConstants;
-    c.simulator.granularity = 2;
-    c.bayer = BayerPattern::None;
-    c.frameBuffer = {.wordsPerStep = 1, .widthStep = 2};
+    area::deriveLimits(m, p);
+    AppletConstants c = area::constantsOf(m, p);
+    c.sorter.line = p.lineSorter;
     return c;
-}();
-constexpr AppletConstants kMidLumaConstants = [] {
-    AppletConstants c = kMidMosaicConstants;
-    c.lut.set = LookupTables::Set::Gray;
-    c.bayer = BayerPattern::None;
-    return c;
-}();
-// The Full designs: 10-bit processing with 1024-entry tables, one line at a time.
-constexpr AppletConstants kMaxTriConstants = [] {
-    AppletConstants c = kMidMosaicConstants;
-    c.camera.pixelDepth = 10;
-    c.lut = {.inBits = 10, .outBits = 10};
-    c.bayer = BayerPattern::None;
-    c.frameBuffer.wordsPerStep = 1;
-    c.sorter.line = &calc::kRgbParallelResortSorter;
-    return c;
-}();
-constexpr AppletConstants kMaxMosaicConstants = [] {
-    AppletConstants c = kMaxTriConstants;
-    c.simulator.granularity = 8;
-    c.bayer = BayerPattern::FollowsRegion;
-    c.sorter.line = &calc::kFullLineSorter;
-    return c;
-}();
-constexpr AppletConstants kMaxLumaConstants = [] {
-    AppletConstants c = kMaxMosaicConstants;
-    c.lut.set = LookupTables::Set::Gray;
-    c.bayer = BayerPattern::None;
-    return c;
-}();
-
-// ---- Identities and Info ---------------------------------------------------------------------------
-
-// numbers[0]: the answer of query 848; numbers[1]: that of query 4704 for port 0.
-MemberIdentity identityOf(MemberIdentity identity, SingleAreaApplet applet) {
-    identity.icon = appletIcon(applet);
-    return identity;
 }
+
+// ==== The members ====================================================================================
 
 constexpr const char* kCategory = "Snapforms:Area";
 
+// numbers[0]: the answer of query 848; numbers[1]: that of query 4704 for port 0.
+constexpr MemberRecord kMembers[] = {
+    {.applet = SingleAreaApplet::kMidMosaic,
+     .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.094710",
+                  .description = "Advanced Snapforms with 12Bit image processing, high quality extended Bayer (HQe) "
+                                 "demosaicing, white balancing and lookup table for one Camera Link MEDIUM configuration "
+                                 "monochrome area scan camera with Bayer CFA and high resolution sensor.",
+                  .gdxId = "5b8e2c1d-3f47-4a96-b0d2-7e19c4a6f803", .multiDataId = "c94f06a2-18b3-4d7e-9a5c-2f60e8b1d437",
+                  .imageSize = 6851390, .numbers = {0, 10}},
+     .profile = {.camera = &kMedium, .colour = Colour::Bayer, .tables = {12, 12}, .pixelsPerClock = 4, .bufferWords = 4}},
+
+    {.applet = SingleAreaApplet::kMidTri,
+     .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.095232",
+                  .description = "Advanced Snapforms with 12Bit image processing per component, white balancing and "
+                                 "lookup table for one Camera Link MEDIUM configuration RGB area scan camera with high "
+                                 "resolution sensor.",
+                  .gdxId = "0e7a93f4-6c21-4b58-8d3e-a41f27c905b6", .multiDataId = "71d2b8e0-94fa-4c63-b217-5ea08c3d6f19",
+                  .imageSize = 6013457, .numbers = {1, 10}},
+     .profile = {.camera = &kMedium, .colour = Colour::Rgb, .tables = {12, 12}, .pixelsPerClock = 2, .bufferWords = 1}},
+
+    {.applet = SingleAreaApplet::kMidLuma,
+     .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.094952",
+                  .description = "Advanced Snapforms with 12Bit image processing and lookup table for one Camera Link "
+                                 "MEDIUM configuration monochrome area scan camera with high resolution sensor.",
+                  .gdxId = "a3c5e716-2b9d-4f80-9e14-6d7b0f3a58c2", .multiDataId = "3f18d9a7-c506-4e2b-81f4-b97a2e60d5c3",
+                  .imageSize = 6275829, .numbers = {0, 9}},
+     .profile = {.camera = &kMedium, .colour = Colour::Gray, .tables = {12, 12}, .pixelsPerClock = 4, .bufferWords = 4}},
+
+    {.applet = SingleAreaApplet::kMaxTri,
+     .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.093551",
+                  .description = "Advanced Snapforms with 8Bit image processing per component, white balancing and "
+                                 "lookup table for one Camera Link FULL configuration RGB area scan camera with high "
+                                 "resolution sensor.",
+                  .gdxId = "d640b2e9-7f13-48c5-a0b6-19e8c57f2d34", .multiDataId = "8b27f5c0-e3d9-4a16-b58f-0c4d91a7e26b",
+                  .imageSize = 6532118, .numbers = {1, 10}},
+     .profile = {.camera = &kFull, .colour = Colour::Rgb, .tables = {10, 10}, .pixelsPerClock = 4, .bufferWords = 1,
+                 .lineSorter = &calc::kRgbParallelResortSorter}},
+
+    {.applet = SingleAreaApplet::kMaxMosaic,
+     .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.093040",
+                  .description = "Advanced Snapforms with 10Bit image processing, high quality extended Bayer (HQe) "
+                                 "demosaicing, white balancing and lookup table for one Camera Link FULL configuration "
+                                 "monochrome area scan camera with Bayer CFA and high resolution sensor.",
+                  .gdxId = "2c9f41d8-b065-4e73-9f2a-e5183d7c60b9", .multiDataId = "e45a0c96-8d27-41bf-a3e0-6f92b1c84d57",
+                  .imageSize = 7209344, .numbers = {0, 10}},
+     .profile = {.camera = &kFull, .colour = Colour::Bayer, .tables = {10, 10}, .pixelsPerClock = 8, .bufferWords = 1,
+                 .lineSorter = &calc::kFullLineSorter, .frame = {.minWidth = 16, .xStep = 8}}},
+
+    {.applet = SingleAreaApplet::kMaxLuma,
+     .identity = {.version = "2.1.1.8", .buildVersion = "2.1.1.8.20180718.093317",
+                  .description = "Advanced Snapforms with 10Bit image processing and lookup table for one Camera Link "
+                                 "FULL configuration monochrome area scan camera with high resolution sensor.",
+                  .gdxId = "7f03e8b5-41c6-4d9a-8e27-b3a05f6c19d8", .multiDataId = "19c6a4f2-0b7e-4853-9d61-c8e2f53a07b4",
+                  .imageSize = 6691053, .numbers = {0, 9}},
+     .profile = {.camera = &kFull, .colour = Colour::Gray, .tables = {10, 10}, .pixelsPerClock = 8, .bufferWords = 1,
+                 .lineSorter = &calc::kFullLineSorter, .frame = {.xStep = 8}}},
+};
+
+// The records stand in the order of the handles, the reference first; its rows are a Bayer camera's.
+constexpr bool inHandleOrder() {
+    if (std::size(kMembers) != kSingleAreaApplets.size()) return false;
+    for (std::size_t i = 0; i < std::size(kMembers); ++i) {
+        if (kMembers[i].applet != kSingleAreaApplets[i] || indexOf(kSingleAreaApplets[i]) != i) return false;
+    }
+    return true;
+}
+static_assert(inHandleOrder(), "one member record per handle, in handle order");
+static_assert(kMembers[0].profile.colour == Colour::Bayer);
+
+const DerivedMembers<G>& derivedMembers() {
+    static const DerivedMembers<G> members(
+        referenceRows(), std::span<const MemberRecord>(kMembers), [](const MemberRecord& r, MemberEdits<G>& m) {
+            const AppletConstants constants = derive(m, r.profile, kMembers[0].profile);
+            MemberIdentity identity = r.identity;
+            identity.name = appletName(r.applet);
+            identity.wrapperVersion = lastTwoParts(identity.version);
+            identity.category = kCategory;
+            identity.classString = area::classStringOf(m, "single", r.profile.colour);
+            identity.icon = m.keep(drawAppletIcon(iconOf(r.profile)));
+            return m.definition(identity, constants);
+        });
+    return members;
+}
 
 }  // namespace
 
-std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() {
-    // The RGB members' white balance: red, blue, green, named after the RGB balancing. Built here,
-    // on first use, from the reference rows.
-    static const R rgbWhiteBalance[] = {
-        withDescription(fg::kScalingfactorRed, "Red gain of the Rgb white balancing."),
-        withDescription(fg::kScalingfactorBlue, "Blue gain of the Rgb white balancing."),
-        withDescription(fg::kScalingfactorGreen, "Green gain of the Rgb white balancing."),
-    };
-    static const RowInsertion<R> midTriInserted[] = {{fg::kProcessingInvert, rgbWhiteBalance}};
-    static const RowInsertion<R> maxTriInserted[] = {
-        {fg::kCameraLinkPixelClockY, kPixelClockZ},
-        {fg::kProcessingInvert, rgbWhiteBalance},
-    };
-    static const MemberDefinition<G> members[] = {
-        {.identity = identityOf({"Cap_SoloMidFrameMosaic", "2.1.1.7", "2.1.1.7.20180718.094710", "1.7",
-     "Advanced Snapforms with 12Bit image processing, high quality extended Bayer (HQe) demosaicing, white "
-     "balancing and lookup table for one Camera Link MEDIUM configuration monochrome area scan camera with "
-     "Bayer CFA and high resolution sensor.",
-     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
-     "5b8e2c1d-3f47-4a96-b0d2-7e19c4a6f803", "c94f06a2-18b3-4d7e-9a5c-2f60e8b1d437",
-     6851390, {}, {0, 10}}, SingleAreaApplet::kMidMosaic),
-         .constants = kMidMosaicConstants},
-        {.identity = identityOf({"Cap_SoloMidFrameTri", "2.1.1.7", "2.1.1.7.20180718.095232", "1.7",
-     "Advanced Snapforms with 12Bit image processing per component, white balancing and lookup table for one "
-     "Camera Link MEDIUM configuration RGB area scan camera with high resolution sensor.",
-     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl",
-     "0e7a93f4-6c21-4b58-8d3e-a41f27c905b6", "71d2b8e0-94fa-4c63-b217-5ea08c3d6f19",
-     6013457, {}, {1, 10}}, SingleAreaApplet::kMidTri),
-         .constants = kMidTriConstants,
-         .rows = {kMidTriRemoved, midTriInserted, kMidTriPatches},
-         .designRows = {kMidTriDesignRemoved, kMidTriDesignInserted},
-         .treeOrder = kRgbWhiteBalanceOrder,
-         .configOrder = kRgbWhiteBalanceOrder,
-         .defaultOrder = kRgbWhiteBalanceOrder},
-        {.identity = identityOf({"Cap_SoloMidFrameLuma", "2.1.1.7", "2.1.1.7.20180718.094952", "1.7",
-     "Advanced Snapforms with 12Bit image processing and lookup table for one Camera Link MEDIUM configuration "
-     "monochrome area scan camera with high resolution sensor.",
-     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
-     "a3c5e716-2b9d-4f80-9e14-6d7b0f3a58c2", "3f18d9a7-c506-4e2b-81f4-b97a2e60d5c3",
-     6275829, {}, {0, 9}}, SingleAreaApplet::kMidLuma),
-         .constants = kMidLumaConstants,
-         .rows = {kLumaRemoved, kLumaInserted, kMidLumaPatches},
-         .designRows = {kMidLumaDesignRemoved, kLumaDesignInserted}},
-        {.identity = identityOf({"Cap_SoloMaxFrameTri", "2.1.1.7", "2.1.1.7.20180718.093551", "1.7",
-     "Advanced Snapforms with 8Bit image processing per component, white balancing and lookup table for one "
-     "Camera Link FULL configuration RGB area scan camera with high resolution sensor.",
-     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl",
-     "d640b2e9-7f13-48c5-a0b6-19e8c57f2d34", "8b27f5c0-e3d9-4a16-b58f-0c4d91a7e26b",
-     6532118, {}, {1, 10}}, SingleAreaApplet::kMaxTri),
-         .constants = kMaxTriConstants,
-         .rows = {kMaxTriRemoved, maxTriInserted, kMaxTriPatches},
-         .designRows = {kMaxTriDesignRemoved, kMaxTriDesignInserted, kLineSorterSelectPatches},
-         .treeOrder = kRgbWhiteBalanceOrder,
-         .configOrder = kRgbWhiteBalanceOrder,
-         .defaultOrder = kRgbWhiteBalanceOrder},
-        {.identity = identityOf({"Cap_SoloMaxFrameMosaic", "2.1.1.7", "2.1.1.7.20180718.093040", "1.7",
-     "Advanced Snapforms with 10Bit image processing, high quality extended Bayer (HQe) demosaicing, white "
-     "balancing and lookup table for one Camera Link FULL configuration monochrome area scan camera with "
-     "Bayer CFA and high resolution sensor.",
-     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
-     "2c9f41d8-b065-4e73-9f2a-e5183d7c60b9", "e45a0c96-8d27-41bf-a3e0-6f92b1c84d57",
-     7209344, {}, {0, 10}}, SingleAreaApplet::kMaxMosaic),
-         .constants = kMaxMosaicConstants,
-         .rows = {kMaxMosaicRemoved, kMaxMosaicInserted, kMaxMosaicPatches},
-         .designRows = {kMaxMosaicDesignRemoved, kMaxMosaicDesignInserted, kLineSorterPatches}},
-        {.identity = identityOf({"Cap_SoloMaxFrameLuma", "2.1.1.8", "2.1.1.8.20180718.093317", "1.8",
-     "Advanced Snapforms with 10Bit image processing and lookup table for one Camera Link FULL configuration "
-     "monochrome area scan camera with high resolution sensor.",
-     kCategory, "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
-     "7f03e8b5-41c6-4d9a-8e27-b3a05f6c19d8", "19c6a4f2-0b7e-4853-9d61-c8e2f53a07b4",
-     6691053, {}, {0, 9}}, SingleAreaApplet::kMaxLuma),
-         .constants = kMaxLumaConstants,
-         .rows = {kMaxLumaRemoved, kMaxLumaInserted, kMaxLumaPatches},
-         .designRows = {kMaxLumaDesignRemoved, kMaxLumaDesignInserted, kLineSorterPatches}},
-    };
-    return members;
+std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() { return derivedMembers().definitions(); }
+
+std::span<const unsigned char> appletIcon(SingleAreaApplet applet) {
+    return memberDefinitions()[indexOf(applet)].identity.icon;
 }
 
 // The one camera port's answers; the icon and the .gdx number as the dual groups give them.

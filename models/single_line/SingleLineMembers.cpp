@@ -18,7 +18,7 @@
 #include "models/common/catalogue/Bind.h"
 #include "models/common/engine/Adapters.h"
 #include "models/common/engine/AppletIcon.h"
-#include "models/common/engine/DerivedMember.h"
+#include "models/common/engine/MemberEdits.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/CameraForm.h"
 #include "models/common/forms/ColourForm.h"
@@ -160,9 +160,9 @@ constexpr line_profile::Along kSingleLines{.minHeight = 1, .maxHeight = 16777215
 
 // A Medium camera has no third pixel clock, and the design switches it to Medium mode in place of
 // Full mode.
-void takeLink(const Profile& p, DerivedMember<G>& m) {
+void takeLink(const Profile& p, MemberEdits<G>& m) {
     if (p.link != CameraLink::Medium) return;
-    m.removeRows({fg::kCameraLinkPixelClockZ});
+    m.remove({fg::kCameraLinkPixelClockZ});
     m.removeDesignSlots({slot(CameraSlot::Mode), slot(LineSlot::PixelClockZ)});
     m.insertDesignRows(kFpgaDna, kMediumMode);
 }
@@ -172,13 +172,13 @@ void takeLink(const Profile& p, DerivedMember<G>& m) {
 // from its own patterns. A design without a Bayer stage has no pattern and no sampling rate, and
 // takes single lines; a gray one has no white balance either and one gray table in place of the
 // three colour tables.
-void takeColour(const Profile& p, DerivedMember<G>& m) {
+void takeColour(const Profile& p, MemberEdits<G>& m) {
     if (p.colour != Colour::BayerRgGb) {
         m.removeDesignSlots({slot(LineBayerSlot::EnhancedDemosaicMode), slot(BayerSlot::ConverterPhase),
                              slot(BayerSlot::WhitePhase), slot(LineBayerSlot::SamplingSelect)});
     }
     if (p.colour == Colour::BayerRbGg) {
-        m.patchRow(fg::kBayerinit, [](R& r) {
+        m.change(fg::kBayerinit, [](R& r) {
             r.check = list(calc::kLinePairBayerPatternRows);
             r.byDefault = byDefault(11);   // a blue/red line followed by a green one
         });
@@ -186,13 +186,13 @@ void takeColour(const Profile& p, DerivedMember<G>& m) {
         m.insertDesignRows(kGreenCoefficient, kSelectFast);
     }
     if (!bayer(p.colour)) {
-        m.removeRows({fg::kBayerinit, fg::kSamplingRate});
+        m.remove({fg::kBayerinit, fg::kSamplingRate});
         line_profile::takeAlong(m, kSingleLines);
     }
     if (p.colour == Colour::Gray) {
-        m.removeRows({fg::kScalingfactorRed, fg::kScalingfactorBlue, fg::kScalingfactorGreen, fg::kLutValueRed,
+        m.remove({fg::kScalingfactorRed, fg::kScalingfactorBlue, fg::kScalingfactorGreen, fg::kLutValueRed,
                       fg::kLutValueGreen, fg::kLutValueBlue});
-        m.insertRows(fg::kLutOutBits, kGrayLut);
+        m.insert(fg::kLutOutBits, kGrayLut);
         m.removeDesignSlots({slot(LutSlot::Red), slot(LutSlot::Green), slot(LutSlot::Blue), slot(BayerSlot::RedCoefficient),
                              slot(BayerSlot::BlueCoefficient), slot(BayerSlot::GreenCoefficient)});
         m.insertDesignRows(kSequenceLength, kGrayLutContent);
@@ -202,7 +202,7 @@ void takeColour(const Profile& p, DerivedMember<G>& m) {
 // The tap geometry offers what the sorter sorts. The reference's full sorter has the 4X2E switch
 // and the dummy taps; a parallel-resort sorter has sixteen selects in place of the switch, and the
 // dummy taps only where it writes them.
-void takeSorter(const Profile& p, DerivedMember<G>& m) {
+void takeSorter(const Profile& p, MemberEdits<G>& m) {
     line_profile::offerSorterGeometries(m, *p.sorter);
     if (p.sorter->form != calc::LineSorterForm::ParallelResort) return;
     m.removeDesignSlots({lineSorterSlot(calc::LineSorterParam::Enable4X2E)});
@@ -213,26 +213,26 @@ void takeSorter(const Profile& p, DerivedMember<G>& m) {
 // A design that chooses its format through an output multiplexer aligns the output too: bit
 // alignment after the format, the custom shift after the pixel depth, the design's shift after
 // the sorter, its format select after the fill level.
-void takeOutputFormats(const Profile& p, DerivedMember<G>& m) {
+void takeOutputFormats(const Profile& p, MemberEdits<G>& m) {
     const OutputFormats& formats = p.multiplexedFormats;
     if (formats.offered.empty()) return;
-    m.patchRow(fg::kFormat, [&](R& r) {
+    m.change(fg::kFormat, [&](R& r) {
         r.check = list(formats.offered);
         r.byDefault = byDefault(formats.byDefault);
     });
-    m.insertRows(fg::kFormat, kBitAlignment);
-    m.insertRows(fg::kPixeldepth, kCustomBitShift);
+    m.insert(fg::kFormat, kBitAlignment);
+    m.insert(fg::kPixeldepth, kCustomBitShift);
     m.insertDesignRows(p.sorter->form == calc::LineSorterForm::ParallelResort ? kLastSelect : kTapMirror, kDynamicShift);
     m.insertDesignRows(kFillLevel, kFormatSource);
 }
 
-void takeStart(const StartWidths& start, DerivedMember<G>& m) {
+void takeStart(const StartWidths& start, MemberEdits<G>& m) {
     if (start.line != 0) {
         for (const std::int32_t id : {fg::kSensorwidth, fg::kWidth}) {
-            m.patchRow(id, [&](R& r) { r.byDefault = byDefault(start.line); });
+            m.change(id, [&](R& r) { r.byDefault = byDefault(start.line); });
         }
     }
-    if (start.simulator != 0) m.patchRow(fg::kCamerasimulatorWidth, [&](R& r) { r.initially = byDefault(start.simulator); });
+    if (start.simulator != 0) m.change(fg::kCamerasimulatorWidth, [&](R& r) { r.initially = byDefault(start.simulator); });
 }
 
 // What every single-line design shares: the camera type goes to the design as a mode code, the
@@ -282,7 +282,7 @@ IconPattern iconOf(const Profile& p) {
     return {frame, 2, kGrayRamp, 8, 4};
 }
 
-MemberDefinition<G> derive(const Entry& e, DerivedMember<G>& m) {
+MemberDefinition<G> derive(const Entry& e, MemberEdits<G>& m) {
     const Profile& p = e.profile;
     takeLink(p, m);
     takeColour(p, m);
@@ -292,7 +292,7 @@ MemberDefinition<G> derive(const Entry& e, DerivedMember<G>& m) {
     line_profile::offerCameraTypes(m, p.cameraTypes);
     line_profile::gainUpToTableEntries(m, p.bits);
     takeStart(p.start, m);
-    m.keepIcon(drawAppletIcon(iconOf(p)));
+    m.keep(drawAppletIcon(iconOf(p)));
     return m.definition(e.identity, constantsOf(p));
 }
 
@@ -358,7 +358,7 @@ static_assert(std::size(kMembers) == kSingleLineApplets.size(), "one member per 
 }  // namespace
 
 std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
-    static const DerivedMembers<G> members(std::span<const Entry>(kMembers), referenceRows(), referenceDesignRows(), &derive);
+    static const DerivedMembers<G> members(referenceRows(), std::span<const Entry>(kMembers), &derive, referenceDesignRows());
     return members.definitions();
 }
 

@@ -328,12 +328,12 @@ std::span<const Row<G>> referenceRows() {
             .write = write(slot(AreaTriggerSlot::FillLevelOff)),
             .byDefault = byDefault(2)}),
         bind<G>(fg::kTriggerPulseformgen0Downscale, {
-            .check = range(1, 7, 1),
+            .check = range(1, calc::kMaxPulseDownscale, 1),
             .shadow = element<G, &V::pulseFormGenDownscale, 0>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE<G, 0>>,
             .byDefault = byDefault(1)}),
         bind<G>(fg::kTriggerPulseformgen0DownscalePhase, {
-            .check = range(0, 6, 1),
+            .check = range(0, calc::kMaxPulseDownscale - 1, 1),
             .shadow = element<G, &V::pulseFormGenDownscalePhase, 0>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE_PHASE<G, 0>>,
             .byDefault = byDefault(0)}),
@@ -350,12 +350,12 @@ std::span<const Row<G>> referenceRows() {
             .get = &area_trigger::get_FG_TRIGGER_PULSEFORMGEN_WIDTH<G, 0>,
             .byDefault = byDefault(4.0)}),
         bind<G>(fg::kTriggerPulseformgen1Downscale, {
-            .check = range(1, 7, 1),
+            .check = range(1, calc::kMaxPulseDownscale, 1),
             .shadow = element<G, &V::pulseFormGenDownscale, 1>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE<G, 1>>,
             .byDefault = byDefault(1)}),
         bind<G>(fg::kTriggerPulseformgen1DownscalePhase, {
-            .check = range(0, 6, 1),
+            .check = range(0, calc::kMaxPulseDownscale - 1, 1),
             .shadow = element<G, &V::pulseFormGenDownscalePhase, 1>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE_PHASE<G, 1>>,
             .byDefault = byDefault(0)}),
@@ -372,12 +372,12 @@ std::span<const Row<G>> referenceRows() {
             .get = &area_trigger::get_FG_TRIGGER_PULSEFORMGEN_WIDTH<G, 1>,
             .byDefault = byDefault(4.0)}),
         bind<G>(fg::kTriggerPulseformgen2Downscale, {
-            .check = range(1, 7, 1),
+            .check = range(1, calc::kMaxPulseDownscale, 1),
             .shadow = element<G, &V::pulseFormGenDownscale, 2>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE<G, 2>>,
             .byDefault = byDefault(1)}),
         bind<G>(fg::kTriggerPulseformgen2DownscalePhase, {
-            .check = range(0, 6, 1),
+            .check = range(0, calc::kMaxPulseDownscale - 1, 1),
             .shadow = element<G, &V::pulseFormGenDownscalePhase, 2>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE_PHASE<G, 2>>,
             .byDefault = byDefault(0)}),
@@ -394,12 +394,12 @@ std::span<const Row<G>> referenceRows() {
             .get = &area_trigger::get_FG_TRIGGER_PULSEFORMGEN_WIDTH<G, 2>,
             .byDefault = byDefault(4.0)}),
         bind<G>(fg::kTriggerPulseformgen3Downscale, {
-            .check = range(1, 7, 1),
+            .check = range(1, calc::kMaxPulseDownscale, 1),
             .shadow = element<G, &V::pulseFormGenDownscale, 3>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE<G, 3>>,
             .byDefault = byDefault(1)}),
         bind<G>(fg::kTriggerPulseformgen3DownscalePhase, {
-            .check = range(0, 6, 1),
+            .check = range(0, calc::kMaxPulseDownscale - 1, 1),
             .shadow = element<G, &V::pulseFormGenDownscalePhase, 3>,
             .set = named<&area_trigger::set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE_PHASE<G, 3>>,
             .byDefault = byDefault(0)}),

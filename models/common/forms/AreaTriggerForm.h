@@ -244,7 +244,7 @@ void set_FG_TRIGGER_MULTIPLY_PULSES(Port<G>& p, std::int32_t value, bool throwOn
 // The minimum and maximum frequency clear toggles its design value.
 template <class G>
 void set_FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(calc::kApplyRows, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTriggerinStatsMinmaxfrequencyClear, value), throwOnError)) return;
     commitShadow(p.values->triggerInStatsMinMaxFrequencyClear, value, throwOnError, [&] {
         const std::uint32_t current = readU32(p, AreaTriggerSlot::InputClearMinMax);
         write(p, AreaTriggerSlot::InputClearMinMax, current == 0 ? 1 : 0);
@@ -637,7 +637,7 @@ void set_FG_AREATRIGGERMODE(Port<G>& p, std::int32_t mode, bool throwOnError) {
 
 template <class G>
 void set_FG_TRIGGERSTATE(Port<G>& p, std::int32_t state, bool throwOnError) {
-    if (!passes(checkEnumValue(kTriggerStateRows, state), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTriggerstate, state), throwOnError)) return;
     const std::int32_t oldState = p.values->triggerState;
     commitShadow(p.values->triggerState, state, throwOnError, [&] {
         const std::int32_t mode = p.values->areaTriggerMode;
@@ -649,7 +649,7 @@ void set_FG_TRIGGERSTATE(Port<G>& p, std::int32_t state, bool throwOnError) {
 
 template <class G>
 void set_FG_TRIGGERQUEUE_MODE(Port<G>& p, std::int32_t mode, bool throwOnError) {
-    if (!passes(checkEnumValue(calc::kOnOffRows, mode), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kTriggerqueueMode, mode), throwOnError)) return;
     const bool done = commitShadow(p.values->triggerQueueMode, mode, throwOnError, [&] {
         // The generator mode does not use the queue; a later mode change does not apply it either.
         if (p.values->areaTriggerMode == kAtmGenerator) return;

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 
+#include "models/common/catalogue/FgIds.h"
 #include "models/common/engine/SetterForm.h"
 #include "models/common/calc/BayerPhase.h"
 #include "models/common/calc/ImageSelector.h"
 #include "models/common/engine/Port.h"
+#include "models/common/engine/ValueEngine.h"
 #include "models/common/forms/AreaRegionForm.h"
 #include "models/common/forms/FormValues.h"
 
@@ -25,7 +27,7 @@ namespace colour {
 // The pattern of the top-left pixel: the phase the converter starts with follows the region.
 template <class G>
 void set_FG_BAYERINIT(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(calc::kBayerPatternRows, value), throwOnError)) return;
+    if (!passes(checkAgainstRow(p, fg::kBayerinit, value), throwOnError)) return;
     commitShadow(p.values->bayerInit, value, throwOnError, [&] {
         region::computeBayerPhase(p, static_cast<std::uint32_t>(value), static_cast<std::uint32_t>(p.values->vantagePoint));
     });

@@ -253,6 +253,7 @@ void set_FG_PROCESSING_OFFSET(Port<G>& p, double value, bool throwOnError) {
 }
 template <class G>
 void set_FG_PROCESSING_GAIN(Port<G>& p, double value, bool throwOnError) {
+    // The gain reaches the table's size: the member's row says how far.
     if (!passes(checkRealAgainstRow(p, fg::kProcessingGain, value), throwOnError)) return;
     commitShadow(p.values->processingGain, value, throwOnError, [&] { applyProcessingLut(p); });
 }

@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace orvo::models {
-namespace {
+namespace table_edits_test {
 
 struct Row {
     const char* name;
@@ -57,5 +57,17 @@ TEST(TableEdits, EditsNamingMissingRowsAreRefused) {
     EXPECT_THROW(applyTableEdits<Row>(kReference, removeB, badAnchor), std::logic_error);
 }
 
-}  // namespace
+TEST(TableEdits, ReplacementsStandInPlaceOfTheirKeyAfterTheInsertions) {
+    const Row afterA[] = {{"X", 9}};
+    const RowInsertion<Row> inserted[] = {{"A", afterA}};
+    const Row replaced[] = {{"C", 30}, {"X", 90}};
+    const std::vector<Row> rows = applyTableEdits<Row>(kReference, {{}, inserted, {}, replaced});
+    EXPECT_EQ(keys(rows), "AXBCD");
+    EXPECT_EQ(rows[1].value, 90);
+    EXPECT_EQ(rows[3].value, 30);
+    const std::string_view removeC[] = {"C"};
+    EXPECT_THROW(applyTableEdits<Row>(kReference, {removeC, {}, {}, replaced}), std::logic_error);
+}
+
+}  // namespace table_edits_test
 }  // namespace orvo::models

@@ -149,6 +149,17 @@ TEST(FixedTable, MembersCarryTheirOwnRowsInPlace) {
     EXPECT_TRUE(tri.idByName("FG_LUT_VALUE_RED", &id));
 }
 
+// The reference's profile describes its rows as written: its rules find nothing to change.
+TEST(FixedTable, TheReferencesProfileDerivesNoEdit) {
+    const MemberDefinition<DualAreaGroup>& reference = memberDefinitions()[0];
+    EXPECT_STREQ(reference.identity.name, "Cap_PairLiteFrameMosaic");
+    EXPECT_TRUE(reference.rows.removed.empty() && reference.rows.inserted.empty() && reference.rows.patched.empty() &&
+                reference.rows.replaced.empty());
+    EXPECT_TRUE(reference.designRows.removed.empty() && reference.designRows.inserted.empty() &&
+                reference.designRows.patched.empty());
+    EXPECT_TRUE(reference.treeOrder.removed.empty() && reference.treeOrder.inserted.empty());
+}
+
 TEST(Registers, DraNamesFollowTheFixedRowsOnlyWhenSwitchedOn) {
     Fixture f;
     f.registers = {{"CtrlA", 7}, {"Stat_B", 12}, {"CtrlA", 9}};

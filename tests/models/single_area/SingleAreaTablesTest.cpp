@@ -157,6 +157,17 @@ constexpr IndexCheck kIndexChecks[] = {
     {SingleAreaApplet::kMaxLuma, 153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
 };
 
+// The reference's profile describes its rows as written: its rules find nothing to change.
+TEST(SingleAreaProfiles, TheReferenceDerivesNoEdit) {
+    const MemberDefinition<SingleAreaGroup>& reference = memberDefinitions()[0];
+    EXPECT_STREQ(reference.identity.name, "Cap_SoloMidFrameMosaic");
+    EXPECT_TRUE(reference.rows.removed.empty() && reference.rows.inserted.empty() && reference.rows.patched.empty() &&
+                reference.rows.replaced.empty());
+    EXPECT_TRUE(reference.designRows.removed.empty() && reference.designRows.inserted.empty() &&
+                reference.designRows.patched.empty());
+    EXPECT_TRUE(reference.treeOrder.removed.empty() && reference.treeOrder.inserted.empty());
+}
+
 TEST(SingleAreaRegistry, IndexSpotChecks) {
     for (const IndexCheck& check : kIndexChecks) {
         const auto rows = fgParameterRows(check.applet);

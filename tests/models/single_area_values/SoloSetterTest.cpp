@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,24 @@ TEST(SoloPixelFrequency, TicksFollowTheMembersGranularity) {
                               {camera("CameraSimulator_PixelFrequency_RepeatPat_Divisor"), 0, 2, 2000 / c.active},
                               {camera("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 0, 2, 2000},
                           }));
+    }
+}
+
+// The gain reaches the size of the member's tables, as its node shows: the setter takes the
+// maximum and refuses the next value above it.
+TEST(SoloProcessingGain, ReachesTheSizeOfTheMembersTables) {
+    constexpr std::int32_t kGain = 300002;
+    const std::pair<A, double> cases[] = {{A::kMidMosaic, 4096.0}, {A::kMidTri, 4096.0},    {A::kMidLuma, 4096.0},
+                                          {A::kMaxTri, 1024.0},    {A::kMaxMosaic, 1024.0}, {A::kMaxLuma, 1024.0}};
+    for (const auto& [applet, maximum] : cases) {
+        if (!libraryBuilt(applet)) GTEST_SKIP();
+        SCOPED_TRACE(appletName(applet));
+        orvo::sim::board::resetSimulation();
+        SoloBoard b(applet);
+        ASSERT_NE(b.record(), nullptr);
+        EXPECT_EQ(b.setDouble(kGain, maximum, 0), 0);
+        EXPECT_EQ(b.setDouble(kGain, std::nextafter(maximum, 1e9), 0), -6000);
+        EXPECT_EQ(b.getDouble(kGain, 0), maximum);
     }
 }
 

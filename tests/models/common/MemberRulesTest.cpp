@@ -1,7 +1,8 @@
-// A member derived from its profile: the edits its group's rules make, and the tables they give.
+// A member derived from its profile: the edits its group's rules make (rows, design parts on every
+// port), and the tables they give.
 // A rule that reads or changes a row the member has not is a fault in the rules and must show.
 
-#include "models/common/engine/DerivedMember.h"
+#include "models/common/engine/MemberEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +49,17 @@ std::string names(const std::vector<DesignParameterRow>& rows) {
     return out;
 }
 
-TEST(DerivedMember, RulesEditsGiveTheMembersTables) {
-    DerivedMember<ToyGroup> m(kRows, kDesignRows);
+TEST(MemberRules, RulesEditsGiveTheMembersTables) {
+    MemberEdits<ToyGroup> m(kRows, kDesignRows);
     const R inserted[] = {row(9, 90)};
-    m.removeRows({2});
-    m.insertRows(3, inserted);
-    EXPECT_FALSE(m.keeps(2));
-    EXPECT_TRUE(m.keeps(3));
+    m.remove({2});
+    m.insert(3, inserted);
+    EXPECT_FALSE(m.has(2));
+    EXPECT_TRUE(m.has(3));
     // Two rules change one row: the second sees the first's change.
-    m.patchRow(3, [](R& r) { r.check.maximum = 33; });
-    m.patchRow(3, [](R& r) { r.check.minimum = r.check.maximum - 3; });
-    m.patchRow(9, [](R& r) { r.check.step = 3; });   // a row a rule inserted
+    m.change(3, [](R& r) { r.check.maximum = 33; });
+    m.change(3, [](R& r) { r.check.minimum = r.check.maximum - 3; });
+    m.change(9, [](R& r) { r.check.step = 3; });   // a row a rule inserted
     EXPECT_EQ(m.row(3).check.minimum, 30);
     EXPECT_EQ(m.row(9).check.maximum, 90);
     EXPECT_EQ(m.row(1).check.maximum, 10);   // untouched: the reference's
@@ -77,18 +78,17 @@ TEST(DerivedMember, RulesEditsGiveTheMembersTables) {
     EXPECT_EQ(names(applyTableEdits<DesignParameterRow>(kDesignRows, d.designRows)), "P0_B P1_New P0_Lookup ");
 }
 
-TEST(DerivedMember, RulesNamingRowsTheMemberHasNotAreRefused) {
-    DerivedMember<ToyGroup> m(kRows, kDesignRows);
-    m.removeRows({4});
+TEST(MemberRules, RulesNamingRowsTheMemberHasNotAreRefused) {
+    MemberEdits<ToyGroup> m(kRows, kDesignRows);
+    m.remove({4});
     EXPECT_THROW(m.row(4), std::logic_error);
-    EXPECT_THROW(m.patchRow(4, [](R&) {}), std::logic_error);
-    EXPECT_THROW(m.patchRow(7, [](R&) {}), std::logic_error);
-    // Removing a row twice, or a design row the reference lacks, fails when the tables are built.
-    m.removeRows({4});
+    EXPECT_THROW(m.change(4, [](R&) {}), std::logic_error);
+    EXPECT_THROW(m.change(7, [](R&) {}), std::logic_error);
+    // Removing a row twice fails at once; a design row the reference lacks when the tables are built.
+    EXPECT_THROW(m.remove({4}), std::logic_error);
     const std::string_view missing[] = {"P2_A"};
     m.removeDesignRows(missing);
     const MemberDefinition<ToyGroup> d = m.definition({}, AppletConstants{});
-    EXPECT_THROW(applyTableEdits<R>(kRows, d.rows), std::logic_error);
     EXPECT_THROW(applyTableEdits<DesignParameterRow>(kDesignRows, d.designRows), std::logic_error);
 }
 
