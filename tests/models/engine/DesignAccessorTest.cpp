@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "models/common/engine/DesignIdBinding.h"
-#include "tests/models/common/RecordingLog.h"
+#include "tests/models/support/RecordingLog.h"
 
 namespace orvo::models {
-namespace {
+namespace design_accessor_test {
 
 struct Call {
     bool write;
@@ -154,5 +154,5 @@ TEST(DesignIdBinding, ResolvedNamesOrAQuietLoggerLogNothing) {
     EXPECT_EQ(ids[0], 5);
 }
 
-}  // namespace
+}  // namespace design_accessor_test
 }  // namespace orvo::models

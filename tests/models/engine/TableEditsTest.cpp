@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 namespace orvo::models {
-namespace {
+namespace table_edits_test {
 
 struct Row {
     const char* name;
@@ -44,5 +44,5 @@ TEST(TableEdits, EditsNamingMissingRowsAreRefused) {
     EXPECT_THROW(applyTableEdits<Row>(kReference, removeB, badAnchor), std::logic_error);
 }
 
-}  // namespace
+}  // namespace table_edits_test
 }  // namespace orvo::models

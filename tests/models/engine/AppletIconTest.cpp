@@ -12,7 +12,7 @@
 #include <vector>
 
 namespace orvo::models {
-namespace {
+namespace applet_icon_test {
 
 std::uint32_t bigEndian(const unsigned char* p) {
     return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
@@ -119,5 +119,5 @@ TEST(AppletIcon, ChecksumsMatchTheirDefinitions) {
     EXPECT_EQ(adler32Of({}), 1u);
 }
 
-}  // namespace
+}  // namespace applet_icon_test
 }  // namespace orvo::models

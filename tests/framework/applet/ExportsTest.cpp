@@ -1,12 +1,24 @@
-// The exports of an applet library on a started dual-area object: null records, routing by id
-// range, texts handed out, SDK forwarding, shading, XML size protocol, and exceptions.
+// The exports of an applet library on a started object (a dual-area one): null records, routing
+// by id range, texts handed out, SDK forwarding (also without an inner handle), shading, the XML
+// size protocol, exceptions, and the files a host names to the configuration operations.
+
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 
 #include "framework/applet/FgZtWrapper.h"
+#include "framework/applet/StdEntry.h"
+#include "framework/files/Fg_ConfigFileParser.h"
 #include "framework/info/ParameterInfoTree.h"
-#include "tests/models/dual_area_object/ObjectFixture.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
+#include "tests/framework/applet/ObjectFixture.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
 
@@ -278,6 +290,118 @@ TEST_F(DirectRegisterTest, AccessesTheRegisterWithExactlyTheWidthOfTheType) {
     EXPECT_EQ(Fg_getParameterWithType(record, 1000006, &untouched, 0, 2), -77);
     EXPECT_EQ(untouched, 99u);
     EXPECT_EQ(Fg_getLastErrorNumber(record), -77);
+}
+
+}  // namespace
+
+// An applet object whose inner SDK handle is missing: the forwarding exports answer -12 and
+// store it, whether the SDK procedure is missing too or present, and never call the SDK.
+namespace {
+
+using object_test::ObjectFixture;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::models::dual_area::memberOf;
+
+class InnerHandleMissingTest : public ObjectFixture {};
+
+struct Forwarder {
+    const char* name;
+    std::function<int32_t(void*)> call;
+};
+
+const Forwarder kForwarders[] = {
+    {"Fg_AcquireEx", [](void* r) { return Fg_AcquireEx(r, 0, 1, 0, 0); }},
+    {"Fg_stopAcquireEx", [](void* r) { return Fg_stopAcquireEx(r, 0, 0, 0); }},
+    {"Fg_getLastPicNumberEx", [](void* r) { return static_cast<int32_t>(Fg_getLastPicNumberEx(r, 0, 0)); }},
+    {"Fg_getLastPicNumberBlockingEx",
+     [](void* r) { return static_cast<int32_t>(Fg_getLastPicNumberBlockingEx(r, 1, 0, 10, 0)); }},
+    {"Fg_getStatusEx", [](void* r) { return static_cast<int32_t>(Fg_getStatusEx(r, 0, 0, 0, 0)); }},
+    {"Fg_getAppletId", [](void* r) { return Fg_getAppletId(r, 0); }},
+};
+
+TEST_F(InnerHandleMissingTest, ForwardingExportsAnswerMinus12AndCallNothing) {
+    FgZtWrapperImpl object(memberOf(DualAreaApplet::kMosaic));
+    orvo::applet::FgZtWrapper* base = &object;
+    void* record[1] = {base};
+    sdk_->forwardResult = 77;
+
+    // First without any SDK bound, then bound to the host's SDK (which has AcquireEx, getStatusEx
+    // and getAppletId) but with no inner handle opened.
+    for (const bool bound : {false, true}) {
+        if (bound) {
+            ASSERT_EQ(object.binding().bindSdkLibrary(orvo::applet::kSdkLibraryName, object.getLogger()), 0);
+            ASSERT_EQ(object.binding().getInnerHandle(), nullptr);
+        }
+        for (const Forwarder& f : kForwarders) {
+            object.binding().setLastError(0);
+            EXPECT_EQ(f.call(record), -12) << f.name << (bound ? " (bound)" : " (unbound)");
+            EXPECT_EQ(Fg_getLastErrorNumber(record), -12) << f.name;
+        }
+    }
+    EXPECT_EQ(sdk_->forwardedCalls, 0);
+    EXPECT_EQ(sdk_->lastErrorCalls, 0);
+}
+
+}  // namespace
+
+// The files a host names to the configuration operations: a name as long as a folder entry may
+// be is saved like any other, and a file far larger than any configuration is not taken in.
+namespace {
+
+using object_test::Board;
+using object_test::ObjectFixture;
+
+class ConfigFileNamesTest : public ObjectFixture {
+protected:
+    void SetUp() override {
+        ObjectFixture::SetUp();
+        ASSERT_NE(board_.open(1), nullptr);
+    }
+    std::string path(const std::string& name) const { return folder_.path(name); }
+    std::set<std::string> names() const { return folder_.names(); }
+    static std::string firstLine(const std::string& file) {
+        std::ifstream in(file);
+        std::string line;
+        std::getline(in, line);
+        return line;
+    }
+
+    Board board_;
+    orvo::test::ScratchDir folder_;
+};
+
+// The file written on the way has a short name of its own, so the longest names save too, a new
+// file as well as one that replaces an earlier save, and nothing else is left in the folder.
+TEST_F(ConfigFileNamesTest, NamesUpTo255CharactersAreSaved) {
+    for (std::size_t length : {242u, 243u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'c') + ".mcf";
+        const std::string file = path(name);
+#ifdef _WIN32
+        if (file.size() >= 260) GTEST_SKIP() << "the whole path would pass the system's path limit here";
+#endif
+        EXPECT_EQ(Fg_saveConfig(board_.record, file.c_str()), 0);
+        EXPECT_EQ(Fg_saveConfig(board_.record, file.c_str()), 0);
+        EXPECT_EQ(firstLine(file), "[Kamerasektion]");
+        EXPECT_EQ(names(), std::set<std::string>{name});
+        std::filesystem::remove(file);
+    }
+}
+
+TEST_F(ConfigFileNamesTest, WhatCannotBeAConfigurationIsRefused) {
+    const std::string big = path("big.mcf");
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "[Kamerasektion]\n" << std::string(orvo::files::Fg_ConfigFileParser::kMaxFileSize, '\n');
+    }
+    EXPECT_EQ(Fg_loadConfig(board_.record, big.c_str()), -5000);
+    // A folder is neither read nor replaced.
+    std::filesystem::create_directories(path("folder.mcf"));
+    EXPECT_EQ(Fg_loadConfig(board_.record, path("folder.mcf").c_str()), -2076);
+    EXPECT_EQ(Fg_saveConfig(board_.record, path("folder.mcf").c_str()), -5001);
+    EXPECT_TRUE(std::filesystem::is_directory(path("folder.mcf")));
+    EXPECT_EQ(names(), (std::set<std::string>{"big.mcf", "folder.mcf"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <new>
 
 #include "framework/applet/FgZtWrapper.h"
-#include "tests/models/dual_area_object/ObjectFixture.h"
+#include "tests/framework/applet/ObjectFixture.h"
 #include "tests/support/CountingAllocator.h"
 
 namespace {

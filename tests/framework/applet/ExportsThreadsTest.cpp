@@ -1,7 +1,9 @@
-// The configuration operations, the description and the release of handed-out texts take the
-// object's lock, so they wait for a set or get that holds it on another thread instead of running
-// beside it. A load reads its file before it takes the lock: a file it refuses is refused without
-// waiting.
+// The exports on one board from several threads (also run under ThreadSanitizer): every set and
+// get is served, one after the other, and the configuration operations, the description and the
+// release of handed-out texts wait for the holder of the object's lock.
+
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -17,8 +19,52 @@
 #endif
 
 #include "framework/applet/FgZtWrapper.h"
-#include "tests/models/dual_area_object/ObjectFixture.h"
+#include "tests/framework/applet/ObjectFixture.h"
 
+namespace {
+
+using object_test::Board;
+using object_test::ObjectFixture;
+
+class ThreadsTest : public ObjectFixture {};
+
+TEST_F(ThreadsTest, EightThreadsOfTenThousandSetsAndGetsAllSucceed) {
+    Board board;
+    ASSERT_NE(board.open(), nullptr);
+    // Start-up reads and writes the design too; count only what the threads do.
+    const int setsBefore = sdk_->setCalls;
+    const int getsBefore = sdk_->getCalls;
+    constexpr int kThreads = 8;
+    constexpr int kCalls = 10000;
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            const int32_t id = 2000001 + t;  // a design parameter of its own per thread
+            for (int i = 0; i < kCalls; ++i) {
+                const uint32_t value = static_cast<uint32_t>(t * kCalls + i);
+                if (Fg_setParameterWithType(board.record, id, &value, t % 2, 2) != 0) ++failures;
+                uint32_t back = 0;
+                if (Fg_getParameterWithType(board.record, id, &back, t % 2, 2) != 0 || back != value) ++failures;
+                int32_t processes = 0;
+                if (Fg_getParameterWithType(board.record, 3070, &processes, 0, 1) != 0 || processes != 2) {
+                    ++failures;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(sdk_->setCalls - setsBefore, kThreads * kCalls);
+    EXPECT_EQ(sdk_->getCalls - getsBefore, kThreads * kCalls);
+}
+
+}  // namespace
+
+// The configuration operations, the description and the release of handed-out texts take the
+// object's lock, so they wait for a set or get that holds it on another thread instead of running
+// beside it. A load reads its file before it takes the lock: a file it refuses is refused without
+// waiting.
 namespace {
 
 using namespace std::chrono_literals;
@@ -30,7 +76,7 @@ protected:
     void SetUp() override {
         ObjectFixture::SetUp();
         ASSERT_NE(board_.open(1), nullptr);
-        directory_ = std::filesystem::path(ORVO_BUILD_DIR) / "dual_area_object_lock";
+        directory_ = std::filesystem::path(ORVO_BUILD_DIR) / "applet_exports_lock";
         std::filesystem::create_directories(directory_);
     }
     orvo::applet::FgZtWrapper& object() { return *static_cast<orvo::applet::FgZtWrapper*>(board_.record[0]); }

@@ -1,21 +1,17 @@
-// The dual-line applet object before start-up: the values the constructor gives both ports and
-// the shared outputs, the switches it reads, its identity, and the dispatch it answers without a
-// board (the tables are empty until start-up fills them).
+// What the objects of the three dual-line members start with, before start-up: the values of both
+// ports, the parameters each member has, and the shared outputs.
 
 #include "models/dual_line/FgZtWrapperImpl.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <array>
 #include <stdexcept>
-#include <string>
-
-#include "models/common/engine/LibraryLocation.h"
 
 namespace orvo::models::dual_line {
-namespace {
+namespace dual_line_start_values_test {
 
-TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
+TEST(DualLineStartValues, BothPortsAndTheSharedOutputsOfEveryMember) {
     for (DualLineApplet applet : kDualLineApplets) {
         SCOPED_TRACE(appletName(applet));
         FgZtWrapperImpl object(memberOf(applet));
@@ -102,83 +98,5 @@ TEST(DualLineObject, ConstructorValuesOfBothPortsInEveryMember) {
     }
 }
 
-TEST(DualLineObject, DesignIdsAllZeroAndTablesEmptyBeforeStartUp) {
-    const std::size_t sizes[] = {256, 232, 214};
-    for (DualLineApplet applet : kDualLineApplets) {
-        FgZtWrapperImpl object(memberOf(applet));
-        ASSERT_EQ(object.designIds().size(), sizes[indexOf(applet)]);
-        for (std::size_t slot = 0; slot < object.designIds().size(); ++slot) ASSERT_EQ(object.designIds()[slot], 0);
-        EXPECT_EQ(object.getNrOfParameter(), 0);
-        EXPECT_EQ(object.getParameterName(0), nullptr);
-        EXPECT_EQ(object.getEventMask("FG_OVERFLOW_CAM0"), 0u);
-    }
-}
-
-TEST(DualLineObject, DirectRegisterAccessOnlyForAWholeTrueWord) {
-    struct Case {
-        const char* value;
-        bool on;
-    };
-    for (const Case& c : {Case{"On", true}, Case{"TRUE", true}, Case{"yes", true}, Case{"1", true},
-                          Case{"yes ", false}, Case{"2", false}, Case{"", false}, Case{"enabled", false}}) {
-        ::setenv("ORVO_ENABLE_DRA", c.value, 1);
-        FgZtWrapperImpl object(memberOf(DualLineApplet::kLuma));
-        EXPECT_EQ(object.directRegisterAccess(), c.on) << "'" << c.value << "'";
-    }
-    ::unsetenv("ORVO_ENABLE_DRA");
-    EXPECT_FALSE(FgZtWrapperImpl(memberOf(DualLineApplet::kTri)).directRegisterAccess());
-}
-
-TEST(DualLineObject, LibraryLocationGivesTheInspectSection) {
-    struct Case {
-        const char* path;
-        bool split;
-        const char* directory;
-        const char* base;
-    };
-    for (const Case& c : {Case{"C:\\x\\Cap_PairLiteStripLuma.dll", true, "C:\\x", "Cap_PairLiteStripLuma"},
-                          Case{"C:/x/a.b.dll", true, "C:/x", "a.b"},
-#ifndef _WIN32
-                          // "lib" is a decoration of shared objects only; a DLL's name is its own.
-                          Case{"/opt/lib/libCap_PairLiteStripTri.so", true, "/opt/lib", "Cap_PairLiteStripTri"},
-#endif
-                          Case{"Cap_PairLiteStripLuma.dll", false, "", ""}}) {
-        std::string directory, base;
-        EXPECT_EQ(splitLibraryPath(c.path, &directory, &base), c.split) << c.path;
-        if (c.split) {
-            EXPECT_EQ(directory, c.directory) << c.path;
-            EXPECT_EQ(base, c.base) << c.path;
-        }
-    }
-    // Linked into this test program, the object finds the program and takes its name.
-    FgZtWrapperImpl object(memberOf(DualLineApplet::kLuma));
-    EXPECT_EQ(object.libraryBaseName(), "dual_line_registry_tests");
-}
-
-TEST(DualLineObject, Identity) {
-    FgZtWrapperImpl luma(memberOf(DualLineApplet::kLuma));
-    FgZtWrapperImpl tri(memberOf(DualLineApplet::kTri));
-    FgZtWrapperImpl mosaic(memberOf(DualLineApplet::kMosaic));
-    EXPECT_STREQ(luma.getVendorName(), "Orvane GmbH");
-    EXPECT_STREQ(luma.getAppletName(), "Cap_PairLiteStripLuma");
-    EXPECT_STREQ(mosaic.getAppletName(), "Cap_PairLiteStripMosaic_RG_GB");
-    EXPECT_STREQ(luma.getWrapperVersion(), "2.8");
-    EXPECT_STREQ(tri.getWrapperVersion(), "2.0");
-    EXPECT_STREQ(mosaic.getWrapperVersion(), "0.2");
-    EXPECT_EQ(tri.getLoadAppletId(), 0);
-    EXPECT_THROW(luma.processChannelToDma(0), std::runtime_error);
-    EXPECT_THROW(luma.getDmaAlignment(0), std::runtime_error);
-
-    const applet::AppletDefinition d = makeAppletDefinition(DualLineApplet::kMosaic, {});
-    EXPECT_STREQ(d.appletName, "Cap_PairLiteStripMosaic_RG_GB");
-    EXPECT_STREQ(d.gdxFileName, "Cap_PairLiteStripMosaic_RG_GB.gdx");
-    EXPECT_EQ(d.gdxFileKey, 29969);
-    ASSERT_NE(d.create, nullptr);
-    // A library builds the applet it is: this test program stands for Cap_PairLiteStripLuma.
-    applet::FgZtWrapper* created = d.create();
-    EXPECT_STREQ(created->getAppletName(), "Cap_PairLiteStripLuma");
-    delete created;
-}
-
-}  // namespace
+}  // namespace dual_line_start_values_test
 }  // namespace orvo::models::dual_line

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "framework/applet/FgZtWrapper.h"
-#include "tests/models/dual_area_object/ObjectFixture.h"
+#include "tests/framework/applet/ObjectFixture.h"
 
 namespace {
 

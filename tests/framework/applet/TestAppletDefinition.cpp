@@ -1,6 +1,6 @@
 // The applet library that the object tests are: Cap_PairLiteFrameMosaic with a stand-in image
 // (the runtime stand-in hands out a design built by the test instead of decoding it).
-#include "tests/models/dual_area_object/ObjectFixture.h"
+#include "tests/framework/applet/ObjectFixture.h"
 
 #include "framework/applet/AppletDefinition.h"
 #include "models/dual_area/FgZtWrapperImpl.h"
