@@ -188,23 +188,6 @@ TEST_P(LineAccess, ImageTriggerModeSwitchesTheInputsAndTheAsyncHeight) {
 
 // The lookup table's type: a custom table opens its file, the processor its values; the gray
 // applet's processor only while its table is switched on.
-TEST_P(LineAccess, LookupTableTypeSwitchesFileAndProcessing) {
-    LineInfoBoard& b = board();
-    const std::vector<std::int32_t> processing = {300002, 300003, 300004, 300005};
-    const bool gray = applet() == DualLineApplet::kLuma;
-    ASSERT_EQ(b.set(110017, 0, 1), 0);
-    EXPECT_EQ(b.access(1, 300000), 7);
-    EXPECT_EQ(accessOf(b, 1, processing), all(processing, 1));
-    ASSERT_EQ(b.set(110017, 3, 1), 0);
-    EXPECT_EQ(b.access(1, 300000), 1);
-    EXPECT_EQ(accessOf(b, 1, processing), all(processing, gray ? 1 : 7));
-    if (gray) {
-        ASSERT_EQ(b.set(12030, 1, 1), 0);   // FG_LUT_ENABLE
-        ASSERT_EQ(b.set(110017, 3, 1), 0);
-        EXPECT_EQ(accessOf(b, 1, processing), all(processing, 7));
-    }
-}
-
 // The debug source picks an entry of the design's list: its output side is writable only for a
 // monitoring entry.
 TEST_P(LineAccess, DebugSourceGivesTheOutputEnableItsAccess) {

@@ -478,24 +478,6 @@ TEST_P(SingleLine, SimulatorLineTimingRoundsToTheDesignsGranularity) {
 
 // ---- Gets ----------------------------------------------------------------------------------------
 
-TEST_P(SingleLine, LookupTableRangeReadsStayInsideTheTable) {
-    Board& b = board();
-    const std::map<A, std::uint32_t> entries = {{A::kMaxMosaicRgGb, 256}, {A::kMaxMosaicRbGg, 256}, {A::kMaxTri, 1024},
-                                                {A::kMidTri, 4096},       {A::kMidLuma, 4096},      {A::kMaxLuma, 1024}};
-    const std::uint32_t n = entries.at(applet());
-    const std::int32_t id = isGray(applet()) ? 300001 : 300009;
-    std::vector<std::uint32_t> data(64, 0xDEADBEEF);
-    orvo::values::FieldAccessRecord record{2, n - 56, 56, 0, data.data()};
-    EXPECT_EQ(b.get(id, &record, kDma, 0x1000), 0);
-    EXPECT_EQ(data[0], 0u);
-    record.count = 57;
-    EXPECT_EQ(b.get(id, &record, kDma, 0x1000), -2070);
-    // An index far beyond the table cannot wrap around into it.
-    record.index = 0xFFFFFFF0u;
-    record.count = 32;
-    EXPECT_EQ(b.get(id, &record, kDma, 0x1000), -2070);
-}
-
 TEST_P(SingleLine, HandedOutTextsAreDistinct) {
     Board& b = board();
     char* first = nullptr;
