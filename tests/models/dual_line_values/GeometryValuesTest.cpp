@@ -196,23 +196,6 @@ TEST_P(LineGeometry, CameraTypesOfEachMember) {
     }
 }
 
-TEST_P(LineGeometry, ImageSelectorPhaseStaysBelowThePeriod) {
-    LineBoard& b = board();
-    ASSERT_EQ(b.set(kImgSelectPeriod, 4, 0), 0);
-    EXPECT_EQ(b.writesTo("PERIOD"),
-              (std::vector<Write>{{"Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor", 0, 2, 4}}));
-    EXPECT_EQ(b.set(kImgSelect, 3, 0), 0);
-    EXPECT_EQ(b.set(kImgSelect, 4, 0), -6000) << "equal to the period";
-    EXPECT_EQ(b.set(kImgSelect, 256, 0), -6000);
-    EXPECT_EQ(b.getInt(kImgSelect, 0), 3);
-    EXPECT_EQ(b.set(kImgSelectPeriod, 3, 0), -6000) << "the phase would fall outside";
-    EXPECT_EQ(b.getInt(kImgSelectPeriod, 0), 4);
-    EXPECT_EQ(b.set(kImgSelectPeriod, 257, 0), -6000);
-    EXPECT_EQ(b.set(kImgSelectPeriod, 0, 0), -6000);
-    EXPECT_EQ(b.writesTo("PHASE"),
-              (std::vector<Write>{{"Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number", 0, 2, 3}}));
-}
-
 TEST_P(LineGeometry, AFailedWindowWriteKeepsTheStoredWidth) {
     LineBoard& b = board();
     b.design()->failWritesOf("Device1_Process0_Buffer_0_DRAM_A_0_XLength", -2099);

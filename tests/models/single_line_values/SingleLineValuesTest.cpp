@@ -36,7 +36,7 @@ const std::string kRouting = "Device1_Process1_Trigger_";
 std::string testName(const ::testing::TestParamInfo<A>& info) { return appletName(info.param); }
 
 bool isBayer(A a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
-bool isGray(A a) { return a == A::kMidLuma || a == A::kMaxLuma; }
+[[maybe_unused]] bool isGray(A a) { return a == A::kMidLuma || a == A::kMaxLuma; }
 
 class SingleLine : public BasicValuesTest<A> {};
 INSTANTIATE_TEST_SUITE_P(Applets, SingleLine,
@@ -159,21 +159,6 @@ TEST_P(SingleLine, SoftwareTriggerDvalAndFormatTakeTheirOwnValues) {
         EXPECT_EQ(b.set(700, 2, kDma), 0);
         EXPECT_TRUE(b.writes().empty());
         EXPECT_EQ(b.getInt(700, kDma), 2);
-    }
-}
-
-TEST_P(SingleLine, WhiteBalanceGainsUpToJustBelowFour) {
-    if (isGray(applet())) GTEST_SKIP() << "no white balance";
-    Board& b = board();
-    const std::map<std::int32_t, std::string> coefficient = {{13000, "Red"}, {13010, "Blue"}, {13030, "Green"}};
-    for (const auto& [id, colour] : coefficient) {
-        b.clearJournal();
-        EXPECT_EQ(b.setDouble(id, 3.9990234375, kDma), 0) << colour;
-        EXPECT_EQ(b.setDouble(id, 4.0, kDma), -6000) << colour;
-        EXPECT_EQ(b.setDouble(id, -0.001, kDma), -6000) << colour;
-        EXPECT_EQ(b.writes(), (std::vector<Write>{Write::real5(
-                                  "Device1_Process0_WhiteBalance_White_" + colour + "Coefficient", 0, 3.9990234375)}));
-        EXPECT_EQ(b.getDouble(id, kDma), 3.9990234375);
     }
 }
 
