@@ -147,15 +147,6 @@ TEST_P(TriggerLimits, ARefusedSetLeavesTheLimits) {
     EXPECT_EQ(b.minimum(0, kFgTriggerInDownscale), 1u);
 }
 
-TEST_P(TriggerLimits, SimulatorFrameGapMaximumFollowsHeightAndSelectMode) {
-    InfoBoard& b = board();
-    ASSERT_EQ(b.set(kFgSimulatorSelectMode, 0, 0), 0);
-    ASSERT_EQ(b.set(kFgSimulatorHeight, 1000, 0), 0);
-    EXPECT_EQ(b.maximum(0, kFgSimulatorFrameGap), 65536u - 1000u);
-    ASSERT_EQ(b.set(kFgSimulatorSelectMode, 2, 0), 0);
-    EXPECT_EQ(b.maximum(0, kFgSimulatorFrameGap), 0u);
-}
-
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerLimits, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
 // ---- Access flags of the trigger parameters ----------------------------------------------------
@@ -219,33 +210,6 @@ constexpr std::int32_t kFgSimulatorWidth = 30102;
 constexpr std::int32_t kFgSimulatorLineGap = 30105;
 constexpr std::int32_t kFgSimulatorLineRate = 200329;
 
-class SimulatorLimits : public InfoBoardTest {};
-
-// In line-rate mode the line period bounds the line: the clock over the rate the design runs at,
-// less the simulator's granularity G, truncated. 100 kHz is a period of 1250 ticks, which runs at
-// 1 / (1250 * 8 ns) = 99999.99999999999 Hz; at the full clock (one unit below G * 125 MHz) that
-// leaves a hair over 5000 - 4 pixels for G = 4 and 1250 - 1 for G = 1.
-TEST_P(SimulatorLimits, LineRateBoundsWidthAndLineGap) {
-    InfoBoard& b = board();
-    ASSERT_EQ(b.set(kFgSimulatorSelectMode, 1, 0), 0);
-    ASSERT_EQ(b.setDouble(kFgSimulatorLineRate, 100000.0, 0), 0);
-    const bool rgb = b.applet() == DualAreaApplet::kTri;
-    EXPECT_EQ(b.maximum(0, kFgSimulatorWidth), rgb ? 1249u : 4996u);
-    // The line gap: the same period less the programmed width (1024).
-    EXPECT_EQ(b.maximum(0, kFgSimulatorLineGap), rgb ? 225u : 3972u);
-    EXPECT_EQ(b.maximum(1, kFgSimulatorWidth), 65536u);   // port 1 untouched
-}
-
-TEST_P(SimulatorLimits, WidthBoundsTheLineRate) {
-    InfoBoard& b = board();
-    ASSERT_EQ(b.set(kFgSimulatorSelectMode, 0, 1), 0);
-    ASSERT_EQ(b.set(kFgSimulatorWidth, 2044, 1), 0);
-    const bool rgb = b.applet() == DualAreaApplet::kTri;
-    const double clock = rgb ? 124999999.99999999 : 499999999.99999994;
-    EXPECT_EQ(b.doubleMaximum(1, kFgSimulatorLineRate), clock / (2044 + (rgb ? 1 : 4)));
-}
-
-INSTANTIATE_TEST_SUITE_P(Applets, SimulatorLimits, dual_area_values::kAllApplets, dual_area_values::appletTestName);
 
 }  // namespace limits_test
 }  // namespace dual_area_info

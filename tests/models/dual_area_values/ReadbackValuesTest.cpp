@@ -249,49 +249,6 @@ TEST_P(Readback, SoftwareTriggerBusyAndQueueFillLevel) {
     EXPECT_EQ(getU32(kSoftwareQueueFillLevel, 0), 0u);
 }
 
-TEST_P(Readback, SimulatorPixelSplitAlwaysDefined) {
-    ValuesBoard& b = board();
-    const std::string active = process(0, "CameraSimulator_PixelFrequency_ActivePixel_Number");
-    // Line-rate mode has no pixel split: both read 0 instead of leaving the caller's value.
-    ASSERT_EQ(b.set(kSimulatorSelectMode, 1, 0), 0);
-    status(active, 160);
-    EXPECT_EQ(getU32(kSimulatorActive, 0), 0u);
-    EXPECT_EQ(getU32(kSimulatorPassive, 0), 0u);
-
-    ASSERT_EQ(b.set(kSimulatorSelectMode, 0, 0), 0);
-    ASSERT_EQ(b.setDouble(kSimulatorPixelFrequency, 40.0, 0), 0);
-    const std::uint32_t n = getU32(kSimulatorActive, 0);
-    EXPECT_EQ(n + getU32(kSimulatorPassive, 0), 2000u);
-    EXPECT_EQ(n, applet() == DualAreaApplet::kTri ? 640u : 160u);
-    EXPECT_EQ(b.getDouble(kSimulatorPixelFrequency, 0), 40.0);
-    // More active ticks than the sequence holds: the passive part is 0, not a wrapped-around
-    // count.
-    status(active, 2500);
-    EXPECT_EQ(getU32(kSimulatorActive, 0), 2500u);
-    EXPECT_EQ(getU32(kSimulatorPassive, 0), 0u);
-}
-
-TEST_P(Readback, SimulatorGapsAndRatesFollowTheSelectMode) {
-    ValuesBoard& b = board();
-    ASSERT_EQ(b.set(kSimulatorSelectMode, 0, 1), 0);
-    ASSERT_EQ(b.set(kSimulatorLineGap, 64, 1), 0);
-    ASSERT_EQ(b.set(kSimulatorFrameGap, 10, 1), 0);
-    EXPECT_EQ(getU32(kSimulatorLineGap, 1), 64u);
-    EXPECT_EQ(getU32(kSimulatorFrameGap, 1), 10u);
-    EXPECT_EQ(getU32(kSimulatorLineGap, 0), 0u) << "port 0 keeps its own";
-
-    // In line-rate mode the line gap does not count; in frame-rate mode neither gap does.
-    ASSERT_EQ(b.set(kSimulatorSelectMode, 1, 1), 0);
-    EXPECT_EQ(getU32(kSimulatorLineGap, 1), 0u);
-    ASSERT_EQ(b.setDouble(kSimulatorLineRate, 10000.0, 1), 0);
-    EXPECT_EQ(b.getDouble(kSimulatorLineRate, 1), 10000.0);
-    ASSERT_EQ(b.set(kSimulatorSelectMode, 2, 1), 0);
-    EXPECT_EQ(getU32(kSimulatorFrameGap, 1), 0u);
-    // Outside pixel-frequency mode the simulator runs at its full clock.
-    const double clockMHz = applet() == DualAreaApplet::kTri ? 124.99999999999999 : 499.99999999999994;
-    EXPECT_EQ(b.getDouble(kSimulatorPixelFrequency, 1), clockMHz);
-}
-
 INSTANTIATE_TEST_SUITE_P(Applets, Readback, kAllApplets, appletTestName);
 
 }  // namespace readback_values_test

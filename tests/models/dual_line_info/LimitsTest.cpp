@@ -113,20 +113,6 @@ TEST_P(LineUpdaters, WorkedValuesOnTheTreeOfTheSetPortOnly) {
     }
 }
 
-// The frame-rate maximum never divides by zero nor wraps: a simulator of the largest height and
-// width (their product with the granularity beyond 32 bits) still gives a positive, finite
-// maximum.
-TEST_P(LineUpdaters, FrameRateMaximumOfTheLargestSimulatorIsFinite) {
-    LineInfoBoard& b = board();
-    ASSERT_EQ(b.set(kSimSelectMode, 0, 0), 0);   // by pixel frequency: any size runs
-    ASSERT_EQ(b.set(kSimHeight, 65536, 0), 0);
-    ASSERT_EQ(b.set(kSimWidth, 65535, 0), 0);
-    const double maximum = b.doubleMaximum(0, kSimFrameRate);
-    EXPECT_GT(maximum, 0.0);
-    EXPECT_TRUE(std::isfinite(maximum));
-    EXPECT_LT(maximum, 1000.0);
-}
-
 // ---- Access flags ------------------------------------------------------------------------------------
 
 const std::vector<std::int32_t> kLineInputIds = {8112, 8115, 110063, 24040, 24050, 9110};

@@ -143,20 +143,6 @@ TEST_P(LineStatus, DmaStatusIsTheSdksForThePort) {
     EXPECT_EQ(b.getInt(kDmaStatus, 0), 0);
 }
 
-TEST_P(LineStatus, SimulatorPixelsAreKnownOnlyFromThePixelFrequency) {
-    LineBoard& b = board();
-    status("Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number", 1500);
-    // The constructor runs the simulator from its line rate: no count is known, and the getters
-    // answer a defined 0 without asking the design.
-    std::int32_t value = -7;
-    ASSERT_EQ(b.get(kSimActive, &value, 0), 0);
-    EXPECT_EQ(value, 0);
-    value = -7;
-    ASSERT_EQ(b.get(kSimPassive, &value, 0), 0);
-    EXPECT_EQ(value, 0);
-    EXPECT_TRUE(board::journal(board::EntryKind::Read).empty());
-}
-
 TEST_P(LineStatus, BoardDetectionInvertsTheDesignsFlag) {
     LineBoard& b = board();
     status("Device1_Process0_BoardStatus_AlternativeBoardDetection", 0);

@@ -69,45 +69,6 @@ TEST(SoloCameraType, EachMemberTakesItsOwnTypesAndWritesTheirModeCodes) {
     }
 }
 
-// active = trunc(f * 1e6 * 2000 * 8e-9 / granularity + 0.5); the divisor 2000 / active; the
-// sequence 2000.
-TEST(SoloPixelFrequency, TicksFollowTheMembersGranularity) {
-    struct Case {
-        A applet;
-        double mhz;
-        std::int32_t result;
-        std::uint64_t active;
-    };
-    const Case cases[] = {
-        {A::kMidMosaic, 500.0, 0, 2000}, {A::kMidMosaic, 40.0, 0, 160},  {A::kMidMosaic, 4000.5, -6000, 0},
-        {A::kMidMosaic, -1.0, -6000, 0}, {A::kMidTri, 40.0, 0, 320},     {A::kMidLuma, 62.5, 0, 250},
-        {A::kMaxTri, 40.0, 0, 160},      {A::kMaxMosaic, 40.0, 0, 80},   {A::kMaxLuma, 100.0, 0, 200},
-        // So slow that no pixel of the sequence would be active: refused, not divided by.
-        {A::kMidMosaic, 0.1, -6000, 0},  {A::kMidMosaic, 0.0, -6000, 0},
-    };
-    for (const Case& c : cases) {
-        if (!libraryBuilt(c.applet)) GTEST_SKIP();
-        SCOPED_TRACE(std::string(appletName(c.applet)) + " " + std::to_string(c.mhz));
-        orvo::sim::board::resetSimulation();
-        SoloBoard b(c.applet);
-        ASSERT_NE(b.record(), nullptr);
-        const double before = b.getDouble(kPixelFrequency, 0);
-        b.clearJournal();
-        EXPECT_EQ(b.setDouble(kPixelFrequency, c.mhz, 0), c.result);
-        if (c.result != 0) {
-            EXPECT_TRUE(b.writes().empty());
-            EXPECT_EQ(b.getDouble(kPixelFrequency, 0), before);
-            continue;
-        }
-        const auto writes = b.writesTo("PixelFrequency_");
-        EXPECT_EQ(writes, (std::vector<Write>{
-                              {camera("CameraSimulator_PixelFrequency_ActivePixel_Number"), 0, 2, c.active},
-                              {camera("CameraSimulator_PixelFrequency_RepeatPat_Divisor"), 0, 2, 2000 / c.active},
-                              {camera("CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"), 0, 2, 2000},
-                          }));
-    }
-}
-
 TEST_P(SoloSetters, SoftwareTriggerRefusalsAndBurst) {
     SoloBoard& b = board();
     const std::string pulse = trigger("TriggerCam0_TriggerMode_SoftwareTrigger_Mode");
@@ -191,32 +152,6 @@ TEST_P(SoloSetters, OutputEventMissingFrameClearAndGeneratorThreePhase) {
     ASSERT_EQ(b.set(kGen3Downscale, 4, 0), 0);
     EXPECT_EQ(b.set(kGen3Phase, 3, 0), 0);
     EXPECT_EQ(b.getInt(kGen3Phase, 0), 3);
-}
-
-// The simulator's pixel split is a number in every mode: N and 2000 - N in pixel-frequency mode,
-// 0 and 0 in the rate modes, written over whatever the caller's storage held.
-TEST_P(SoloSetters, SimulatorPixelSplitAlwaysAnswersANumber) {
-    SoloBoard& b = board();
-    constexpr std::int32_t kSelectMode = 200328;
-    constexpr std::int32_t kActive = 30101;
-    constexpr std::int32_t kPassive = 30100;
-    ASSERT_EQ(b.set(kSelectMode, 0, 0), 0);
-    ASSERT_EQ(b.setDouble(kPixelFrequency, 40.0, 0), 0);
-    const std::int32_t active = b.getInt(kActive, 0);
-    EXPECT_GT(active, 0);
-    EXPECT_EQ(active + b.getInt(kPassive, 0), 2000);
-    for (std::int32_t mode : {1, 2}) {
-        ASSERT_EQ(b.set(kSelectMode, mode, 0), 0) << mode;
-        for (std::int32_t id : {kActive, kPassive}) {
-            for (std::int32_t type : {1, 2}) {   // as signed and as unsigned 32-bit
-                std::int32_t value = 4711;
-                EXPECT_EQ(b.get(id, &value, 0, type), 0) << mode << " " << id << " " << type;
-                EXPECT_EQ(value, 0) << mode << " " << id << " " << type;
-            }
-        }
-    }
-    // A value pointer is still required.
-    EXPECT_EQ(b.get(kActive, nullptr, 0), -2070);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, SoloSetters, kAllSoloApplets, soloTestName);

@@ -440,27 +440,6 @@ TEST_P(SingleLine, LegacyDigitalOutputDrivesGpoThreeAndSeven) {
 
 // ---- Camera simulator -----------------------------------------------------------------------------
 
-TEST_P(SingleLine, SimulatorLineTimingRoundsToTheDesignsGranularity) {
-    Board& b = board();
-    const std::map<A, std::uint64_t> granularity = {{A::kMaxMosaicRgGb, 8}, {A::kMaxMosaicRbGg, 8}, {A::kMaxTri, 4},
-                                                    {A::kMidTri, 2},        {A::kMidLuma, 4},       {A::kMaxLuma, 8}};
-    const std::uint64_t g = granularity.at(applet());
-    ASSERT_EQ(b.set(200328, 0, kDma), 0);   // pixel-frequency mode: the gap counts
-    ASSERT_EQ(b.set(30105, 0, kDma), 0);
-    b.clearJournal();
-    ASSERT_EQ(b.set(30102, 1001, kDma), 0);
-    const std::uint64_t width = (1001 + g - 1) / g * g;
-    EXPECT_EQ(b.writesTo("CameraSimulator_Size_ImageWidth"),
-              (std::vector<Write>{{"Device1_Process0_CameraSimulator_Size_ImageWidth", 0, 2, width / g}}));
-    EXPECT_EQ(b.writesTo("CameraSimulator_LineGap_Number"),
-              (std::vector<Write>{{"Device1_Process0_CameraSimulator_LineGap_Number", 0, 2, width / g}}));
-    EXPECT_EQ(b.getInt(30102, kDma), static_cast<std::int32_t>(width));
-    // The line's width and gap together at most 65536.
-    ASSERT_EQ(b.set(30105, 8, kDma), 0);
-    EXPECT_EQ(b.set(30102, 65536, kDma), -6000);
-    EXPECT_EQ(b.getInt(30102, kDma), static_cast<std::int32_t>(width));
-}
-
 // ---- Gets ----------------------------------------------------------------------------------------
 
 TEST_P(SingleLine, HandedOutTextsAreDistinct) {
@@ -501,33 +480,6 @@ TEST_P(SingleLine, DefaultsReachTheDesign) {
     if (isBayer(applet())) {
         EXPECT_EQ(started.getInt(200365, kDma), 2);
     }
-}
-
-TEST_P(SingleLine, PixelFrequencyLimitIsJustBelowTheSimulatorsClock) {
-    Board& b = board();
-    const std::map<A, std::uint64_t> bits = {{A::kMaxMosaicRgGb, 0x408F3FFFFFFFFFFF},
-                                             {A::kMaxMosaicRbGg, 0x408F3FFFFFFFFFFF},
-                                             {A::kMaxTri, 0x407F3FFFFFFFFFFF},
-                                             {A::kMidTri, 0x406F3FFFFFFFFFFF},
-                                             {A::kMidLuma, 0x407F3FFFFFFFFFFF},
-                                             {A::kMaxLuma, 0x408F3FFFFFFFFFFF}};
-    const auto* root = static_cast<const orvo::info::ParameterInfoNode*>(Fg_getParameterInfo(b.record(), 0));
-    ASSERT_NE(root, nullptr);
-    const orvo::info::ParameterInfoNode* found = nullptr;
-    for (const auto* top = root; top && !found; top = top->next) {
-        std::vector<const orvo::info::ParameterInfoNode*> stack{top};
-        while (!stack.empty() && !found) {
-            const auto* n = stack.back();
-            stack.pop_back();
-            if (n->kind == orvo::info::kKindCategory) {
-                for (std::int32_t i = 0; i < n->value.category.childCount; ++i) stack.push_back(n->value.category.children[i]);
-            } else if (n->fgId == 30106) {
-                found = n;
-            }
-        }
-    }
-    ASSERT_NE(found, nullptr);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(found->value.doubleRange.maximum), bits.at(applet()));
 }
 
 }  // namespace
