@@ -16,29 +16,30 @@ namespace dual_line_bayer_init_test {
 using members::Board;
 using members::Write;
 
-class DualLineBayerInit : public members::MemberTest {};
+class DualLineBayerInit : public members::EachMemberTest {};
 
-TEST_P(DualLineBayerInit, PatternGoesToDeBayerThenWhiteBalance) {
-    Board& b = board();
-    for (std::int32_t pattern : {3, 0, 2, 1}) {
-        b.clearJournal();
-        ASSERT_EQ(b.set(13020, pattern, 1), 0) << pattern;
-        EXPECT_EQ(b.writes(),
-                  (std::vector<Write>{Write("Device1_Process1_DeBayerRAW_Bayer_BayerInit", 1, 2, static_cast<std::uint64_t>(pattern)),
-                                      Write("Device1_Process1_WhiteBalance_White_BayerInit", 1, 2,
-                                            static_cast<std::uint64_t>(pattern))}));
-        EXPECT_EQ(b.getInt(13020, 1), pattern);
-    }
-    EXPECT_EQ(b.set(13020, 4, 1), -6000);
-    ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_WhiteBalance_White_BayerInit", -555));
-    const std::int32_t before = b.getInt(13020, 0);
-    EXPECT_EQ(b.set(13020, before == 3 ? 0 : 3, 0), -555);
-    EXPECT_EQ(b.getInt(13020, 0), before);
-}
-
-INSTANTIATE_TEST_SUITE_P(Members, DualLineBayerInit, members::membersWhere([](members::MemberRef m) {
+std::vector<members::MemberRef> membersOfDualLineBayerInit() { return members::memberListWhere([](members::MemberRef m) {
                              return m.group == members::Group::DualLine && members::hasRow(m, 13020);
-                         }),
-                         members::memberName);
+                         }); }
+
+TEST_F(DualLineBayerInit, PatternGoesToDeBayerThenWhiteBalance) {
+    forEachMember(membersOfDualLineBayerInit(), [&] {
+        Board& b = board();
+        for (std::int32_t pattern : {3, 0, 2, 1}) {
+            b.clearJournal();
+            ASSERT_EQ(b.set(13020, pattern, 1), 0) << pattern;
+            EXPECT_EQ(b.writes(),
+                      (std::vector<Write>{Write("Device1_Process1_DeBayerRAW_Bayer_BayerInit", 1, 2, static_cast<std::uint64_t>(pattern)),
+                                          Write("Device1_Process1_WhiteBalance_White_BayerInit", 1, 2,
+                                                static_cast<std::uint64_t>(pattern))}));
+            EXPECT_EQ(b.getInt(13020, 1), pattern);
+        }
+        EXPECT_EQ(b.set(13020, 4, 1), -6000);
+        ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_WhiteBalance_White_BayerInit", -555));
+        const std::int32_t before = b.getInt(13020, 0);
+        EXPECT_EQ(b.set(13020, before == 3 ? 0 : 3, 0), -555);
+        EXPECT_EQ(b.getInt(13020, 0), before);
+    });
+}
 
 }  // namespace dual_line_bayer_init_test

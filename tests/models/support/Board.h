@@ -281,36 +281,44 @@ inline std::string messageOf(const std::string& line) {
     return bar == std::string::npos ? line : line.substr(bar + 1);
 }
 
-// Each test gets its own board on the applet of its parameter, the journal cleared after the
-// start: without the defaults unless the test class passes other start-up flags (0: with them, as
-// a user finds the board). The log relay keeps the applet's logger (so its level can be changed);
-// warningLines() gives the level-4 lines since the start or the last clearLines(). path() names
-// a file in a scratch folder of the test's own, removed after the test.
+// A board on one applet for the length of a test (or of one member's turn in a test over many):
+// started on the applet's own design, the journal cleared after the start, without the defaults
+// unless the test passes other start-up flags (0: with them, as a user finds the board). The log
+// relay keeps the applet's logger (so its level can be changed); warningLines() gives the level-4
+// lines since the start or the last clearLines(). path() names a file in a scratch folder of the
+// session's own, removed at its end.
 template <class Applet>
-class BasicValuesTest : public ::testing::TestWithParam<Applet> {
-protected:
+class BoardSession {
+public:
     using Board = BasicValuesBoard<Applet>;
 
-    explicit BasicValuesTest(std::uint32_t flags = kSkipDefaults) : flags_(flags) {}
+    explicit BoardSession(std::uint32_t flags = kSkipDefaults) : flags_(flags) {}
+    ~BoardSession() { finish(); }
 
-    void SetUp() override {
-        if (!libraryBuilt(this->GetParam())) GTEST_SKIP() << "no library built for " << appletName(this->GetParam());
+    // Starts the board; false (and the test skipped or failed) when there is none.
+    bool start(Applet applet) {
+        finish();
+        applet_ = applet;
         orvo::sim::board::resetSimulation();
         log_relay_reset();
-        board_ = std::make_unique<Board>(this->GetParam(), flags_);
-        ASSERT_NE(board_->record(), nullptr) << board_->openError();
+        board_ = std::make_unique<Board>(applet, flags_);
+        EXPECT_NE(board_->record(), nullptr) << appletName(applet) << ": " << board_->openError();
+        if (board_->record() == nullptr) return false;
         board_->clearJournal();
         clearLines();
+        return true;
     }
-    void TearDown() override {
+    void finish() {
         board_.reset();
         std::error_code ignored;
         if (!scratch_.empty()) std::filesystem::remove_all(scratch_, ignored);
+        scratch_.clear();
     }
+
     // Starts the applet again on `design` (built by the test), journal and lines cleared.
     Board& reopen(std::shared_ptr<orvo::sim::Design> design, std::uint32_t flags = kSkipDefaults) {
         board_.reset();
-        board_ = std::make_unique<Board>(this->GetParam(), flags, std::move(design));
+        board_ = std::make_unique<Board>(applet_, flags, std::move(design));
         EXPECT_NE(board_->record(), nullptr) << board_->openError();
         board_->clearJournal();
         clearLines();
@@ -323,21 +331,20 @@ protected:
         return std::make_unique<Board>(applet, flags, std::move(design));
     }
     Board& board() { return *board_; }
-    Applet applet() const { return this->GetParam(); }
+    Applet applet() const { return applet_; }
     void clearLines() { lineBase_ = log_relay_line_count(); }
     std::vector<std::string> warningLines() const { return warningLinesSince(lineBase_); }
     // Sets the threshold of the applet's logger (4 lets the parameter warnings out).
     void setLogLevel(std::int32_t level) const {
-        log_relay_set_level(log_relay_logger_id((std::string("orvo.wrapper.") + appletName(this->GetParam())).c_str()),
-                            level);
+        log_relay_set_level(log_relay_logger_id((std::string("orvo.wrapper.") + appletName(applet_)).c_str()), level);
     }
-    // A path in the test's own scratch folder (made at the first call).
+    // A path in the session's own scratch folder (made at the first call).
     std::string path(const std::string& name) {
         if (scratch_.empty()) {
             const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
             scratch_ = std::filesystem::temp_directory_path() /
                        ("orvo_models_" + std::to_string(stamp) + "_" + std::to_string(std::random_device{}()) + "_" +
-                        appletName(this->GetParam()));
+                        appletName(applet_));
             std::filesystem::create_directories(scratch_);
         }
         return (scratch_ / name).string();
@@ -345,26 +352,74 @@ protected:
 
 private:
     std::uint32_t flags_;
+    Applet applet_{};
     std::size_t lineBase_ = 0;
     std::unique_ptr<Board> board_;
     std::filesystem::path scratch_;
 };
 
-// The test base over a member of any group, with what a test asks of its member.
-class MemberTest : public BasicValuesTest<MemberRef> {
+// A test parameterised by applet: each test gets its own board session on the applet of its
+// parameter (skipped when the library was not built).
+template <class Applet>
+class BasicValuesTest : public ::testing::TestWithParam<Applet>, public BoardSession<Applet> {
 protected:
-    using BasicValuesTest<MemberRef>::BasicValuesTest;
-    MemberRef member() const { return GetParam(); }
-    const orvo::models::AppletConstants& constants() const { return constantsOf(GetParam()); }
-    // The camera ports as DMA indexes.
-    std::vector<std::uint32_t> ports() const { return portsOf(GetParam()); }
-    bool has(std::int32_t fgId) const { return hasRow(GetParam(), fgId); }
+    explicit BasicValuesTest(std::uint32_t flags = kSkipDefaults) : BoardSession<Applet>(flags) {}
+
+    void SetUp() override {
+        if (!libraryBuilt(this->GetParam())) GTEST_SKIP() << "no library built for " << appletName(this->GetParam());
+        ASSERT_TRUE(this->start(this->GetParam()));
+    }
+    void TearDown() override { this->finish(); }
 };
+
+// What a test asks of the member its board stands on.
+template <class Base>
+class MemberFacts : public Base {
+protected:
+    using Base::Base;
+    MemberRef member() const { return this->applet(); }
+    const orvo::models::AppletConstants& constants() const { return constantsOf(this->applet()); }
+    // The camera ports as DMA indexes.
+    std::vector<std::uint32_t> ports() const { return portsOf(this->applet()); }
+    bool has(std::int32_t fgId) const { return hasRow(this->applet(), fgId); }
+};
+
+// The test base over a member of any group given as the test's parameter.
+using MemberTest = MemberFacts<BasicValuesTest<MemberRef>>;
 
 // The same with the defaults applied at start-up, as a user finds the board.
 class StartedMemberTest : public MemberTest {
 protected:
     StartedMemberTest() : MemberTest(0) {}
+};
+
+// A test of a common engine or form over many members at once: one test, one process, the
+// members of a list in turn, each with a fresh board session (its failures traced with its
+// name). A body that stops on a fatal failure ends that member's turn, not the test.
+//
+//   class LutForm : public members::EachMemberTest {};
+//   TEST_F(LutForm, Something) {
+//       forEachMember(memberListWhere(...), [&] { Board& b = board(); ... });
+//   }
+class EachMemberTest : public ::testing::Test, public MemberFacts<BoardSession<MemberRef>> {
+protected:
+    explicit EachMemberTest(std::uint32_t flags = kSkipDefaults) : MemberFacts<BoardSession<MemberRef>>(flags) {}
+
+    template <class F>
+    void forEachMember(const std::vector<MemberRef>& list, F&& body) {
+        EXPECT_FALSE(list.empty()) << "no member to test";
+        std::size_t built = 0;
+        for (const MemberRef m : list) {
+            if (!libraryBuilt(m)) continue;
+            ++built;
+            SCOPED_TRACE(appletName(m));
+            if (!start(m)) continue;
+            body();
+            finish();
+        }
+        if (built == 0) GTEST_SKIP() << "no library of these members built";
+    }
+    void TearDown() override { finish(); }
 };
 
 // The applet object behind a board (the test program is built from the same sources as the

@@ -12,7 +12,8 @@
 //   INSTANTIATE_TEST_SUITE_P(Members, GrayOnly, members::membersWhere(&members::hasGrayLut), members::memberName);
 //
 // The lists are never written out here: they come from the groups' own lists, so a member added to
-// a group is tested by every test that runs over its group.
+// a group is tested by every test that runs over its group. A test over many members in one
+// process (Board.h, EachMemberTest) takes the same lists as vectors (allMemberList(), ...).
 
 #include <gtest/gtest.h>
 
@@ -153,25 +154,29 @@ inline std::vector<MemberRef> memberListWhere(const std::function<bool(MemberRef
     return out;
 }
 
+// The members of the groups named, each group in its own order.
+inline std::vector<MemberRef> groupMemberList(std::initializer_list<Group> groups) {
+    std::vector<MemberRef> out;
+    for (Group g : groups) {
+        for (MemberRef m : membersOf(g)) out.push_back(m);
+    }
+    return out;
+}
+// The first member of each of the groups named: the group's reference applet.
+inline std::vector<MemberRef> referenceMemberList(std::initializer_list<Group> groups = {
+                                                      Group::DualArea, Group::DualLine, Group::SingleArea,
+                                                      Group::SingleLine}) {
+    std::vector<MemberRef> out;
+    for (Group g : groups) out.push_back(membersOf(g).front());
+    return out;
+}
+
 // The same as test parameters.
 inline auto allMembers() { return ::testing::ValuesIn(allMemberList()); }
 inline auto membersWhere(const std::function<bool(MemberRef)>& keep) {
     return ::testing::ValuesIn(memberListWhere(keep));
 }
-inline auto groupMembers(std::initializer_list<Group> groups) {
-    std::vector<MemberRef> out;
-    for (Group g : groups) {
-        for (MemberRef m : membersOf(g)) out.push_back(m);
-    }
-    return ::testing::ValuesIn(out);
-}
-// The first member of each of the groups named: the group's reference applet.
-inline auto referenceMembers(std::initializer_list<Group> groups = {Group::DualArea, Group::DualLine,
-                                                                   Group::SingleArea, Group::SingleLine}) {
-    std::vector<MemberRef> out;
-    for (Group g : groups) out.push_back(membersOf(g).front());
-    return ::testing::ValuesIn(out);
-}
+inline auto groupMembers(std::initializer_list<Group> groups) { return ::testing::ValuesIn(groupMemberList(groups)); }
 
 inline std::string memberName(const ::testing::TestParamInfo<MemberRef>& info) { return appletName(info.param); }
 
