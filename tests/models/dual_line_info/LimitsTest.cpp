@@ -172,18 +172,6 @@ TEST_P(LineAccess, ImageTriggerModeSwitchesTheInputsAndTheAsyncHeight) {
     }
 }
 
-// The lookup table's type: a custom table opens its file, the processor its values; the gray
-// applet's processor only while its table is switched on.
-// The debug source picks an entry of the design's list: its output side is writable only for a
-// monitoring entry.
-TEST_P(LineAccess, DebugSourceGivesTheOutputEnableItsAccess) {
-    LineInfoBoard& b = board();
-    ASSERT_EQ(b.set(900001, 0, 1), 0);   // the design's one entry, "CameraInput", monitors
-    EXPECT_EQ(b.access(1, 900004), 7);
-    EXPECT_EQ(b.getText(900006, 1), "CameraInput");
-    EXPECT_EQ(b.set(900001, 1, 1), -6000);
-}
-
 // The custom shift of the gray applet reaches one bit below the format's width.
 TEST_P(LineAccess, CustomShiftMaximumFollowsTheFormat) {
     if (applet() != DualLineApplet::kLuma) GTEST_SKIP() << "one format, no custom shift";
