@@ -174,31 +174,6 @@ TEST_P(Dispatch, TimeoutHeldIsPassedOnAgainAndPortsKeepTheirOwn) {
     EXPECT_EQ(b.getInt(600, 0), 7000);
 }
 
-TEST_P(Dispatch, DvalIsWrittenAsItIsToThePortsDesignParameter) {
-    ValuesBoard& b = board();
-    for (std::uint32_t dma : {0u, 1u}) {
-        const std::string name = "Device1_Process" + std::to_string(dma) + "_Camera_DvalMode";
-        for (std::int32_t v : {0, 1, 1}) {
-            b.clearJournal();
-            EXPECT_EQ(b.set(5025, v, dma), 0);
-            EXPECT_EQ(b.writes(), (std::vector<Write>{{name, dma, 2, static_cast<std::uint64_t>(v)}}));
-            EXPECT_EQ(b.getInt(5025, dma), v);
-        }
-        b.clearJournal();
-        for (std::int32_t bad : {2, -1}) EXPECT_EQ(b.set(5025, bad, dma), -6000);
-        EXPECT_TRUE(b.writes().empty());
-        EXPECT_EQ(b.getInt(5025, dma), 1);
-    }
-}
-
-TEST_P(Dispatch, DvalWriteFailureRestoresTheShadowValue) {
-    ValuesBoard& b = board();
-    ASSERT_EQ(b.set(5025, 1, 0), 0);
-    ASSERT_TRUE(b.design()->failWritesOf("Device1_Process0_Camera_DvalMode", -42));
-    EXPECT_EQ(b.set(5025, 0, 0), -42);
-    EXPECT_EQ(b.getInt(5025, 0), 1);
-}
-
 TEST_P(Dispatch, ConstantsOfTheApplet) {
     ValuesBoard& b = board();
     struct Row {

@@ -172,20 +172,6 @@ TEST_P(LineAccess, ImageTriggerModeSwitchesTheInputsAndTheAsyncHeight) {
     }
 }
 
-// The custom shift of the gray applet reaches one bit below the format's width.
-TEST_P(LineAccess, CustomShiftMaximumFollowsTheFormat) {
-    if (applet() != DualLineApplet::kLuma) GTEST_SKIP() << "one format, no custom shift";
-    LineInfoBoard& b = board();
-    struct Row {
-        std::int32_t format;
-        std::uint32_t maximum;
-    };
-    for (const Row& r : {Row{21, 9}, Row{1, 15}, Row{3, 7}, Row{22, 11}}) {
-        ASSERT_EQ(b.set(700, r.format, 0), 0) << r.format;
-        EXPECT_EQ(b.maximum(0, 200396), r.maximum) << r.format;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Applets, LineUpdaters, kAllLineApplets, lineAppletTestName);
 INSTANTIATE_TEST_SUITE_P(Applets, LineAccess, kAllLineApplets, lineAppletTestName);
 

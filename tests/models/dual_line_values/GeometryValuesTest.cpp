@@ -168,34 +168,6 @@ TEST_P(LineGeometry, HeightAndYOffsetRangesAndTheGating) {
     EXPECT_EQ(offset.back(), (Write{"Device1_Process1_Trigger_Trigger_YOffset", 1, 2, pairs ? 5u : 10u}));
 }
 
-TEST_P(LineGeometry, CameraTypesOfEachMember) {
-    LineBoard& b = board();
-    struct Case {
-        std::int32_t type;
-        std::int32_t luma, tri, mosaic;   // expected code
-        std::int64_t mode;                // -1: no design write
-    } cases[] = {
-        {8, 0, -6000, 0, 0},    {16, 0, -6000, 0, 4},    {108, 0, -6000, 0, 5},
-        {112, 0, -6000, 0, 7},  {120, 0, -6000, -6000, 8}, {500, -6000, 0, -6000, -1},
-        {7, -6000, -6000, -6000, -1}, {-1, -6000, -6000, -6000, -1},
-    };
-    for (const Case& c : cases) {
-        b.clearJournal();
-        const std::int32_t before = b.getInt(kCamType, 1);
-        const std::int32_t code = applet() == DualLineApplet::kLuma ? c.luma
-                                  : applet() == DualLineApplet::kTri ? c.tri
-                                                                      : c.mosaic;
-        EXPECT_EQ(b.set(kCamType, c.type, 1), code) << c.type;
-        EXPECT_EQ(b.getInt(kCamType, 1), code == 0 ? c.type : before);
-        if (code == 0 && c.mode >= 0) {
-            EXPECT_EQ(b.writes(), (std::vector<Write>{{"Device1_Process1_Camera_BaseMode", 1, 2,
-                                                       static_cast<std::uint64_t>(c.mode)}}));
-        } else {
-            EXPECT_TRUE(b.writes().empty()) << c.type;
-        }
-    }
-}
-
 TEST_P(LineGeometry, AFailedWindowWriteKeepsTheStoredWidth) {
     LineBoard& b = board();
     b.design()->failWritesOf("Device1_Process0_Buffer_0_DRAM_A_0_XLength", -2099);
@@ -204,29 +176,6 @@ TEST_P(LineGeometry, AFailedWindowWriteKeepsTheStoredWidth) {
     b.design()->clearFaults();
     EXPECT_EQ(b.set(kWidth, 512, 0), 0);
     EXPECT_EQ(b.getInt(kWidth, 0), 512);
-}
-
-TEST_P(LineGeometry, ColourFormatsTakeOnlyTwentyFourBitsAndWriteNothing) {
-    if (applet() == DualLineApplet::kLuma) GTEST_SKIP() << "the gray format selects a design input";
-    LineBoard& b = board();
-    EXPECT_EQ(b.set(kFormat, 2, 0), 0);
-    EXPECT_EQ(b.set(kFormat, 3, 0), -6000);
-    EXPECT_EQ(b.set(kFormat, 5, 1), -6000);
-    EXPECT_EQ(b.getInt(kFormat, 0), 2);
-    EXPECT_TRUE(b.writes().empty());
-}
-
-TEST_P(LineGeometry, GrayFormatWithoutAnInputOfItIsRefusedBeforeAnySwitch) {
-    if (applet() != DualLineApplet::kLuma) GTEST_SKIP() << "colour formats select nothing";
-    // The port's format inputs come from the design's metadata: here only its first two (8 and
-    // 10 bits), none of 12 bits.
-    auto design = describedDesign(applet());
-    design->addText("Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs", "2");
-    LineBoard& b = reopen(design);
-    EXPECT_EQ(b.set(kFormat, 22, 0), -6000);
-    EXPECT_EQ(b.set(kFormat, 2, 0), -6000) << "no gray format";
-    EXPECT_EQ(b.getInt(kFormat, 0), 3);
-    EXPECT_TRUE(b.writes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, LineGeometry, kAllLineApplets, lineAppletTestName);

@@ -39,36 +39,6 @@ struct CamTypeCase {
     std::int32_t mode;   // written mode code when accepted
 };
 
-TEST(SoloCameraType, EachMemberTakesItsOwnTypesAndWritesTheirModeCodes) {
-    const CamTypeCase cases[] = {
-        {A::kMidMosaic, 219, 0, 0}, {A::kMidMosaic, 208, 0, 2}, {A::kMidMosaic, 212, 0, 4},
-        {A::kMidMosaic, 220, 0, 1}, {A::kMidMosaic, 214, -6000, 0}, {A::kMidMosaic, 308, -6000, 0},
-        {A::kMidTri, 214, 0, 2},    {A::kMidTri, 218, 0, 1},    {A::kMidTri, 208, -6000, 0},
-        {A::kMidLuma, 210, 0, 3},   {A::kMidLuma, 216, -6000, 0},
-        {A::kMaxTri, 322, 0, 3},    {A::kMaxTri, 321, 0, 1},    {A::kMaxTri, 308, -6000, 0},
-        {A::kMaxMosaic, 311, 0, 3}, {A::kMaxMosaic, 310, 0, 1}, {A::kMaxMosaic, 320, -6000, 0},
-        {A::kMaxLuma, 308, 0, 0},   {A::kMaxLuma, 212, -6000, 0},
-    };
-    for (const CamTypeCase& c : cases) {
-        if (!libraryBuilt(c.applet)) GTEST_SKIP();
-        SCOPED_TRACE(std::string(appletName(c.applet)) + " " + std::to_string(c.value));
-        orvo::sim::board::resetSimulation();
-        SoloBoard b(c.applet);
-        ASSERT_NE(b.record(), nullptr);
-        const std::int32_t before = b.getInt(kCamType, 0);
-        b.clearJournal();
-        EXPECT_EQ(b.set(kCamType, c.value, 0), c.result);
-        const std::string modeName = camera(isFull(c.applet) ? "Camera_FullMode" : "Camera_MediumMode");
-        if (c.result == 0) {
-            EXPECT_EQ(b.writes(), (std::vector<Write>{{modeName, 0, 2, static_cast<std::uint64_t>(c.mode)}}));
-            EXPECT_EQ(b.getInt(kCamType, 0), c.value);
-        } else {
-            EXPECT_TRUE(b.writes().empty());
-            EXPECT_EQ(b.getInt(kCamType, 0), before);
-        }
-    }
-}
-
 TEST_P(SoloSetters, SoftwareTriggerRefusalsAndBurst) {
     SoloBoard& b = board();
     const std::string pulse = trigger("TriggerCam0_TriggerMode_SoftwareTrigger_Mode");

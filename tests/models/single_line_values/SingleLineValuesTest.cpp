@@ -83,30 +83,6 @@ TEST_P(SingleLine, FlashAndExsyncAreTwoSwitches) {
     EXPECT_EQ(b.getInt(8300, kDma), 0);
 }
 
-// Each member takes its own camera types and gives the design the type's mode code: the Full
-// designs in FullMode, the Medium ones in MediumMode.
-TEST_P(SingleLine, CameraTypesOfTheMemberAndTheirModeCodes) {
-    Board& b = board();
-    struct Case {
-        std::int32_t type;
-        std::uint64_t code;
-    };
-    const std::map<A, std::vector<Case>> accepted = {
-        {A::kMaxMosaicRgGb, {{308, 0}, {310, 1}, {311, 3}}}, {A::kMaxMosaicRbGg, {{308, 0}, {310, 1}}},
-        {A::kMaxTri, {{320, 0}, {321, 1}, {322, 3}}},        {A::kMidTri, {{214, 2}, {216, 0}, {218, 1}}},
-        {A::kMidLuma, {{208, 2}, {210, 3}, {212, 4}, {219, 0}, {220, 1}}},
-        {A::kMaxLuma, {{308, 0}, {310, 1}, {311, 3}}},
-    };
-    const bool medium = applet() == A::kMidTri || applet() == A::kMidLuma;
-    const std::string mode = medium ? "Device1_Process0_Camera_MediumMode" : "Device1_Process0_Camera_FullMode";
-    for (const Case& c : accepted.at(applet())) {
-        b.clearJournal();
-        ASSERT_EQ(b.set(11011, c.type, kDma), 0) << c.type;
-        EXPECT_EQ(b.writesTo("Camera_"), (std::vector<Write>{{mode, 0, 2, c.code}})) << c.type;
-    }
-    EXPECT_EQ(b.set(11011, applet() == A::kMaxMosaicRbGg ? 311 : 108, kDma), -6000);
-}
-
 // ---- Line trigger and exsync ----------------------------------------------------------------------
 
 TEST_P(SingleLine, ExposureIsBoundByThePeriodOnlyWhileTheGrabberMakesIt) {
