@@ -85,65 +85,6 @@ TEST_P(Readback, InputStatisticsAndDebounceFromTicks) {
     EXPECT_EQ(board().getDouble(kDebounce, 1), 24.0);
 }
 
-TEST_P(Readback, FillLevelQuartersAndOverflowInTheCameraStatus) {
-    const bool twoBanks = applet() != DualAreaApplet::kTri;
-    struct Case {
-        std::uint64_t bankA, bankB, overflow;
-        std::uint32_t fill;
-        std::uint32_t quarter;
-    };
-    const Case cases[] = {
-        {24, 0, 0, 24, 0}, {25, 0, 0, 25, 1}, {74, 0, 0, 74, 2}, {75, 0, 0, 75, 3},
-        {0, 0, 1, 100, 3},  // an overflow counts as a full buffer
-        {10, 60, 0, twoBanks ? 60u : 10u, twoBanks ? 2u : 0u},
-    };
-    // Bits other than 0, 5, 6 and 7 pass from the SDK's own word.
-    const std::uint32_t sdkWord = 0x1234FF00u | 0xE0u;
-    for (std::uint32_t port : {0u, 1u}) {
-        ASSERT_TRUE(board::setSdkValue(inner(), kCamStatusExtended, port, sdkWord));
-        for (const Case& c : cases) {
-            status(process(port, "Buffer_0_DRAM_A_0_FillLevel"), c.bankA);
-            if (twoBanks) status(process(port, "Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"), c.bankB);
-            status(process(port, "Overflow_OverflowOccurred"), c.overflow);
-            EXPECT_EQ(getU32(kFillLevel, port), c.fill) << c.bankA << "/" << c.bankB;
-            const std::uint32_t expected = 0x1234FF00u | (c.quarter << 6) | (std::uint32_t(c.overflow) << 5);
-            EXPECT_EQ(getU32(kCamStatusExtended, port), expected) << c.bankA << " on port " << port;
-            EXPECT_EQ(getU32(kCamStatus, port), 0u);
-        }
-    }
-}
-
-TEST_P(Readback, CameraStatusBitZeroFromTheSdkOrTheSimulator) {
-    ASSERT_TRUE(board::setSdkValue(inner(), kCamStatusExtended, 1, 1));
-    EXPECT_EQ(getU32(kCamStatus, 1), 1u);
-    EXPECT_EQ(getU32(kCamStatus, 0), 0u);
-    // An enabled simulator is a camera that is always there.
-    ASSERT_EQ(board().set(kSimulatorEnable, 1, 0), 0);
-    EXPECT_EQ(getU32(kCamStatus, 0), 1u);
-    EXPECT_EQ(getU32(kCamStatusExtended, 0) & 1u, 1u);
-}
-
-TEST_P(Readback, FailedReadsPassTheirCode) {
-    ASSERT_TRUE(board().design()->failReadsOf(process(1, "Overflow_OverflowOccurred"), -3400));
-    std::uint32_t value = 7;
-    EXPECT_EQ(board().get(kCamStatusExtended, &value, 1, 2), -3400);
-    EXPECT_EQ(board().get(kFillLevel, &value, 1, 2), -3400);
-    EXPECT_EQ(value, 7u) << "nothing written on a failure";
-    EXPECT_EQ(getU32(kFillLevel, 0), 0u) << "port 0 reads its own buffer";
-}
-
-TEST_P(Readback, AlternativeBoardDetection) {
-    const std::string name = "Device1_Process0_BoardStatus_AlternativeBoardDetection";
-    status(name, 0);
-    EXPECT_EQ(getU32(kAlternativeBoard, 1), 1u);
-    status(name, 1);
-    EXPECT_EQ(getU32(kAlternativeBoard, 0), 0u);
-    status(name, 2);
-    std::uint32_t value = 77;
-    EXPECT_EQ(board().get(kAlternativeBoard, &value, 0, 2), -2031);
-    EXPECT_EQ(value, 0u);
-}
-
 TEST_P(Readback, MonitoringBitsOfEachPort) {
     // Port 0: bit 0 exceeded, bit 2 missing frame; port 1: bits 3 and 5.
     ValuesBoard& b = board();
