@@ -1,0 +1,471 @@
+// The region of interest and sensor size of an area camera port (forms/AreaRegionForm.h) through
+// the exports of the built libraries: limits and steps, the bounds that the vantage point and the
+// frame buffer set, the writes a change makes (the port's tap-geometry sorter, its Bayer phase,
+// its DRAM window), the read-back, and the limits the region's updaters give the tree.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tests/models/support/Board.h"
+
+namespace area_geometry_test {
+
+using members::MemberRef;
+using members::Write;
+using ValuesBoard = members::Board;
+using orvo::models::dual_area::DualAreaApplet;
+
+constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400;
+constexpr std::int32_t kSensorWidth = 200220, kSensorHeight = 200221, kVantagePoint = 300112;
+constexpr std::int32_t kTapGeometry = 300111, kCamType = 11011;
+
+class Geometry : public members::EachMemberTest {
+protected:
+    // The frame buffer's address or data width of a port, as the applet's design names it.
+    std::string dramName(int port, const char* which) const {
+        const char* level = applet() == DualAreaApplet::kTri ? "" : "DRAM_A_0_";
+        return "Device1_Process" + std::to_string(port) + "_Buffer_0_DRAM_A_0_" + level + "Ram" + which + "Width";
+    }
+    bool hasWidthStep() const { return applet() != DualAreaApplet::kTri; }
+    std::int32_t minHeight() const { return applet() == DualAreaApplet::kMosaic ? 4 : 1; }
+    std::size_t sorterWrites() const { return applet() == DualAreaApplet::kTri ? 19 : 31; }
+    std::size_t bayerWrites() const { return applet() == DualAreaApplet::kMosaic ? 2 : 0; }
+};
+
+std::vector<MemberRef> membersOfGeometry() { return members::groupMemberList({members::Group::DualArea}); }
+
+TEST_F(Geometry, WidthOnPortOneReprogramsThatPortAndWritesItsWindowLast) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        ASSERT_EQ(b.set(kWidth, 2048, 1), 0);
+        const std::vector<Write> writes = b.writes();
+        ASSERT_EQ(writes.size(), sorterWrites() + bayerWrites() + 1);
+        for (const Write& w : writes) {
+            EXPECT_EQ(w.dma, 1u) << w;
+            EXPECT_EQ(w.name.rfind("Device1_Process1_", 0), 0u) << w;
+        }
+        EXPECT_EQ(writes.front().name, "Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth");
+        EXPECT_EQ(writes.back(), (Write{"Device1_Process1_Buffer_0_DRAM_A_0_XLength", 1, 2, 2048}));
+        if (applet() == DualAreaApplet::kMosaic) {
+            EXPECT_EQ(writes[sorterWrites()].name, "Device1_Process1_Bayer_White_BayerInit");
+            EXPECT_EQ(writes[sorterWrites() + 1].name, "Device1_Process1_Bayer_Bayer_BayerInit");
+        }
+        EXPECT_EQ(b.getInt(kWidth, 1), 2048);
+        EXPECT_EQ(b.getInt(kWidth, 0), 1024) << "port 0 keeps its own";
+    });
+}
+
+TEST_F(Geometry, WidthAndOffsetLimitsAndStep) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        const std::int32_t stepCode = hasWidthStep() ? -7080 : 0;
+        struct Case {
+            std::int32_t xOffset, width, code;
+        } cases[] = {
+            {0, 10, stepCode},   // not a multiple of 4
+            {0, 7, -6000},       // below the minimum
+            {0, 8, 0},
+            {0, 16384, 0},       // top-left: the design's bound, not the sensor
+            {0, 16388, -6000},   // the range test comes before the step
+            {0, 16385, -6000},
+            {4, 16380, 0},
+            {4, 16384, -6000},
+            {0, -4, -6000},      // compared unsigned
+        };
+        for (const Case& c : cases) {
+            ASSERT_EQ(b.set(kWidth, 1024, 0), 0);
+            ASSERT_EQ(b.set(kXOffset, c.xOffset, 0), 0);
+            b.clearJournal();
+            EXPECT_EQ(b.set(kWidth, c.width, 0), c.code) << c.xOffset << "+" << c.width;
+            EXPECT_EQ(b.getInt(kWidth, 0), c.code == 0 ? c.width : 1024);
+            if (c.code != 0) {
+                EXPECT_TRUE(b.writes().empty()) << "a refused value writes nothing";
+            }
+            ASSERT_EQ(b.set(kXOffset, 0, 0), 0);
+        }
+        // The X offset: its step and the room the width leaves.
+        ASSERT_EQ(b.set(kWidth, 1024, 0), 0);
+        EXPECT_EQ(b.set(kXOffset, 6, 0), hasWidthStep() ? -7080 : 0);
+        ASSERT_EQ(b.set(kXOffset, 0, 0), 0);
+        EXPECT_EQ(b.set(kXOffset, 16384 - 1024, 0), 0);
+        EXPECT_EQ(b.set(kXOffset, 16384 - 1020, 0), -6000);
+        EXPECT_EQ(b.getInt(kXOffset, 0), 16384 - 1024);
+    });
+}
+
+TEST_F(Geometry, HeightAndYOffsetLimits) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        EXPECT_EQ(b.set(kHeight, minHeight() - 1, 1), -6000);
+        EXPECT_EQ(b.set(kHeight, minHeight(), 1), 0);
+        EXPECT_EQ(b.set(kHeight, 65535, 1), 0);
+        EXPECT_EQ(b.set(kYOffset, 1, 1), -6000) << "65535 lines leave no room";
+        EXPECT_EQ(b.set(kHeight, 1000, 1), 0);
+        EXPECT_EQ(b.set(kYOffset, 64535, 1), 0);
+        EXPECT_EQ(b.set(kHeight, 1001, 1), -6000);
+        EXPECT_EQ(b.getInt(kHeight, 1), 1000);
+        EXPECT_EQ(b.getInt(kYOffset, 1), 64535);
+    });
+}
+
+TEST_F(Geometry, VantagePointDecidesWhetherTheSensorBoundsTheWindow) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        ASSERT_EQ(b.set(kSensorWidth, 2000, 0), 0);
+        ASSERT_EQ(b.set(kWidth, 1000, 0), 0);
+        ASSERT_EQ(b.set(kXOffset, 16, 0), 0);
+        // Top-left: the sensor width may lie below offset + width.
+        EXPECT_EQ(b.set(kSensorWidth, 1000, 0), 0);
+        // Right-side read-out does not fit any more: refused, the old view stays.
+        b.clearJournal();
+        EXPECT_EQ(b.set(kVantagePoint, 1, 0), -6000);
+        EXPECT_EQ(b.set(kVantagePoint, 3, 0), -6000);
+        EXPECT_TRUE(b.writes().empty()) << "the window test comes before the sorter";
+        EXPECT_EQ(b.getInt(kVantagePoint, 0), 0);
+        EXPECT_EQ(b.set(kVantagePoint, 2, 0), 0) << "only the vertical half counts for 2";
+        EXPECT_EQ(b.set(kVantagePoint, 4, 0), -6000) << "not in the table";
+        ASSERT_EQ(b.set(kVantagePoint, 0, 0), 0);
+        ASSERT_EQ(b.set(kSensorWidth, 2000, 0), 0);
+        ASSERT_EQ(b.set(kVantagePoint, 1, 0), 0);
+        // Now the sensor bounds the window: neither it nor the window may cross.
+        b.clearJournal();
+        EXPECT_EQ(b.set(kSensorWidth, 1012, 0), -6000);
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(b.getInt(kSensorWidth, 0), 2000);
+        EXPECT_EQ(b.set(kSensorWidth, 1016, 0), 0);
+        EXPECT_EQ(b.set(kWidth, 1004, 0), -6000);
+        EXPECT_EQ(b.set(kXOffset, 20, 0), hasWidthStep() ? -6000 : -6000);
+        // The vertical half for the bottom views.
+        ASSERT_EQ(b.set(kSensorHeight, 1024, 0), 0);
+        ASSERT_EQ(b.set(kYOffset, 10, 0), 0);
+        EXPECT_EQ(b.set(kVantagePoint, 3, 0), -6000) << "10 + 1024 lines below a 1024-line sensor";
+        EXPECT_EQ(b.set(kSensorHeight, 1033, 0), 0);
+        EXPECT_EQ(b.set(kSensorHeight, 1034, 0), 0);
+        EXPECT_EQ(b.set(kVantagePoint, 3, 0), 0);
+        EXPECT_EQ(b.set(kSensorHeight, 1033, 0), -6000);
+        EXPECT_EQ(b.getInt(kSensorHeight, 0), 1034);
+    });
+}
+
+TEST_F(Geometry, SensorSizeMinimaComeBeforeTheBufferIsRead) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        EXPECT_EQ(b.set(kSensorWidth, 7, 0), -6000);
+        EXPECT_EQ(b.set(kSensorHeight, minHeight() - 1, 0), -6000);
+        EXPECT_EQ(b.set(kSensorWidth, 8, 0), 0);
+        EXPECT_EQ(b.set(kSensorHeight, minHeight(), 0), 0);
+    });
+}
+
+TEST_F(Geometry, FrameBufferThatCannotBeReadFailsTheSensorSizeInEveryView) {
+    forEachMember(membersOfGeometry(), [&] {
+        auto design = members::describedDesign(applet());
+        ASSERT_TRUE(design->failReadsOf(dramName(1, "Data"), -77));
+        ValuesBoard& b = reopen(design);
+        EXPECT_EQ(b.set(kSensorWidth, 2048, 1), -77);
+        EXPECT_EQ(b.set(kSensorHeight, 2048, 1), -77);
+        EXPECT_EQ(b.set(kSensorWidth, 4, 1), -6000) << "the minimum is tested first";
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(b.getInt(kSensorWidth, 1), 1024);
+        EXPECT_EQ(b.set(kSensorWidth, 2048, 0), 0) << "port 0 reads its own buffer";
+    });
+}
+
+TEST_F(Geometry, FrameBufferCapacityBoundsTheSensorOnlyForBottomViews) {
+    forEachMember(membersOfGeometry(), [&] {
+        auto design = members::describedDesign(applet());
+        // 2^15 words of 16 bits: 1048576 bits with the double-word buffer, 524288 without.
+        ASSERT_TRUE(design->setStatus(dramName(0, "Address"), {16, 0}));
+        ASSERT_TRUE(design->setStatus(dramName(0, "Data"), {16, 0}));
+        ValuesBoard& b = reopen(design);
+        ASSERT_EQ(b.set(kWidth, 8, 0), 0);
+        // Top-left: the buffer does not limit the sensor.
+        EXPECT_EQ(b.set(kSensorWidth, 16384, 0), 0);
+        ASSERT_EQ(b.set(kSensorWidth, 1024, 0), 0);
+        // Switching to a bottom view does not test the stored sensor size against the buffer.
+        ASSERT_EQ(b.set(kVantagePoint, 2, 0), 0);
+        // Mosaic, Luma (8-bit dual tap): 1048576 / 8 / (1024 + 15) = 126, down to 124.
+        // Tri (24-bit RGB): 524288 / 24 / 1039 = 21, no rounding.
+        const std::int32_t limit = applet() == DualAreaApplet::kTri ? 21 : 124;
+        EXPECT_EQ(b.set(kSensorWidth, limit + 1, 0), -6000);
+        EXPECT_EQ(b.set(kSensorWidth, limit, 0), 0);
+        if (applet() != DualAreaApplet::kTri) {
+            // More bits per tap lower the limit: 16 bits give 1048576 / 16 / 1039 = 63, down to 60.
+            ASSERT_EQ(b.set(kSensorWidth, 8, 0), 0);
+            ASSERT_EQ(b.set(kCamType, 16, 0), 0);
+            EXPECT_EQ(b.set(kSensorWidth, 64, 0), -6000);
+            EXPECT_EQ(b.set(kSensorWidth, 60, 0), 0);
+        }
+    });
+}
+
+TEST_F(Geometry, DegenerateBufferGeometryNeitherCrashesNorWraps) {
+    forEachMember(membersOfGeometry(), [&] {
+        struct Case {
+            std::uint64_t addressWidth, dataWidth;
+            std::int32_t code;  // of a sensor width of 1024 seen from the bottom
+        } cases[] = {{0, 128, -6000}, {25, 0, -6000}, {0, 0, -6000}, {64, 128, 0}, {200, 1, 0}, {0xFFFFFFFF, 0xFFFFFFFF, 0}};
+        for (const Case& c : cases) {
+            auto design = members::describedDesign(applet());
+            ASSERT_TRUE(design->setStatus(dramName(0, "Address"), {c.addressWidth, 0}));
+            ASSERT_TRUE(design->setStatus(dramName(0, "Data"), {c.dataWidth, 0}));
+            ValuesBoard& b = reopen(design);
+            ASSERT_EQ(b.set(kVantagePoint, 2, 0), 0);
+            EXPECT_EQ(b.set(kSensorWidth, 1024, 0), c.code) << c.addressWidth << " " << c.dataWidth;
+            EXPECT_EQ(b.set(kSensorHeight, 1024, 0), c.code) << c.addressWidth << " " << c.dataWidth;
+        }
+    });
+}
+
+TEST_F(Geometry, HeightWritesItsLengthAfterTheSortersClippedOne) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        ASSERT_EQ(b.set(kTapGeometry, 0x1100210, 0), 0);  // 1X-2Y
+        ASSERT_EQ(b.set(kSensorHeight, 1000, 0), 0);      // the window now reaches below the sensor
+        b.clearJournal();
+        ASSERT_EQ(b.set(kHeight, 1024, 0), 0);
+        std::vector<std::uint64_t> lengths;
+        for (const Write& w : b.writesTo("DRAM_A_0_YLength")) lengths.push_back(w.word);
+        EXPECT_EQ(lengths, (std::vector<std::uint64_t>{1000, 1024}));
+        b.clearJournal();
+        ASSERT_EQ(b.set(kWidth, 1024, 0), 0);
+        lengths.clear();
+        for (const Write& w : b.writesTo("DRAM_A_0_YLength")) lengths.push_back(w.word);
+        EXPECT_EQ(lengths, (std::vector<std::uint64_t>{1000})) << "other setters leave the clipped length";
+        b.clearJournal();
+        ASSERT_EQ(b.set(kYOffset, 2, 0), 0);
+        std::vector<std::uint64_t> offsets;
+        for (const Write& w : b.writesTo("DRAM_A_0_YOffset")) offsets.push_back(w.word);
+        EXPECT_EQ(offsets, (std::vector<std::uint64_t>{2, 2}));
+    });
+}
+
+TEST_F(Geometry, BayerPhaseFollowsTheRegion) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        struct Case {
+            std::int32_t id, value;
+            std::uint64_t phase;  // start pattern 2 (red first)
+        } cases[] = {{kXOffset, 4, 2}, {kYOffset, 1, 0}, {kXOffset, 0, 0}, {kYOffset, 0, 2}, {kVantagePoint, 1, 3}};
+        for (const Case& c : cases) {
+            b.clearJournal();
+            ASSERT_EQ(b.set(c.id, c.value, 1), 0);
+            const auto white = b.writesTo("Bayer_White_BayerInit");
+            const auto bayer = b.writesTo("Bayer_Bayer_BayerInit");
+            if (applet() != DualAreaApplet::kMosaic) {
+                EXPECT_TRUE(white.empty() && bayer.empty()) << "only the Bayer design has a phase";
+                continue;
+            }
+            ASSERT_EQ(white.size(), 1u);
+            ASSERT_EQ(bayer.size(), 1u);
+            EXPECT_EQ(white[0], (Write{"Device1_Process1_Bayer_White_BayerInit", 1, 1, c.phase})) << c.id;
+            EXPECT_EQ(bayer[0], (Write{"Device1_Process1_Bayer_Bayer_BayerInit", 1, 1, c.phase})) << c.id;
+        }
+    });
+}
+
+TEST_F(Geometry, FailedWindowWriteRollsBackOnlyTheValue) {
+    forEachMember(membersOfGeometry(), [&] {
+        auto design = members::describedDesign(applet());
+        ASSERT_TRUE(design->failWritesOf("Device1_Process0_Buffer_0_DRAM_A_0_XOffset", -41));
+        ValuesBoard& b = reopen(design);
+        EXPECT_EQ(b.set(kXOffset, 8, 0), -41);
+        EXPECT_EQ(b.getInt(kXOffset, 0), 0);
+        const std::vector<Write> writes = b.writes();
+        ASSERT_EQ(writes.size(), sorterWrites() + bayerWrites() + 1) << "what was written before stays written";
+        EXPECT_EQ(writes.back().name, "Device1_Process0_Buffer_0_DRAM_A_0_XOffset") << "the refused write last";
+    });
+}
+
+TEST_F(Geometry, EveryValueReadsBackPerPort) {
+    forEachMember(membersOfGeometry(), [&] {
+        ValuesBoard& b = board();
+        struct Case {
+            std::int32_t id, port0, port1;
+        } cases[] = {{kSensorWidth, 4000, 3000}, {kSensorHeight, 3000, 2000}, {kVantagePoint, 3, 1},
+                     {kWidth, 2000, 1200},       {kHeight, 1500, 1000},      {kXOffset, 100, 400},
+                     {kYOffset, 7, 9}};
+        for (const Case& c : cases) {
+            EXPECT_EQ(b.set(c.id, c.port0, 0), 0) << c.id;
+            EXPECT_EQ(b.set(c.id, c.port1, 1), 0) << c.id;
+        }
+        for (const Case& c : cases) {
+            EXPECT_EQ(b.getInt(c.id, 0), c.port0) << c.id;
+            EXPECT_EQ(b.getInt(c.id, 1), c.port1) << c.id;
+        }
+    });
+}
+
+}  // namespace area_geometry_test
+
+namespace area_sorter_test {
+
+using members::MemberRef;
+using members::Write;
+using ValuesBoard = members::Board;
+using orvo::models::dual_area::DualAreaApplet;
+
+constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400;
+constexpr std::int32_t kSensorWidth = 200220, kSensorHeight = 200221, kVantagePoint = 300112;
+constexpr std::int32_t kTapGeometry = 300111;
+
+constexpr std::int32_t k1X_1Y = 0x1100110, k2X_2Y = 0x2100210, k4X_1Y = 0x4100110;
+
+class Sorter : public members::EachMemberTest {
+protected:
+    bool rgb() const { return applet() == DualAreaApplet::kTri; }
+
+    // Sensor 2000 x 1500, window 1000 x 900 at (16, 10), on `port`.
+    void setWorkedExample(std::uint32_t port) {
+        ValuesBoard& b = board();
+        ASSERT_EQ(b.set(kSensorWidth, 2000, port), 0);
+        ASSERT_EQ(b.set(kSensorHeight, 1500, port), 0);
+        ASSERT_EQ(b.set(kWidth, 1000, port), 0);
+        ASSERT_EQ(b.set(kXOffset, 16, port), 0);
+        ASSERT_EQ(b.set(kHeight, 900, port), 0);
+        ASSERT_EQ(b.set(kYOffset, 10, port), 0);
+    }
+
+    struct Expected {
+        std::uint64_t sensorWidth, translate, tapWidth, tapCount, zones, yLength, yOffset, frameHeight,
+            finalMode, lineLength;
+        std::vector<std::uint64_t> order, mirror, start, step, selects;
+    };
+
+    // The writes of one sorter run on `port` in design order.
+    std::vector<Write> sorterWrites(std::uint32_t port, const Expected& e) const {
+        const std::string p = "Device1_Process" + std::to_string(port) + "_Buffer_0_";
+        std::vector<Write> w{
+            {p + "TapGeometrySorter_SensorWidth", port, 2, e.sensorWidth},
+            {p + "TapGeometrySorter_TranslateVantagePoint_Value", port, 2, e.translate},
+            {p + "TapGeometrySorter_TapWidth", port, 2, e.tapWidth},
+            {p + "TapGeometrySorter_TapCount", port, 2, e.tapCount},
+            {p + "LineAddrGen_Taps", port, 2, e.zones},
+            {p + "DRAM_A_0_OperationMode", port, 2, 1},
+            {p + "DRAM_A_0_YLength", port, 2, e.yLength},
+            {p + "DRAM_A_0_YOffset", port, 2, e.yOffset},
+            {p + "DRAM_A_0_InputFrameHeight", port, 2, e.frameHeight},
+            {p + "DRAM_A_0_OperationMode", port, 2, e.finalMode},
+            {p + "InterleaveLines_LineLength", port, 2, e.lineLength},
+            Write::array(p + "TapGeometrySorter_TapOrder", port, 0x1000, 0, e.order),
+            Write::array(p + "TapGeometrySorter_ReferenceTapMirror_Field", port, 0x1000, 0, e.mirror),
+            Write::array(p + "LineAddrGen_StartLine", port, 0x1000, 0, e.start),
+            Write::array(p + "LineAddrGen_StepLine", port, 0x1000, 0, e.step),
+        };
+        for (std::size_t i = 0; i < e.selects.size(); ++i) {
+            w.push_back({p + "TapGeometrySorter_ParallelResort_Select" + std::to_string(i) + "_Select_Value", port,
+                         2, e.selects[i]});
+        }
+        return w;
+    }
+
+    std::vector<std::uint64_t> selects(std::vector<std::uint64_t> sixteen) const {
+        if (rgb()) return {0, 1, 2, 3};
+        return sixteen;
+    }
+};
+
+// A step of -1 as the journal holds the entry of a signed record.
+const std::uint64_t kMinusOne = static_cast<std::uint64_t>(std::int64_t{-1});
+
+std::vector<MemberRef> membersOfSorter() { return members::groupMemberList({members::Group::DualArea}); }
+
+TEST_F(Sorter, WorkedExampleTopLeftAllWritesInOrder) {
+    forEachMember(membersOfSorter(), [&] {
+        setWorkedExample(0);
+        ValuesBoard& b = board();
+        b.clearJournal();
+        ASSERT_EQ(b.set(kTapGeometry, k1X_1Y, 0), 0);
+        const Expected e{1016, 0, 1016, 1, 1, 900, 10, 910, 1, 1016,
+                         {0, 1, 2, 3}, {0, 0, 0, 0}, {0, 0}, {1, 1},
+                         selects({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})};
+        const std::vector<Write> writes = b.writes();
+        EXPECT_EQ(writes.size(), rgb() ? 19u : 31u);
+        EXPECT_EQ(writes, sorterWrites(0, e));
+    });
+}
+
+TEST_F(Sorter, VantagePointsChangeWidthMirrorStartsAndSelects) {
+    forEachMember(membersOfSorter(), [&] {
+        setWorkedExample(1);
+        ValuesBoard& b = board();
+        struct Case {
+            std::int32_t vantagePoint;
+            Expected e;
+        } cases[] = {
+            {1, {2000, 1, 2000, 1, 1, 900, 10, 910, 1, 2000, {0, 1, 2, 3}, {1, 0, 0, 0}, {0, 0}, {1, 1},
+                 selects({3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12})}},
+            {2, {1016, 0, 1016, 1, 1, 900, 10, 1500, 0, 1016, {0, 1, 2, 3}, {0, 0, 0, 0}, {1499, 0},
+                 {kMinusOne, 1}, selects({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})}},
+            {3, {2000, 1, 2000, 1, 1, 900, 10, 1500, 0, 2000, {0, 1, 2, 3}, {1, 0, 0, 0}, {1499, 0},
+                 {kMinusOne, 1}, selects({3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12})}},
+        };
+        for (const Case& c : cases) {
+            ASSERT_EQ(b.set(kVantagePoint, c.vantagePoint, 1), 0);
+            b.clearJournal();
+            ASSERT_EQ(b.set(kTapGeometry, k1X_1Y, 1), 0);
+            EXPECT_EQ(b.writes(), sorterWrites(1, c.e)) << "vantage point " << c.vantagePoint;
+        }
+    });
+}
+
+TEST_F(Sorter, TwoZonesAndFourTaps) {
+    forEachMember(membersOfSorter(), [&] {
+        setWorkedExample(0);
+        ValuesBoard& b = board();
+        b.clearJournal();
+        ASSERT_EQ(b.set(kTapGeometry, k2X_2Y, 0), 0);
+        const Expected twoByTwo{4000, 0, 1000, 4, 2, 900, 10, 1500, 0, 2000,
+                                {0, 1, 2, 3}, {0, 0, 0, 0}, {0, 750}, {1, 1},
+                                selects({0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15})};
+        EXPECT_EQ(b.writes(), sorterWrites(0, twoByTwo));
+
+        // 4X-1Y on a sensor of 1030: taps of 257 pixels, padded to 260 in the sixteen-select form.
+        ASSERT_EQ(b.set(kSensorWidth, 1030, 0), 0);
+        b.clearJournal();
+        ASSERT_EQ(b.set(kTapGeometry, k4X_1Y, 0), 0);
+        const Expected fourTaps{rgb() ? 1028u : 1040u, 0, 257, 4, 1, 900, 10, 910, 1, 1028,
+                                {0, 1, 2, 3}, {0, 0, 0, 0}, {0, 0}, {1, 1},
+                                selects({0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15})};
+        EXPECT_EQ(b.writes(), sorterWrites(0, fourTaps));
+    });
+}
+
+TEST_F(Sorter, GeometryOutsideTheTableWritesNothing) {
+    forEachMember(membersOfSorter(), [&] {
+        ValuesBoard& b = board();
+        for (std::int32_t bad : {0, 0x1100111, 0x3100110, -1}) {
+            EXPECT_EQ(b.set(kTapGeometry, bad, 0), -6000) << bad;
+        }
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(b.getInt(kTapGeometry, 0), k1X_1Y);
+    });
+}
+
+TEST_F(Sorter, FailedWriteStopsTheSorterAndRollsTheGeometryBack) {
+    forEachMember(membersOfSorter(), [&] {
+        auto design = members::describedDesign(applet());
+        ASSERT_TRUE(design->failWritesOf("Device1_Process1_Buffer_0_DRAM_A_0_InputFrameHeight", -55));
+        ValuesBoard& b = reopen(design);
+        EXPECT_EQ(b.set(kTapGeometry, k2X_2Y, 1), -55);
+        EXPECT_EQ(b.getInt(kTapGeometry, 1), k1X_1Y);
+        const std::vector<Write> writes = b.writes();
+        ASSERT_EQ(writes.size(), 9u) << "the writes up to the failing one, none after";
+        EXPECT_EQ(writes.back().name, "Device1_Process1_Buffer_0_DRAM_A_0_InputFrameHeight");
+    });
+}
+
+TEST_F(Sorter, GeometryReadsBackPerPort) {
+    forEachMember(membersOfSorter(), [&] {
+        ValuesBoard& b = board();
+        ASSERT_EQ(b.set(kTapGeometry, k2X_2Y, 0), 0);
+        ASSERT_EQ(b.set(kTapGeometry, k4X_1Y, 1), 0);
+        EXPECT_EQ(b.getInt(kTapGeometry, 0), k2X_2Y);
+        EXPECT_EQ(b.getInt(kTapGeometry, 1), k4X_1Y);
+    });
+}
+
+}  // namespace area_sorter_test
