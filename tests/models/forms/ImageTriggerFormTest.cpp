@@ -306,3 +306,44 @@ TEST_F(SingleLineImageTrigger, AsynchronousHeightShapesTheGateOnlyInItsMode) {
 }
 
 }  // namespace image_trigger_form_test_single_line
+
+// ---- The access the image trigger mode gives the image inputs of every line member ---------------------
+
+namespace image_trigger_form_test_access {
+
+const std::vector<std::int32_t> kLineInputIds = {8112, 8115, 110063, 24040, 24050, 9110};
+const std::vector<std::int32_t> kEncoderIds = {110065, 9100, 9120, 200370, 200371};
+const std::vector<std::int32_t> kImageInputIds = {8113, 8116, 8118, 110064};
+constexpr std::int32_t kLineTriggerMode = 8102;
+
+std::vector<std::int32_t> accessOf(const members::Board& b, std::int32_t port, const std::vector<std::int32_t>& ids) {
+    std::vector<std::int32_t> out;
+    for (std::int32_t id : ids) out.push_back(b.access(port, id));
+    return out;
+}
+std::vector<std::int32_t> all(const std::vector<std::int32_t>& ids, std::int32_t access) {
+    return std::vector<std::int32_t>(ids.size(), access);
+}
+
+class ImageTriggerAccess : public members::EachMemberTest {};
+
+TEST_F(ImageTriggerAccess, ImageTriggerModeSwitchesTheInputsAndTheAsyncHeight) {
+    forEachMember(members::groupMemberList({members::Group::DualLine, members::Group::SingleLine}), [&] {
+        members::Board& b = board();
+        struct Row {
+            std::int32_t mode, inputs, asyncHeight;
+        };
+        for (std::uint32_t dmaPort : ports()) {
+            const auto port = static_cast<std::int32_t>(dmaPort);
+            const auto dma = static_cast<std::uint32_t>(port);
+            for (const Row& r : {Row{2, 7, 1}, Row{8, 7, 7}, Row{5, 7, 1}, Row{6, 7, 1}, Row{9, 1, 1}, Row{0, 1, 1}}) {
+                SCOPED_TRACE("mode " + std::to_string(r.mode) + " port " + std::to_string(port));
+                ASSERT_EQ(b.set(8104, r.mode, dma), 0);
+                EXPECT_EQ(accessOf(b, port, kImageInputIds), all(kImageInputIds, r.inputs));
+                EXPECT_EQ(b.access(port, 110067), r.asyncHeight);
+            }
+        }
+    });
+}
+
+}  // namespace image_trigger_form_test_access

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <compare>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -89,7 +90,7 @@ struct MemberRef {
     constexpr A as() const {
         return static_cast<A>(index);
     }
-    constexpr bool operator==(const MemberRef&) const = default;
+    constexpr auto operator<=>(const MemberRef&) const = default;
 };
 
 // The applet's name, as its library and its tables know it.
