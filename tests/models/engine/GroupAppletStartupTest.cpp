@@ -1,5 +1,6 @@
-// The single-camera start-up of each single-area library on the simulated board: the design from
-// the embedded image or from "<Name>.gdx", a design that cannot be loaded, and the free.
+// The start-up of an applet object through the host (engine/GroupApplet.h, completeStartup) on
+// each single-area library: the design from the embedded image or from "<Name>.gdx", a design that
+// cannot be loaded, the design ids bound in their order with a missing name reported, and the free.
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/models/single_area_values/SoloValuesFixture.h"
+#include "tests/models/support/Board.h"
 
-namespace single_area_values {
-namespace {
+namespace group_applet_startup_test {
+
+using orvo::models::single_area::SingleAreaApplet;
+using orvo::models::single_area::appletName;
+using SoloBoard = members::BasicValuesBoard<SingleAreaApplet>;
+using members::libraryBuilt;
+using members::messageOf;
+using members::warningLinesSince;
 
 namespace gdxrt = orvo::sim::gdxrt;
 
@@ -117,7 +124,7 @@ TEST_P(SoloStartup, DesignIdsInTheirOrderAndAMissingName) {
     EXPECT_EQ(b.getInt(300200, 0), 1) << "the applet answers as usual";
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, SoloStartup, kAllSoloApplets, soloTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, SoloStartup, ::testing::ValuesIn(orvo::models::single_area::kSingleAreaApplets),
+                         [](const ::testing::TestParamInfo<SingleAreaApplet>& info) { return std::string(appletName(info.param)); });
 
-}  // namespace
-}  // namespace single_area_values
+}  // namespace group_applet_startup_test
