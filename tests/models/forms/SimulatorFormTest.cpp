@@ -711,6 +711,26 @@ TEST_F(SimulatorForm, FrameRateMaximumOfTheLargestSimulatorIsFinite) {
     });
 }
 
+// In the pixel-frequency mode a gap is bounded by what is left of the simulator's 65536 beside the
+// width or height, and the node shows the bound the setter holds.
+TEST_F(SimulatorForm, GapLimitsOfThePixelFrequencyModeMatchTheirNodes) {
+    forEachMember(members::groupMemberList({Group::SingleArea}), [&] {
+        Board& b = board();
+        constexpr std::int32_t kLineGap = 30105, kFrameGap = 200325, kSelectMode = 200328;
+        ASSERT_EQ(b.set(kSelectMode, 0, 0), 0);
+        for (const std::int32_t id : {kLineGap, kFrameGap}) {
+            SCOPED_TRACE(id);
+            const orvo::info::ParameterInfoNode* n = b.findNode(0, id);
+            ASSERT_NE(n, nullptr);
+            const std::int32_t maximum = n->value.int32Range.maximum;
+            EXPECT_EQ(maximum, 65536 - 1024);
+            EXPECT_EQ(b.set(id, maximum + 1, 0), -6000);
+            EXPECT_EQ(b.set(id, maximum, 0), 0);
+            EXPECT_EQ(b.getInt(id, 0), maximum);
+        }
+    });
+}
+
 // What start-up programs with the defaults of every port: the frame-rate mode at 10 Hz.
 class StartedSimulator : public members::EachMemberTest {};
 
