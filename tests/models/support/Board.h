@@ -422,6 +422,12 @@ protected:
     void TearDown() override { finish(); }
 };
 
+// The same with the defaults applied at start-up, as a user finds the board.
+class StartedEachMemberTest : public EachMemberTest {
+protected:
+    StartedEachMemberTest() : EachMemberTest(0) {}
+};
+
 // The applet object behind a board (the test program is built from the same sources as the
 // library, so the object's fields read the same here).
 template <class G>
