@@ -15,7 +15,7 @@
 //     configuration file saves and applies keeps a changed value through a save and a load into a
 //     fresh board.
 //
-// A group's test file instantiates it for its members (RowConformanceTest.cpp).
+// RowConformanceTest.cpp runs it over every member of every group.
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@
 #include "models/common/engine/Group.h"
 #include "models/common/engine/InfoTreeEngine.h"
 #include "models/common/engine/ValueEngine.h"
-#include "tests/models/dual_area_values/ValuesFixture.h"
+#include "tests/models/support/Board.h"
 
 namespace conformance {
 
@@ -171,7 +171,7 @@ std::vector<Probe> probesOf(const Row<G>& row, std::int32_t port) {
 template <class G, class Applet>
 void checkRowsThroughTheExports(Applet applet, const Member<G>& member,
                                 std::span<const std::int32_t> tighterTree = {}) {
-    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    using Board = members::BasicValuesBoard<Applet>;
     for (const Row<G>& row : member.rows()) {
         if (row.readOnly() || row.form == Form::Lut || row.form == Form::Text || row.form == Form::None) continue;
         const bool tighter = std::find(tighterTree.begin(), tighterTree.end(), row.id) != tighterTree.end();
@@ -211,7 +211,7 @@ void checkRowsThroughTheExports(Applet applet, const Member<G>& member,
 // through the exports of a board with its defaults: the value lies inside the range its node shows.
 template <class G, class Applet>
 void checkDesignReadsInsideTheirNodes(Applet applet, const Member<G>& member) {
-    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    using Board = members::BasicValuesBoard<Applet>;
     orvo::sim::board::resetSimulation();
     Board board(applet, 0);
     ASSERT_NE(board.record(), nullptr) << board.openError();
@@ -241,7 +241,7 @@ void checkDesignReadsInsideTheirNodes(Applet applet, const Member<G>& member) {
 // loaded into a fresh board: every value comes back.
 template <class G, class Applet>
 void checkRowsSurviveASaveAndLoad(Applet applet, const Member<G>& member) {
-    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    using Board = members::BasicValuesBoard<Applet>;
     struct Changed {
         const Row<G>* row;
         std::uint32_t dma;

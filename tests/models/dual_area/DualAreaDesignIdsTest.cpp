@@ -1,7 +1,7 @@
 // The design-parameter lists of the three dual-area applets: counts, order, directions and forms,
 // and the row of a logical slot each port resolves.
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,11 @@ namespace dual_line_config_keys_test {
 using tables::ConfigKeyRow;
 using tables::configKeyRows;
 
+struct KeyCounts {
+    DualLineApplet applet;
+    std::size_t saved, stored, applied, savedOnly, storedOnly;
+};
+
 TEST(LineConfigKeys, SavedStoredAndAppliedPerMember) {
     const KeyCounts cases[] = {
         // The debug source and the two debug enables are read in both passes as well.

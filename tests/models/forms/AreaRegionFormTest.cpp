@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "tests/models/support/Board.h"
+#include <limits>
+#include <memory>
+#include "sim/design/DesignImage.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace area_geometry_test {
 
@@ -605,3 +609,142 @@ TEST(SoloFrameBuffer, SensorBoundsFromTheBufferCapacity) {
 }
 
 }  // namespace area_region_form_test_single_area
+
+// ---- The limits the region's updaters give the tree of a dual-area port ---------------------------
+
+namespace area_region_form_test_limits {
+
+using members::Write;
+using members::describedDesign;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::info::ParameterInfoNode;
+using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
+using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
+// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
+// (StartedAppletTest).
+class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
+class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
+protected:
+    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
+};
+// The applet object in the first word of a board record.
+[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
+    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
+    return orvo::models::dual_area::appletName(info.param);
+}
+
+constexpr std::int32_t kFgWidth = 100;
+constexpr std::int32_t kFgHeight = 200;
+constexpr std::int32_t kFgXOffset = 300;
+constexpr std::int32_t kFgYOffset = 400;
+constexpr std::int32_t kFgSensorWidth = 200220;
+constexpr std::int32_t kFgSensorHeight = 200221;
+constexpr std::int32_t kFgVantagePoint = 300112;
+constexpr std::int32_t kFgCamType = 11011;
+constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
+constexpr std::int32_t kFgTriggerQueueMode = 300214;
+constexpr std::int32_t kFgTriggerInDownscale = 300205;
+constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
+constexpr std::int32_t kFgGen2Downscale = 300224;
+constexpr std::int32_t kFgGen2Phase = 300225;
+constexpr std::int32_t kFgAreaTriggerMode = 300200;
+constexpr std::int32_t kFgTriggerState = 300201;
+constexpr std::int32_t kFgSimulatorHeight = 200322;
+constexpr std::int32_t kFgSimulatorFrameGap = 200325;
+constexpr std::int32_t kFgSimulatorSelectMode = 200328;
+
+constexpr std::int32_t kAtmGenerator = 1;
+constexpr std::int32_t kAtmExternal = 2;
+constexpr std::int32_t kAtmSoftware = 4;
+constexpr std::int32_t kTsActive = 0;
+
+class GeometryLimits : public InfoBoardTest {};
+
+TEST_P(GeometryLimits, WidthMaximumFollowsTheOffsetAndTheVantagePoint) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgXOffset, 16, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgWidth), 16368u);
+    EXPECT_EQ(b.maximum(1, kFgWidth), 16384u);   // the other port keeps its limit
+
+    ASSERT_EQ(b.set(kFgSensorWidth, 2000, 0), 0);
+    ASSERT_EQ(b.set(kFgVantagePoint, 1, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgWidth), 1984u);
+    EXPECT_EQ(b.maximum(0, kFgXOffset), 2000u - 1024u);   // the bound less the stored width
+    EXPECT_EQ(b.maximum(1, kFgWidth), 16384u);
+}
+
+TEST_P(GeometryLimits, OffsetAndHeightMaximaFollowTheWindow) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgWidth, 1000, 1), 0);
+    EXPECT_EQ(b.maximum(1, kFgXOffset), 16384u - 1000u);
+    ASSERT_EQ(b.set(kFgHeight, 500, 1), 0);
+    EXPECT_EQ(b.maximum(1, kFgYOffset), 65535u - 500u);
+    ASSERT_EQ(b.set(kFgYOffset, 35, 1), 0);
+    EXPECT_EQ(b.maximum(1, kFgHeight), 65535u - 35u);
+    EXPECT_EQ(b.maximum(0, kFgYOffset), b.applet() == DualAreaApplet::kMosaic ? 65531u : 65534u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, GeometryLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+
+class MosaicLimits : public InfoBoardTest {};
+
+// The frame buffer: 2^24 words of 128 bits, two per address step, 2^32 bits. A bottom-up view keeps
+// whole frames in it: 60000 lines of 8-bit pixels leave floor(2^29 / 60127) = 8928 pixels per line,
+// of 12-bit pixels floor(357913941 / 60127) = 5952.
+TEST_P(MosaicLimits, SensorWidthMaximumFollowsTheFrameBufferInABottomUpView) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgSensorHeight, 60000, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 16384u);   // top-down: no buffer bound
+    ASSERT_EQ(b.set(kFgVantagePoint, 2, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    ASSERT_EQ(b.set(kFgCamType, 112, 0), 0);   // dual tap 12 bit
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 5952u);
+    ASSERT_EQ(b.set(kFgVantagePoint, 0, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 16384u);
+    EXPECT_EQ(b.maximum(1, kFgSensorWidth), 16384u);
+}
+
+// The view is not refused for the buffer, so the limit it brings may lie below the stored sensor
+// width; the stored value stays.
+TEST_P(MosaicLimits, LimitsMayFallBelowTheStoredValuesWhichStay) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgSensorHeight, 60000, 0), 0);
+    ASSERT_EQ(b.set(kFgSensorWidth, 10000, 0), 0);
+    ASSERT_EQ(b.set(kFgVantagePoint, 3, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    EXPECT_EQ(b.getInt(kFgSensorWidth, 0), 10000);
+}
+
+// A buffer whose geometry cannot be read leaves the sensor limits as they were.
+TEST(MosaicLimitsWithoutBuffer, AFailedBufferReadKeepsTheNodeLimit) {
+    if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+    orvo::sim::board::resetSimulation();
+    InfoBoard b(DualAreaApplet::kMosaic);
+    ASSERT_NE(b.record(), nullptr);
+    ASSERT_EQ(b.set(kFgSensorHeight, 60000, 0), 0);
+    ASSERT_EQ(b.set(kFgVantagePoint, 2, 0), 0);
+    ASSERT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    b.design()->failReadsOf("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", -7);
+    EXPECT_EQ(b.set(kFgVantagePoint, 0, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    EXPECT_EQ(b.maximum(0, kFgWidth), 16384u);   // the others still follow
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, MosaicLimits, ::testing::Values(DualAreaApplet::kMosaic),
+                         memberTestName);
+
+// ---- Access flags of the trigger parameters ----------------------------------------------------
+
+constexpr std::int32_t kFgSimulatorWidth = 30102;
+constexpr std::int32_t kFgSimulatorLineGap = 30105;
+constexpr std::int32_t kFgSimulatorLineRate = 200329;
+
+
+
+}  // namespace area_region_form_test_limits

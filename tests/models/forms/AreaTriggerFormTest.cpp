@@ -16,6 +16,8 @@
 
 #include "models/common/forms/AreaTriggerForm.h"
 #include "tests/models/support/Board.h"
+#include "sim/design/DesignImage.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace area_generator_test {
 
@@ -1273,3 +1275,190 @@ TEST_F(SoloSetters, OutputEventMissingFrameClearAndGeneratorThreePhase) {
 }
 
 }  // namespace area_trigger_form_test_single_area
+
+// ---- The limits and access flags the trigger's updaters keep, and the limits after the defaults ----
+
+namespace area_trigger_form_test_limits {
+
+using members::Write;
+using members::describedDesign;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::info::ParameterInfoNode;
+using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
+using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
+// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
+// (StartedAppletTest).
+class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
+class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
+protected:
+    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
+};
+// The applet object in the first word of a board record.
+[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
+    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
+    return orvo::models::dual_area::appletName(info.param);
+}
+
+constexpr std::int32_t kFgWidth = 100;
+constexpr std::int32_t kFgHeight = 200;
+constexpr std::int32_t kFgXOffset = 300;
+constexpr std::int32_t kFgYOffset = 400;
+constexpr std::int32_t kFgSensorWidth = 200220;
+constexpr std::int32_t kFgSensorHeight = 200221;
+constexpr std::int32_t kFgVantagePoint = 300112;
+constexpr std::int32_t kFgCamType = 11011;
+constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
+constexpr std::int32_t kFgTriggerQueueMode = 300214;
+constexpr std::int32_t kFgTriggerInDownscale = 300205;
+constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
+constexpr std::int32_t kFgGen2Downscale = 300224;
+constexpr std::int32_t kFgGen2Phase = 300225;
+constexpr std::int32_t kFgAreaTriggerMode = 300200;
+constexpr std::int32_t kFgTriggerState = 300201;
+constexpr std::int32_t kFgSimulatorHeight = 200322;
+constexpr std::int32_t kFgSimulatorFrameGap = 200325;
+constexpr std::int32_t kFgSimulatorSelectMode = 200328;
+
+constexpr std::int32_t kAtmGenerator = 1;
+constexpr std::int32_t kAtmExternal = 2;
+constexpr std::int32_t kAtmSoftware = 4;
+constexpr std::int32_t kTsActive = 0;
+
+class TriggerLimits : public InfoBoardTest {};
+
+TEST_P(TriggerLimits, QueueModeSetsTheSoftwareTriggerMaximum) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgTriggerQueueMode, 1, 1), 0);
+    EXPECT_EQ(b.maximum(1, kFgSendSoftwareTrigger), 2040u);
+    EXPECT_EQ(b.maximum(0, kFgSendSoftwareTrigger), 1u);
+    ASSERT_EQ(b.set(kFgTriggerQueueMode, 0, 1), 0);
+    EXPECT_EQ(b.maximum(1, kFgSendSoftwareTrigger), 1u);
+}
+
+TEST_P(TriggerLimits, DownscaleAndPhaseBoundEachOther) {
+    InfoBoard& b = board();
+    EXPECT_EQ(b.maximum(0, kFgTriggerInDownscalePhase), 4294967294u);   // until a downscale is set
+    ASSERT_EQ(b.set(kFgTriggerInDownscale, 5, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgTriggerInDownscalePhase), 4u);
+    ASSERT_EQ(b.set(kFgTriggerInDownscalePhase, 3, 0), 0);
+    EXPECT_EQ(b.minimum(0, kFgTriggerInDownscale), 4u);
+
+    ASSERT_EQ(b.set(kFgGen2Downscale, 6, 1), 0);
+    EXPECT_EQ(b.maximum(1, kFgGen2Phase), 5u);
+    EXPECT_EQ(b.maximum(1, kFgGen2Phase - 4), 6u);   // generator 1 untouched
+    ASSERT_EQ(b.set(kFgGen2Phase, 2, 1), 0);
+    EXPECT_EQ(b.minimum(1, kFgGen2Downscale), 3u);
+    EXPECT_EQ(b.minimum(0, kFgGen2Downscale), 1u);
+}
+
+TEST_P(TriggerLimits, ARefusedSetLeavesTheLimits) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgTriggerInDownscale, 5, 0), 0);
+    EXPECT_NE(b.set(kFgTriggerInDownscalePhase, 9, 0), 0);   // above downscale - 1
+    EXPECT_EQ(b.minimum(0, kFgTriggerInDownscale), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+
+// ---- Access flags of the trigger parameters ----------------------------------------------------
+
+constexpr std::int32_t kTriggerParameterIds[] = {
+    300200, 300201, 90,     300203, 300240, 300241, 300242, 300204, 8110,   8116,   8800,
+    300205, 300206, 300213, 300214, 300216, 300217, 300218, 300219, 300220, 300221, 300222,
+    300223, 300224, 300225, 300226, 300227, 300228, 300229, 300230, 300231, 300249,
+};
+
+class TriggerAccess : public InfoBoardTest {};
+
+TEST_P(TriggerAccess, ExternalModeMakesTheSoftwareTriggerReadOnlyOnThatPortOnly) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgAreaTriggerMode, kAtmExternal, 0), 0);
+    EXPECT_EQ(b.access(0, kFgSendSoftwareTrigger), 1);
+    EXPECT_EQ(b.access(1, kFgSendSoftwareTrigger), 7);
+    ASSERT_EQ(b.set(kFgAreaTriggerMode, kAtmSoftware, 0), 0);
+    EXPECT_EQ(b.access(0, kFgSendSoftwareTrigger), 7);
+    ASSERT_EQ(b.set(kFgAreaTriggerMode, kAtmExternal, 1), 0);
+    EXPECT_EQ(b.access(1, kFgSendSoftwareTrigger), 1);
+    ASSERT_EQ(b.set(kFgAreaTriggerMode, kAtmGenerator, 1), 0);
+    EXPECT_EQ(b.access(1, kFgSendSoftwareTrigger), 7);
+}
+
+TEST_P(TriggerAccess, AStateChangeRenewsAllThirtyTwoFlags) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgAreaTriggerMode, kAtmExternal, 1), 0);
+    // Nothing else writes these flags; mark them read-only by hand to see them renewed.
+    for (std::int32_t id : kTriggerParameterIds) const_cast<ParameterInfoNode&>(b.node(1, id)).access = 1;
+    ASSERT_EQ(b.set(kFgTriggerState, kTsActive, 1), 0);
+    for (std::int32_t id : kTriggerParameterIds) {
+        EXPECT_EQ(b.access(1, id), id == kFgSendSoftwareTrigger ? 1 : 7) << id;
+    }
+    // Outside the external mode the software trigger becomes writable again.
+    ASSERT_EQ(b.set(kFgAreaTriggerMode, kAtmSoftware, 1), 0);
+    EXPECT_EQ(b.access(1, kFgSendSoftwareTrigger), 7);
+    // The output selections and statistics are not among the trigger parameters.
+    const_cast<ParameterInfoNode&>(b.node(1, 300250)).access = 1;
+    ASSERT_EQ(b.set(kFgTriggerState, 1, 1), 0);
+    EXPECT_EQ(b.access(1, 300250), 1);
+}
+
+TEST_P(TriggerAccess, AFailedModeChangeLeavesTheFlags) {
+    InfoBoard& b = board();
+    ASSERT_EQ(b.set(kFgTriggerState, kTsActive, 0), 0);
+    b.design()->failNthWrite(1, -99);
+    EXPECT_NE(b.set(kFgAreaTriggerMode, kAtmExternal, 0), 0);
+    EXPECT_EQ(b.access(0, kFgSendSoftwareTrigger), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccess, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+
+
+constexpr std::int32_t kFgSimulatorWidth = 30102;
+constexpr std::int32_t kFgSimulatorLineGap = 30105;
+constexpr std::int32_t kFgSimulatorLineRate = 200329;
+
+
+
+// After the defaults of a normal start-up every dependent limit agrees with the stored values it
+// depends on, on both ports: the default setters ran the updaters.
+class LimitsAfterDefaults : public ::testing::TestWithParam<DualAreaApplet> {};
+
+TEST_P(LimitsAfterDefaults, LimitsAgreeWithTheStoredValues) {
+    if (!members::libraryBuilt(GetParam())) GTEST_SKIP();
+    orvo::sim::board::resetSimulation();
+    InfoBoard b(GetParam(), 0);
+    ASSERT_NE(b.record(), nullptr) << b.openError();
+    for (std::uint32_t port : {0u, 1u}) {
+        SCOPED_TRACE(port);
+        const auto v = [&](std::int32_t id) { return static_cast<std::uint32_t>(b.getInt(id, port)); };
+        const std::uint32_t vantage = v(kFgVantagePoint);
+        const std::uint32_t horizontal = vantage == 1 || vantage == 3 ? v(kFgSensorWidth) : 16384u;
+        const std::uint32_t vertical = vantage == 2 || vantage == 3 ? v(kFgSensorHeight) : 65535u;
+        const auto p = static_cast<std::int32_t>(port);
+        EXPECT_EQ(b.maximum(p, kFgWidth), horizontal - v(kFgXOffset));
+        EXPECT_EQ(b.maximum(p, kFgXOffset), horizontal - v(kFgWidth));
+        EXPECT_EQ(b.maximum(p, kFgHeight), vertical - v(kFgYOffset));
+        EXPECT_EQ(b.maximum(p, kFgYOffset), vertical - v(kFgHeight));
+        EXPECT_EQ(b.maximum(p, kFgSendSoftwareTrigger), v(kFgTriggerQueueMode) == 1 ? 2040u : 1u);
+        EXPECT_EQ(b.minimum(p, kFgTriggerInDownscale), v(kFgTriggerInDownscalePhase) + 1);
+        EXPECT_EQ(b.maximum(p, kFgTriggerInDownscalePhase), v(kFgTriggerInDownscale) - 1);
+        for (std::int32_t g = 0; g < 4; ++g) {
+            EXPECT_EQ(b.minimum(p, 300216 + 4 * g), v(300217 + 4 * g) + 1) << g;
+            EXPECT_EQ(b.maximum(p, 300217 + 4 * g), v(300216 + 4 * g) - 1) << g;
+        }
+        const bool external = b.getInt(kFgAreaTriggerMode, port) == kAtmExternal;
+        for (std::int32_t id : kTriggerParameterIds) {
+            EXPECT_EQ(b.access(p, id), id == kFgSendSoftwareTrigger && external ? 1 : 7) << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, LimitsAfterDefaults, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets),
+                         memberTestName);
+
+}  // namespace area_trigger_form_test_limits

@@ -7,16 +7,18 @@
 
 #include <cstdint>
 
-#include "tests/models/dual_area_info/InfoBoard.h"
+#include "tests/models/support/Board.h"
 
-namespace dual_area_info {
-namespace {
+namespace info_entries_test {
+
+using members::Board;
+using orvo::info::ParameterInfoNode;
 
 
 constexpr std::int32_t kOutOfRange = -6000;
 constexpr std::int32_t kUnknown = -2070;
 
-class InfoEntries : public InfoBoardTest {};
+class InfoEntries : public members::MemberTest {};
 
 TEST_P(InfoEntries, EveryOfferedEntryIsTakenByTheSetter) {
     for (std::int32_t port : {0, 1}) {
@@ -25,7 +27,7 @@ TEST_P(InfoEntries, EveryOfferedEntryIsTakenByTheSetter) {
             const auto& e = node->value.enumeration;
             for (std::int32_t k = 0; k < e.entryCount; ++k) {
                 orvo::sim::board::resetSimulation();
-                InfoBoard fresh(applet());
+                Board fresh(applet());
                 ASSERT_NE(fresh.record(), nullptr);
                 const std::int32_t result = fresh.set(node->fgId, e.values[k], static_cast<std::uint32_t>(port));
                 EXPECT_NE(result, kOutOfRange) << node->displayName << " " << e.names[k] << " port " << port;
@@ -35,7 +37,6 @@ TEST_P(InfoEntries, EveryOfferedEntryIsTakenByTheSetter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, InfoEntries, dual_area_values::kAllApplets, dual_area_values::appletTestName);
+INSTANTIATE_TEST_SUITE_P(Members, InfoEntries, members::groupMembers({members::Group::DualArea}), members::memberName);
 
-}  // namespace
-}  // namespace dual_area_info
+}  // namespace info_entries_test

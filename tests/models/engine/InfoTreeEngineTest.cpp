@@ -1,8 +1,18 @@
-// The parameter-info tree of the dual-area applets, built into a tree of its own: categories and
-// nodes per port and member, the top-level chain, the node index, the direct register and DZTA_
-// branches and the search by FG id.
+// The parameter-info tree engine (engine/InfoTreeEngine.h), built into a tree of the test's own
+// from the dual-area members' tables: the order of categories and parameters, both ports alike but
+// for what differs between them, the node index, the node fields from the rows, the micro sign,
+// the entries of the enumerations, the direct register and DZTA_ branches, and the search by FG id.
 
 #include <gtest/gtest.h>
+#include "sim/design/DesignImage.h"
+#include "tests/models/support/InfoTree.h"
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <sstream>
 
 #include <cstdint>
 #include <cstring>
@@ -12,10 +22,10 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoTree.h"
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::dual_area {
-namespace {
+namespace info_tree_engine_test {
 
 using info::ParameterInfoNode;
 using info::ParameterInfoTree;
@@ -83,67 +93,6 @@ void build(ParameterInfoTree& tree, DualAreaApplet applet) {
     InfoTreeInputs in;
     in.applet = applet;
     buildDualAreaInfoTree(tree, in);
-}
-
-const std::vector<std::string> kMosaicTopLevel = {
-    "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table", "Bayer Filter",
-    "White Balance", "Image Selector", "Overflow", "Trigger", "ROI", "Tap Geometry", "Camera Link"};
-
-struct MemberShape {
-    DualAreaApplet applet;
-    int categories;
-    std::map<std::int32_t, int> leaves;
-    std::vector<std::string> topLevel;
-};
-
-class InfoTreeShape : public ::testing::TestWithParam<MemberShape> {};
-
-TEST_P(InfoTreeShape, EachPortHasItsCategoriesAndNodesNewestTopLevelFirst) {
-    const MemberShape& shape = GetParam();
-    ParameterInfoTree tree(2);
-    build(tree, shape.applet);
-    for (std::int32_t port : {0, 1}) {
-        SCOPED_TRACE(port);
-        const KindCounts counts = countKinds(tree, port);
-        EXPECT_EQ(counts.categories, shape.categories);
-        EXPECT_EQ(counts.leaves, shape.leaves);
-        EXPECT_EQ(topLevelNames(tree, port), shape.topLevel);
-        // The chain runs both ways.
-        const ParameterInfoNode* root = tree.getRoot(port);
-        ASSERT_NE(root, nullptr);
-        EXPECT_EQ(root->previous, nullptr);
-        for (const ParameterInfoNode* n = root; n->next != nullptr; n = n->next) EXPECT_EQ(n->next->previous, n);
-    }
-}
-
-std::vector<std::string> without(std::vector<std::string> names, const std::set<std::string>& drop) {
-    std::erase_if(names, [&](const std::string& n) { return drop.count(n) != 0; });
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Members, InfoTreeShape,
-    ::testing::Values(
-        // 57 enumerations, 55 integers, 27 doubles, 8 strings, 3 arrays, 2 unsigned 64-bit: 152.
-        MemberShape{DualAreaApplet::kMosaic, 31, {{3, 57}, {1, 55}, {6, 27}, {5, 8}, {7, 3}, {9, 2}}, kMosaicTopLevel},
-        // No white balance (3 doubles) and no Bayer filter (1 enumeration); "Enabled" added, one
-        // gray table in place of three: 147.
-        MemberShape{DualAreaApplet::kLuma, 29, {{3, 57}, {1, 55}, {6, 24}, {5, 8}, {7, 1}, {9, 2}},
-                    without(kMosaicTopLevel, {"White Balance", "Bayer Filter"})},
-        // No Bayer filter, no alignment (enumeration) and no bit shift (integer): 149.
-        MemberShape{DualAreaApplet::kTri, 30, {{3, 55}, {1, 54}, {6, 27}, {5, 8}, {7, 3}, {9, 2}},
-                    without(kMosaicTopLevel, {"Bayer Filter"})}),
-    [](const auto& info) { return std::string(appletName(info.param.applet)); });
-
-TEST(InfoTree, NodeTotalsPerMember) {
-    const std::pair<DualAreaApplet, int> totals[] = {
-        {DualAreaApplet::kMosaic, 152}, {DualAreaApplet::kLuma, 147}, {DualAreaApplet::kTri, 149}};
-    for (const auto& [applet, total] : totals) {
-        ParameterInfoTree tree(2);
-        build(tree, applet);
-        EXPECT_EQ(countKinds(tree, 0).leafTotal(), total) << appletName(applet);
-        EXPECT_EQ(countKinds(tree, 1).leafTotal(), total) << appletName(applet);
-    }
 }
 
 TEST(InfoTree, SubCategoriesComeBeforeTheParametersOfTheirCategory) {
@@ -345,42 +294,6 @@ TEST(InfoTree, MicroSecondsAreTheSingleByteMicroSignAndAnS) {
     ASSERT_EQ(std::strlen(delay->unit), 2u);
     EXPECT_EQ(static_cast<unsigned char>(delay->unit[0]), 0xB5);
     EXPECT_EQ(delay->unit[1], 's');
-}
-
-TEST(InfoTree, MembersDifferWhereTheirParametersDo) {
-    ParameterInfoTree luma(2);
-    build(luma, DualAreaApplet::kLuma);
-    const ParameterInfoNode* lut = nullptr;
-    for (const ParameterInfoNode* n = luma.getRoot(0); n != nullptr; n = n->next) {
-        if (std::string(n->displayName) == "Lookup Table") lut = n;
-    }
-    ASSERT_NE(lut, nullptr);
-    EXPECT_EQ(childNames(lut), (std::vector<std::string>{"Applet Properties", "Enabled", "Type", "LUT Values",
-                                                         "Load File", "Save File"}));
-    const ParameterInfoNode* format = luma.findNode(0, 700);
-    ASSERT_NE(format, nullptr);
-    ASSERT_EQ(format->value.enumeration.entryCount, 4);
-    EXPECT_STREQ(format->value.enumeration.constantNames[1], "FG_GRAY10");
-    EXPECT_EQ(format->value.enumeration.values[1], 21);
-
-    ParameterInfoTree tri(2);
-    build(tri, DualAreaApplet::kTri);
-    const ParameterInfoNode* balance = tri.findNode(0, 13000);
-    ASSERT_NE(balance, nullptr);
-    const ParameterInfoNode* balanceCategory = nullptr;
-    for (const ParameterInfoNode* n = tri.getRoot(0); n != nullptr; n = n->next) {
-        if (std::string(n->displayName) == "White Balance") balanceCategory = n;
-    }
-    ASSERT_NE(balanceCategory, nullptr);
-    EXPECT_EQ(childNames(balanceCategory), (std::vector<std::string>{"Red Gain", "Blue Gain", "Green Gain"}));
-    const ParameterInfoNode* camType = tri.findNode(1, 11011);
-    ASSERT_NE(camType, nullptr);
-    ASSERT_EQ(camType->value.enumeration.entryCount, 1);
-    EXPECT_STREQ(camType->value.enumeration.names[0], "1x24bit RGB (Parallel 8bit)");
-    EXPECT_EQ(camType->value.enumeration.values[0], 500);
-    EXPECT_EQ(tri.findNode(0, 4010), nullptr);     // no alignment
-    EXPECT_EQ(tri.findNode(0, 200396), nullptr);   // no bit shift
-    EXPECT_EQ(tri.findNode(0, 13020), nullptr);    // no Bayer pattern
 }
 
 TEST(InfoTree, EnumerationEntriesComeFromTheValueTablesInOrder) {
@@ -632,5 +545,447 @@ TEST(FindParameterInfoNode, FindsLeavesOnlyAlongChildrenAndTheTopLevelChain) {
     EXPECT_EQ(findParameterInfoNode(root, 10), a);
 }
 
-}  // namespace
+}  // namespace info_tree_engine_test
 }  // namespace orvo::models::dual_area
+
+// ---- The optional branches of a started applet ------------------------------------------------
+
+namespace info_tree_engine_test_branches {
+
+using orvo::info::ParameterInfoNode;
+using members::MemberRef;
+using members::Write;
+using members::Board;
+using ValuesBoard = members::Board;
+using InfoBoard = members::Board;
+using LineInfoBoard = members::Board;
+using LineBoard = members::Board;
+using SoloBoard = members::Board;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_line::DualLineApplet;
+using orvo::models::single_area::SingleAreaApplet;
+using orvo::models::single_line::SingleLineApplet;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using members::kSkipDefaults;
+
+// Sets an environment switch for the life of a test.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        ::setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+std::shared_ptr<orvo::sim::Design> mosaicDesign() {
+    std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/Cap_PairLiteFrameMosaic/design.txt");
+    std::stringstream text;
+    text << in.rdbuf();
+    return orvo::sim::Design::create(orvo::sim::parseDescription(text.str()));
+}
+
+const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const std::string& name) {
+    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) {
+        if (name == category->value.category.children[i]->displayName) return category->value.category.children[i];
+    }
+    return nullptr;
+}
+
+TEST(InfoBranches, DirectRegisterAccessDescribesEveryRegisterOfTheDesign) {
+    if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+    const ScopedEnv dra("ORVO_ENABLE_DRA", "yes");
+    orvo::sim::board::resetSimulation();
+    auto design = mosaicDesign();
+    design->addRegister({"Narrow", 40, 12, 1, 0});
+    InfoBoard b(DualAreaApplet::kMosaic, members::kSkipDefaults, design);
+    ASSERT_NE(b.record(), nullptr) << b.openError();
+    for (std::int32_t port : {0, 1}) {
+        const ParameterInfoNode* root = b.root(port);
+        ASSERT_NE(root, nullptr);
+        ASSERT_STREQ(root->displayName, "Direct Register Access");
+        EXPECT_EQ(root->value.category.childCount, design->registerCount());
+
+        const ParameterInfoNode* counter = childNamed(root, "Device1_Process2_Register_Counter (64)");
+        ASSERT_NE(counter, nullptr);
+        EXPECT_STREQ(counter->fgName, "DRA_Device1_Process2_Register_Counter");
+        EXPECT_EQ(counter->fgId, 19 + 1000000);
+        EXPECT_EQ(counter->kind, orvo::info::kKindUnsignedInteger64);
+        EXPECT_EQ(counter->value.uint64Range.maximum, ~std::uint64_t{0});
+        EXPECT_EQ(counter->access, 1);
+
+        const ParameterInfoNode& narrow = b.node(port, 40 + 1000000);
+        EXPECT_STREQ(narrow.displayName, "Narrow (12)");
+        EXPECT_EQ(narrow.value.int32Range.maximum, 4095);
+        EXPECT_EQ(narrow.access, 7);
+    }
+    // The register nodes stay out of the GenApi description.
+    std::size_t size = 0;
+    ASSERT_EQ(Fg_getParameterInfoXML(b.record(), 0, nullptr, &size), 0);
+    std::string xml(size, '\0');
+    ASSERT_EQ(Fg_getParameterInfoXML(b.record(), 0, xml.data(), &size), 0);
+    EXPECT_EQ(xml.find("DRA_"), std::string::npos);
+}
+
+TEST(InfoBranches, ExposedDesignParametersAreCopiedFromTheSdkTree) {
+    if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+    const ScopedEnv dzta("ORVO_ENABLE_DZTA", "on");
+    orvo::sim::board::resetSimulation();
+    auto design = mosaicDesign();
+    orvo::sim::InfoLeafSpec leaf;
+    leaf.process = 0;
+    leaf.categoryPath = "Camera/Timing";
+    leaf.kind = orvo::sim::kInfoInteger;
+    leaf.parameter = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";
+    leaf.displayName = "Line Length";
+    leaf.access = 7;
+    leaf.minimum = 8;
+    leaf.maximum = 16384;
+    leaf.step = 4;
+    leaf.unit = "pixel";
+    leaf.hasUnit = true;
+    design->addInfoLeaf(leaf);
+    const std::int32_t designId = design->parameterId("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
+    ASSERT_GT(designId, 0);
+
+    InfoBoard b(DualAreaApplet::kMosaic, members::kSkipDefaults, design);
+    ASSERT_NE(b.record(), nullptr) << b.openError();
+    for (std::int32_t port : {0, 1}) {
+        const ParameterInfoNode* root = b.root(port);
+        ASSERT_NE(root, nullptr);
+        ASSERT_STREQ(root->displayName, "Direct ZT Access");
+        const ParameterInfoNode* camera = childNamed(root, "Camera");
+        ASSERT_NE(camera, nullptr);
+        const ParameterInfoNode* timing = childNamed(camera, "Timing");
+        ASSERT_NE(timing, nullptr);
+        const ParameterInfoNode* copy = childNamed(timing, "Line Length");
+        ASSERT_NE(copy, nullptr);
+        EXPECT_STREQ(copy->fgName, "DZTA_Device1_Process0_Buffer_0_DRAM_A_0_XLength");
+        EXPECT_EQ(copy->fgId, designId + 2000000);
+        EXPECT_EQ(copy->value.int32Range.step, 4);
+        EXPECT_EQ(copy->process, port);
+        EXPECT_EQ(&b.node(port, designId + 2000000), copy);
+    }
+}
+
+}  // namespace info_tree_engine_test_branches
+
+// ---- The node kinds and the widths of their getters -----------------------------------------------
+
+namespace info_tree_engine_test_node_forms {
+
+using orvo::info::ParameterInfoNode;
+using members::MemberRef;
+using members::Write;
+using members::Board;
+using ValuesBoard = members::Board;
+using InfoBoard = members::Board;
+using LineInfoBoard = members::Board;
+using LineBoard = members::Board;
+using SoloBoard = members::Board;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_line::DualLineApplet;
+using orvo::models::single_area::SingleAreaApplet;
+using orvo::models::single_line::SingleLineApplet;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using members::kSkipDefaults;
+
+
+constexpr unsigned char kMark = 0xA5;
+
+// Bytes the getter wrote: the highest position that lost its mark, plus one.
+std::size_t bytesWritten(InfoBoard& b, std::int32_t id, std::uint32_t port, std::int32_t type, std::int32_t* result) {
+    std::array<unsigned char, 16> cell;
+    cell.fill(kMark);
+    *result = b.get(id, cell.data(), port, type);
+    std::size_t written = 0;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] != kMark) written = i + 1;
+    }
+    return written;
+}
+
+class InfoNodeForms : public members::EachMemberTest {};
+
+std::vector<MemberRef> membersOfInfoNodeForms() { return members::groupMemberList({members::Group::DualArea}); }
+
+TEST_F(InfoNodeForms, EachNumericNodeIsReadInItsOwnWidth) {
+    forEachMember(membersOfInfoNodeForms(), [&] {
+        int checked = 0;
+        for (std::uint32_t port : {0u, 1u}) {
+            for (const ParameterInfoNode* leaf : board().leaves(static_cast<std::int32_t>(port))) {
+                const ParameterInfoNode& node = *leaf;
+                std::int32_t type = 0;
+                std::size_t width = 0;
+                switch (node.kind) {
+                case orvo::info::kKindInteger:
+                case orvo::info::kKindEnumeration: type = 2; width = 4; break;
+                case orvo::info::kKindDouble: type = 5; width = 8; break;
+                case orvo::info::kKindUnsignedInteger64: type = 4; width = 8; break;
+                default: continue;
+                }
+                std::int32_t result = 0;
+                const std::size_t written = bytesWritten(board(), node.fgId, port, type, &result);
+                // Read-backs the simulated design cannot answer fail; they are checked where they
+                // are built. Whatever answers must answer in the node's width.
+                if (result != 0) continue;
+                ++checked;
+                // A value may leave its top bytes 0 or equal to the mark, never write past its width.
+                EXPECT_LE(written, width) << node.displayName << " port " << port;
+                if (width == 8) {
+                    EXPECT_GT(written, 4u) << node.displayName << " port " << port << " answers in 32 bits";
+                }
+            }
+        }
+        EXPECT_GT(checked, 150);
+    });
+}
+
+}  // namespace info_tree_engine_test_node_forms
+
+// ---- The trees the dual-line libraries hand out ---------------------------------------------------
+
+namespace info_tree_engine_test_dual_line {
+
+using orvo::info::ParameterInfoNode;
+using members::MemberRef;
+using members::Write;
+using members::Board;
+using ValuesBoard = members::Board;
+using InfoBoard = members::Board;
+using LineInfoBoard = members::Board;
+using LineBoard = members::Board;
+using SoloBoard = members::Board;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_line::DualLineApplet;
+using orvo::models::single_area::SingleAreaApplet;
+using orvo::models::single_line::SingleLineApplet;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using members::kSkipDefaults;
+
+std::vector<const ParameterInfoNode*> children(const ParameterInfoNode* category) {
+    std::vector<const ParameterInfoNode*> out;
+    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) out.push_back(category->value.category.children[i]);
+    return out;
+}
+std::vector<std::string> childNames(const ParameterInfoNode* category) {
+    std::vector<std::string> names;
+    for (const ParameterInfoNode* child : children(category)) names.emplace_back(child->displayName);
+    return names;
+}
+std::vector<std::string> walk(const LineInfoBoard& b, std::int32_t port) {
+    std::vector<std::string> names;
+    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) names.emplace_back(n->displayName);
+    return names;
+}
+void collect(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>& out) {
+    out.push_back(node);
+    if (node->kind == orvo::info::kKindCategory) {
+        for (const ParameterInfoNode* child : children(node)) collect(child, out);
+    }
+}
+std::vector<const ParameterInfoNode*> allNodes(const LineInfoBoard& b, std::int32_t port) {
+    std::vector<const ParameterInfoNode*> out;
+    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) collect(n, out);
+    return out;
+}
+// The category of that name anywhere below the top-level chain.
+const ParameterInfoNode* category(const LineInfoBoard& b, std::int32_t port, const std::string& name) {
+    for (const ParameterInfoNode* n : allNodes(b, port)) {
+        if (n->kind == orvo::info::kKindCategory && name == n->displayName) return n;
+    }
+    ADD_FAILURE() << "no category " << name;
+    return nullptr;
+}
+
+// ---- Shape per member -----------------------------------------------------------------------------
+
+// The walk from the root: each new top-level category went to the head of the chain, so the
+// last one created comes first.
+const std::vector<std::string> kLumaWalk = {
+    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+    "Image Selector", "Overflow", "Signal Analyzer", "Image Trigger / Flash", "Line Trigger / ExSync",
+    "CC Signal Mapping", "Digital I/O", "ROI", "Tap Geometry", "Camera Link"};
+const std::vector<std::string> kTriWalk = {
+    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+    "White Balance", "Image Selector", "Overflow", "Signal Analyzer", "Image Trigger / Flash",
+    "Line Trigger / ExSync", "CC Signal Mapping", "Digital I/O", "ROI", "Tap Geometry", "Camera Link"};
+const std::vector<std::string> kMosaicWalk = {
+    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+    "Color Interpolation", "White Balance", "Image Selector", "Overflow", "Signal Analyzer",
+    "Image Trigger / Flash", "Line Trigger / ExSync", "CC Signal Mapping", "Digital I/O", "ROI", "Camera Link"};
+
+struct Shape {
+    DualLineApplet applet;
+    std::size_t categories;
+    std::size_t nodes;
+    const std::vector<std::string>* walk;
+};
+const Shape kShapes[] = {
+    {DualLineApplet::kLuma, 30, 164, &kLumaWalk},
+    {DualLineApplet::kTri, 31, 166, &kTriWalk},
+    {DualLineApplet::kMosaic, 31, 164, &kMosaicWalk},
+};
+
+class LineInfoTree : public members::EachMemberTest {
+protected:
+    const Shape& shape() const {
+        for (const Shape& s : kShapes) {
+            if (s.applet == applet()) return s;
+        }
+        return kShapes[0];
+    }
+};
+
+std::vector<MemberRef> membersOfLineInfoTree() { return members::groupMemberList({members::Group::DualLine}); }
+
+// Depth first: a category's sub-categories before its own parameters, in the order of its table.
+TEST_F(LineInfoTree, SubCategoriesComeFirstInTheirOrder) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        const LineInfoBoard& b = board();
+        struct Case {
+            const char* category;
+            std::vector<std::string> first;
+        };
+        const Case cases[] = {
+            {"Digital I/O", {"GPO", "GPI", "Event Source"}},
+            {"Line Trigger / ExSync",
+             {"Line Trigger Input", "Shaft Encoder A/B Filter", "ExSync Output", "Line Trigger Mode", "Exsync Enable"}},
+            {"Line Trigger Input", {"Downscale", "Source A", "Input Polarity", "Debouncing Time"}},
+            {"Downscale", {"Downscale", "Phase"}},
+            {"Image Trigger / Flash",
+             {"Image Trigger Input", "Mode", "Image Trigger Enable", "Flash Enable", "Async Image Trigger Height",
+              "Image Trigger is Busy"}},
+            {"Image Trigger Input",
+             {"Flash", "Software Trigger", "Source", "Polarity", "Gate Delay", "Debouncing Time",
+              "Flash Delay->Image Trigger"}},
+            {"Software Trigger", {"Software Trigger Pulse", "Software Trigger State"}},
+            {"Lookup Table", {"Applet Properties"}},
+            {"Miscellaneous", {"Debug"}},
+            {"Debug", {"Input", "Output"}},
+        };
+        for (std::int32_t port : {0, 1}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.category) + " port " + std::to_string(port));
+                const ParameterInfoNode* cat = category(b, port, c.category);
+                ASSERT_NE(cat, nullptr);
+                const auto names = childNames(cat);
+                ASSERT_GE(names.size(), c.first.size());
+                EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(c.first.size())),
+                          c.first);
+            }
+        }
+    });
+}
+
+// Both ports hold the same tree but for the process.
+TEST_F(LineInfoTree, BothPortsAreEqualButForTheProcess) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        const auto port0 = allNodes(board(), 0);
+        const auto port1 = allNodes(board(), 1);
+        ASSERT_EQ(port0.size(), port1.size());
+        for (std::size_t i = 0; i < port0.size(); ++i) {
+            SCOPED_TRACE(port0[i]->displayName);
+            EXPECT_STREQ(port0[i]->displayName, port1[i]->displayName);
+            EXPECT_EQ(port0[i]->kind, port1[i]->kind);
+            EXPECT_EQ(port0[i]->access, port1[i]->access);
+            EXPECT_EQ(port0[i]->fgId, port1[i]->fgId);
+            if (port0[i]->kind != orvo::info::kKindCategory) {
+                EXPECT_EQ(port0[i]->process, 0);
+                EXPECT_EQ(port1[i]->process, 1);
+            }
+        }
+    });
+}
+
+// ---- Access, polarity tables and initial limits ----------------------------------------------------
+
+// The nodes a user may set but that the tree does not mark as a setting of the camera (access 3):
+// the region and its geometry, the output format, and the trigger modes with the values they
+// govern. Every other settable node has 7, every read-only one 1.
+TEST_F(LineInfoTree, AccessThreeExactlyWhereTheTreeSaysSo) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        const std::set<std::int32_t> three = {300111, 200220, 300112, 100, 200, 300, 400, 700,
+                                              8102, 24040, 24050, 8104, 110067, 8118, 8700};
+        for (std::int32_t port : {0, 1}) {
+            std::set<std::int32_t> seen;
+            for (const ParameterInfoNode* n : board().leaves(port)) {
+                if (n->access == 3) seen.insert(n->fgId);
+                else EXPECT_TRUE(n->access == 7 || n->access == 1) << n->fgName << " " << n->access;
+            }
+            std::set<std::int32_t> expected;
+            for (std::int32_t id : three) {
+                if (has(id)) expected.insert(id);
+            }
+            EXPECT_EQ(seen, expected) << "port " << port;
+        }
+    });
+}
+
+// "Low Active" is 1 in the two input-polarity tables and 0 in every other polarity table.
+TEST_F(LineInfoTree, LowActiveIsOneOnlyForTheInputPolarities) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        std::set<std::string> lowIsOne;
+        std::size_t tables = 0;
+        for (const ParameterInfoNode* n : board().leaves(0)) {
+            if (n->kind != orvo::info::kKindEnumeration) continue;
+            const auto& e = n->value.enumeration;
+            for (std::int32_t k = 0; k < e.entryCount; ++k) {
+                if (std::string(e.names[k]) != "Low Active") continue;
+                ++tables;
+                if (e.values[k] == 1) lowIsOne.insert(n->fgName);
+                else EXPECT_EQ(e.values[k], 0) << n->fgName;
+            }
+        }
+        EXPECT_EQ(lowIsOne, (std::set<std::string>{"FG_LINETRIGGERINPOLARITY", "FG_IMGTRIGGERINPOLARITY"}));
+        // 10 GPO and front GPO, 4 CC, 2 custom events, 2 analyzers, exsync, flash, software state, and
+        // the two input polarities.
+        EXPECT_EQ(tables, 23u);
+    });
+}
+
+// ---- The direct-access branches (the engine's; here on the built libraries) -----------------------
+
+class LineInfoBranches : public members::EachMemberTest {};
+
+std::vector<MemberRef> membersOfLineInfoBranches() { return members::groupMemberList({members::Group::DualLine}); }
+
+TEST_F(LineInfoBranches, RegisterAndDesignBranchesGoAtTheHeadOfTheChain) {
+    forEachMember(membersOfLineInfoBranches(), [&] {
+        orvo::sim::board::resetSimulation();
+        ::setenv("ORVO_ENABLE_DRA", "1", 1);
+        LineInfoBoard b(applet(), kSkipDefaults);
+        ::unsetenv("ORVO_ENABLE_DRA");
+        ASSERT_NE(b.record(), nullptr) << b.openError();
+        for (std::int32_t port : {0, 1}) {
+            const auto names = walk(b, port);
+            ASSERT_GE(names.size(), 2u);
+            EXPECT_EQ(names[0], "Direct Register Access");
+            EXPECT_EQ(names[1], "Legacy Parameter");
+            const ParameterInfoNode* registers = b.root(port);
+            // The design's three registers: two of 32 bits, one of 64.
+            ASSERT_EQ(registers->value.category.childCount, 3);
+            const ParameterInfoNode* counter = children(registers)[2];
+            EXPECT_EQ(counter->kind, orvo::info::kKindUnsignedInteger64);
+            EXPECT_EQ(counter->value.uint64Range.maximum, std::numeric_limits<std::uint64_t>::max());
+        }
+    });
+}
+
+}  // namespace info_tree_engine_test_dual_line

@@ -1,6 +1,8 @@
-// Design metadata and the start state of start-up, read from the applet object behind a board:
-// debug entries and output formats as the design describes them, their failures, and the start
-// values of simulator, generators and shared outputs; the defaults that follow.
+// What a design says of itself, read once at start-up (engine/DesignMetadata.h), and the start
+// state start-up leaves: the debug entries and output formats as the dual-area designs describe
+// them, their failures and untrusted texts; the start values of simulator, generators and shared
+// outputs and the defaults that follow; the dual-line designs' debug points, gray output formats
+// and simulator start values per port, and what stays set when a description cannot be read.
 
 #include <gtest/gtest.h>
 
@@ -12,16 +14,42 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 #include "models/common/engine/DesignMetadata.h"
-#include "tests/models/dual_area_info/StartedApplet.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
+#include "tests/models/support/Board.h"
+#include "models/dual_line/FgZtWrapperImpl.h"
 
-namespace dual_area_info {
-namespace {
+namespace design_metadata_test {
+
+using members::Write;
+using members::describedDesign;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::info::ParameterInfoNode;
+using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
+using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
+// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
+// (StartedAppletTest).
+class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
+class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
+protected:
+    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
+};
+// The applet object in the first word of a board record.
+[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
+    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
+    return orvo::models::dual_area::appletName(info.param);
+}
 
 using namespace orvo::models;
 using namespace orvo::models::dual_area;
-using dual_area_values::Write;
+using members::Write;
 
 constexpr std::uint32_t kSkipDefaults = 1;
 
@@ -36,7 +64,7 @@ std::unique_ptr<ValuesBoard> startWith(DualAreaApplet applet, std::shared_ptr<or
 class DesignMetadata : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!dual_area_values::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+        if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
         design_ = describedDesign(DualAreaApplet::kMosaic);
     }
     void text(const std::string& name, const std::string& value) { design_->addText(name, value, true); }
@@ -173,7 +201,7 @@ TEST_F(DesignMetadata, UntrustedTextsStayInsideTheTables) {
 class StartState : public ::testing::TestWithParam<DualAreaApplet> {};
 
 TEST_P(StartState, SkippedDefaultsLeaveTheStartValues) {
-    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    if (!members::libraryBuilt(GetParam())) GTEST_SKIP();
     auto board = startWith(GetParam(), nullptr);
     FgZtWrapperImpl& object = objectOf(*board);
     const std::array<std::int32_t, 10> slots{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
@@ -210,7 +238,7 @@ TEST_P(StartState, SkippedDefaultsLeaveTheStartValues) {
 // With the defaults, every row's setter runs for port 0, then for port 1: after start-up's own
 // writes no port-0 write follows the first port-1 write, and the stored values are the defaults.
 TEST_P(StartState, DefaultsRunPortZeroFirst) {
-    if (!dual_area_values::libraryBuilt(GetParam())) GTEST_SKIP();
+    if (!members::libraryBuilt(GetParam())) GTEST_SKIP();
     auto board = startWith(GetParam(), nullptr, 0);
     const auto writes = board->writes();
     std::size_t start = 0;
@@ -239,7 +267,163 @@ TEST_P(StartState, DefaultsRunPortZeroFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, StartState, dual_area_values::kAllApplets, dual_area_values::appletTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, StartState, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
 
-}  // namespace
-}  // namespace dual_area_info
+}  // namespace design_metadata_test
+
+// ---- The dual-line designs ------------------------------------------------------------------------
+
+namespace design_metadata_test_dual_line {
+
+using members::Write;
+using members::describedDesign;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using members::kSkipDefaults;
+using members::libraryBuilt;
+using orvo::models::dual_line::DualLineApplet;
+using orvo::models::dual_line::FgZtWrapperImpl;
+using orvo::models::dual_line::appletName;
+using orvo::models::dual_line::memberOf;
+using orvo::info::ParameterInfoNode;
+using LineBoard = members::BasicValuesBoard<DualLineApplet>;
+using LineInfoBoard = members::BasicValuesBoard<DualLineApplet>;
+// A board of a dual-line member per test, without its defaults unless the class says otherwise.
+class LineInfoTest : public members::BasicValuesTest<DualLineApplet> {
+protected:
+    explicit LineInfoTest(std::uint32_t flags = members::kSkipDefaults) : members::BasicValuesTest<DualLineApplet>(flags) {}
+};
+class StartedLineTest : public LineInfoTest {
+protected:
+    StartedLineTest() : LineInfoTest(0) {}
+};
+// The applet object in the first word of a board record.
+[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const LineInfoBoard& board) {
+    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualLineApplet>& info) {
+    return orvo::models::dual_line::appletName(info.param);
+}
+
+constexpr std::int32_t kPixelFrequency = 30106;
+
+// The member's simulator clock in Hz and the pixel-frequency limit its tree shows in MHz.
+struct Clock {
+    double hz;
+    double mhz;
+};
+Clock clockOf(DualLineApplet applet) {
+    switch (applet) {
+    case DualLineApplet::kLuma: return {375000000.0, 375.0};
+    case DualLineApplet::kTri: return {std::nextafter(125e6, 0.0), std::nextafter(125.0, 0.0)};
+    case DualLineApplet::kMosaic: break;
+    }
+    return {std::nextafter(500e6, 0.0), std::nextafter(500.0, 0.0)};
+}
+
+class LineMetadata : public LineInfoTest {
+protected:
+    // The simulator of a port as start-up leaves it, and the limit of its pixel frequency.
+    void expectSimulatorStarted(const LineInfoBoard& b, std::int32_t port) {
+        SCOPED_TRACE("port " + std::to_string(port));
+        const auto& t = objectOf(b).portValues(port).cameraSimulatorTiming;
+        EXPECT_EQ(t.width, 1024u);
+        EXPECT_EQ(t.lineGap, 0u);
+        EXPECT_EQ(t.height, 1024u);
+        EXPECT_EQ(t.frameGap, 0u);
+        EXPECT_EQ(t.frameRate, 10.0);
+        EXPECT_EQ(t.clockHz, clockOf(applet()).hz);
+        EXPECT_EQ(b.doubleMaximum(port, kPixelFrequency), clockOf(applet()).mhz);
+    }
+};
+
+TEST_P(LineMetadata, SimulatorStartValuesAndPixelFrequencyLimitOfEachPort) {
+    expectSimulatorStarted(board(), 0);
+    expectSimulatorStarted(board(), 1);
+}
+
+TEST(LineMetadataLimits, PixelFrequencyLimitsAreTheDoublesBelowTheFullClocks) {
+    EXPECT_EQ(clockOf(DualLineApplet::kTri).mhz, 124.99999999999999);
+    EXPECT_EQ(clockOf(DualLineApplet::kMosaic).mhz, 499.99999999999994);
+}
+
+TEST_P(LineMetadata, DebugPointsOfBothProcesses) {
+    for (std::int32_t port : {0, 1}) {
+        const auto& table = objectOf(board()).portValues(port).debugEntries;
+        ASSERT_EQ(table.count, 1) << port;
+        EXPECT_EQ(table.entries[0].type, orvo::models::kDebugEntryInjectMonitor);
+        EXPECT_STREQ(table.entries[0].name, "CameraInput");
+        EXPECT_STREQ(table.entries[0].path, "Debug_CameraInput");
+    }
+}
+
+// The gray applet reads its output multiplexer; the colour applets have one format and none.
+TEST_P(LineMetadata, OutputFormatsOfTheGrayApplet) {
+    for (std::int32_t port : {0, 1}) {
+        const auto& table = objectOf(board()).portValues(port).outputFormats;
+        if (applet() != DualLineApplet::kLuma) {
+            EXPECT_EQ(table.inputCount, 0u);
+            continue;
+        }
+        ASSERT_EQ(table.inputCount, 4u) << port;
+        EXPECT_EQ(table.maxBits, 16u);
+        const std::uint32_t formats[] = {3, 21, 22, 1};
+        const std::uint32_t bits[] = {8, 10, 12, 16};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(table.inputs[i].formatCode, formats[i]) << i;
+            EXPECT_EQ(table.inputs[i].bits, bits[i]) << i;
+            EXPECT_TRUE(table.inputs[i].enabled);
+            EXPECT_GT(table.inputs[i].trashEnableId, 0u);
+        }
+    }
+    // With them the gray formats reach the design.
+    if (applet() == DualLineApplet::kLuma) {
+        EXPECT_EQ(board().set(700, 22, 1), 0);
+        EXPECT_EQ(board().set(4010, 0, 1), 0);   // FG_BITALIGNMENT right aligned
+    }
+}
+
+// A failure of one step of a port ends that step only: its other step and the next port are read,
+// and the simulator of both ports starts all the same.
+struct Fault {
+    const char* what;
+    const char* name;     // the design text made unreadable
+    const char* text;
+    bool grayOnly;
+    std::int32_t debugEntries0;
+    std::uint32_t formatInputs0;
+};
+const Fault kFaults[] = {
+    {"an entry type of another spelling", "Device1_Process0_Debug_Type0", "injectmonitor", false, 0, 4},
+    {"an entry count above the entries", "Device1_Process0_Debug_Entries", "9", false, 1, 4},
+    {"an entry count that is no digit", "Device1_Process0_Debug_Entries", "x", false, 0, 4},
+    {"a format of no table", "Device1_Process0_OutputFormat_FG_FORMAT_Input2", "FG_GRAY11", true, 1, 2},
+    {"an input count above the inputs", "Device1_Process0_OutputFormat_FG_FORMAT_NoOfInputs", "7", true, 1, 4},
+};
+
+TEST_P(LineMetadata, AFailedStepLeavesTheSimulatorsOfBothPortsSet) {
+    for (const Fault& f : kFaults) {
+        if (f.grayOnly && applet() != DualLineApplet::kLuma) continue;
+        SCOPED_TRACE(f.what);
+        auto design = describedDesign(applet());
+        design->addText(f.name, f.text);
+        orvo::sim::board::resetSimulation();
+        auto b = open(applet(), kSkipDefaults, design);
+        ASSERT_NE(b->record(), nullptr) << b->openError();
+        const auto& port0 = objectOf(*b).portValues(0);
+        const auto& port1 = objectOf(*b).portValues(1);
+        EXPECT_EQ(port0.debugEntries.count, f.debugEntries0);
+        EXPECT_EQ(port1.debugEntries.count, 1) << "the next port is read";
+        if (applet() == DualLineApplet::kLuma) {
+            EXPECT_EQ(port0.outputFormats.inputCount, f.formatInputs0);
+            EXPECT_EQ(port1.outputFormats.inputCount, 4u);
+        }
+        expectSimulatorStarted(*b, 0);
+        expectSimulatorStarted(*b, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, LineMetadata, ::testing::ValuesIn(orvo::models::dual_line::kDualLineApplets), memberTestName);
+
+}  // namespace design_metadata_test_dual_line

@@ -11,11 +11,36 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DualAreaTables.h"
-#include "tests/models/dual_area_values/ValuesFixture.h"
+#include "tests/support/GroupTables.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
+#include "tests/models/support/Board.h"
 
-namespace dual_area_info {
-namespace {
+namespace dual_area_defaults_test {
+
+using members::Write;
+using members::describedDesign;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::info::ParameterInfoNode;
+using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
+using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
+// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
+// (StartedAppletTest).
+class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
+class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
+protected:
+    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
+};
+// The applet object in the first word of a board record.
+[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
+    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
+    return orvo::models::dual_area::appletName(info.param);
+}
 
 using namespace orvo::models::dual_area;
 
@@ -109,12 +134,11 @@ TEST(DefaultsOrder, EveryRowInApplicationOrderWithItsValue) {
 // quietly with its value as the constructor left it, and every later row, and then port 1, is
 // still applied; the start-up itself succeeds.
 TEST(DefaultsOrder, AFailingRowEndsQuietlyAndTheRestStillRun) {
-    using dual_area_values::ValuesBoard;
     for (DualAreaApplet applet : kDualAreaApplets) {
         SCOPED_TRACE(appletName(applet));
-        if (!dual_area_values::libraryBuilt(applet)) continue;
+        if (!members::libraryBuilt(applet)) continue;
         orvo::sim::board::resetSimulation();
-        auto design = dual_area_values::describedDesign(applet);
+        auto design = members::describedDesign(applet);
         const std::string xLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";
         ASSERT_TRUE(design->failWritesOf(xLength, -42));
         ValuesBoard board(applet, 0, design);
@@ -133,5 +157,4 @@ TEST(DefaultsOrder, AFailingRowEndsQuietlyAndTheRestStillRun) {
     }
 }
 
-}  // namespace
-}  // namespace dual_area_info
+}  // namespace dual_area_defaults_test

@@ -1,5 +1,5 @@
-// The parameter-info tree, the .mcf files and the defaults of the single-line applets: the
-// members' tables as the engines read them, and the trees and files of the built libraries.
+// The single-line members' tables as the engines read them (their configuration keys, defaults and
+// writable rows), and the parameter-info trees their libraries hand out.
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,13 @@
 #include "framework/info/ParameterInfoNode.h"
 #include "models/single_line/SingleLineApplet.h"
 #include "models/single_line/SingleLineGroup.h"
-#include "tests/models/dual_area_values/ValuesFixture.h"
+#include "tests/models/support/Board.h"
 
-namespace single_line_values {
-namespace single_line_tree_config_test {
+namespace single_line_info_tree_test {
 
-using dual_area_values::BasicValuesBoard;
-using dual_area_values::BasicValuesTest;
-using dual_area_values::Write;
+using members::BasicValuesBoard;
+using members::BasicValuesTest;
+using members::Write;
 using orvo::info::ParameterInfoNode;
 using orvo::models::single_line::appletName;
 using orvo::models::single_line::kSingleLineApplets;
@@ -251,48 +250,4 @@ TEST_P(SingleLineTree, DesignRegistersFollowTheTable) {
     EXPECT_EQ(root->value.category.children[2]->kind, orvo::info::kKindUnsignedInteger64);
 }
 
-// ---- Configuration files ------------------------------------------------------------------------
-
-class SingleLineConfig : public BasicValuesTest<A> {
-protected:
-    void SetUp() override {
-        BasicValuesTest<A>::SetUp();
-        directory_ = std::filesystem::temp_directory_path() /
-                     ("single_line_config_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(directory_);
-    }
-    void TearDown() override {
-        BasicValuesTest<A>::TearDown();
-        std::error_code ignored;
-        std::filesystem::remove_all(directory_, ignored);
-    }
-    std::string path(const std::string& name) const { return (directory_ / name).string(); }
-    std::string save(Board& b, const std::string& name) {
-        EXPECT_EQ(Fg_saveConfig(b.record(), path(name).c_str()), 0) << name;
-        // In text mode: a file the applet saved on Windows ends its lines with CR LF, read here as LF.
-        std::ifstream in(path(name));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static std::vector<std::string> portKeys(const std::string& text) {
-        std::vector<std::string> keys;
-        std::istringstream lines(text);
-        bool inside = false;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("[Port ", 0) == 0) {
-                inside = line == "[Port A]";
-                continue;
-            }
-            if (inside && !line.empty()) keys.push_back(line.substr(0, line.find('=')));
-        }
-        return keys;
-    }
-
-private:
-    std::filesystem::path directory_;
-};
-INSTANTIATE_TEST_SUITE_P(Applets, SingleLineConfig, ::testing::ValuesIn(kSingleLineApplets), testName);
-
-}  // namespace single_line_tree_config_test
-}  // namespace single_line_values
+}  // namespace single_line_info_tree_test

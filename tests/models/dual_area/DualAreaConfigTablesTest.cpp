@@ -11,16 +11,38 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DualAreaTables.h"
-#include "tests/models/dual_area_info/StartedApplet.h"
+#include "tests/support/GroupTables.h"
+#include "models/dual_area/FgZtWrapperImpl.h"
+#include "tests/models/support/Board.h"
 
-namespace dual_area_info {
-namespace {
+namespace dual_area_config_tables_test {
+
+using members::Write;
+using members::describedDesign;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_area::FgZtWrapperImpl;
+using orvo::info::ParameterInfoNode;
+using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
+using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
+// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
+// (StartedAppletTest).
+class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
+class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
+protected:
+    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
+};
+// The applet object in the first word of a board record.
+[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
+    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
+    return orvo::models::dual_area::appletName(info.param);
+}
 
 using namespace orvo::models::dual_area;
-using dual_area_values::appletTestName;
-using dual_area_values::kAllApplets;
-using dual_area_values::ValuesBoard;
 
 bool appletHas(DualAreaApplet applet, std::int32_t id) {
     for (const auto& row : fgParameterRows(applet)) {
@@ -169,7 +191,7 @@ TEST(ConfigTables, MemberEditsLandWhereTheyBelong) {
     EXPECT_EQ(mosaic.back(), triDefaults.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, ConfigTables, kAllApplets, appletTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, ConfigTables, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
 
 // ---- the forms, through a started applet --------------------------------------------------------
 
@@ -211,7 +233,6 @@ TEST_P(ValueForms, EveryDefaultIsAcceptedInItsForm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, ValueForms, kAllApplets, appletTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, ValueForms, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
 
-}  // namespace
-}  // namespace dual_area_info
+}  // namespace dual_area_config_tables_test

@@ -1,4 +1,4 @@
-// The parameter-info tree of the six single-area applets as their libraries hand it out: one
+// The parameter-info trees of the six single-area members as their libraries hand them out: one
 // process, the categories and nodes each member has, the limits and entries in which the members
 // differ, the simulator's clock limit from the design metadata, and the register branch.
 
@@ -11,14 +11,69 @@
 #include <string>
 #include <vector>
 
-#include "tests/models/single_area_info/SoloTree.h"
-#include "tests/models/single_area_values/SoloValuesFixture.h"
+#include "framework/info/ParameterInfoNode.h"
+#include "tests/models/support/Board.h"
 
-namespace single_area_info {
-namespace {
+namespace single_area_info_tree_test {
 
-using single_area_values::SingleAreaApplet;
-using single_area_values::SoloBoard;
+using orvo::info::ParameterInfoNode;
+using orvo::models::single_area::SingleAreaApplet;
+using orvo::models::single_area::appletName;
+using SoloBoard = members::BasicValuesBoard<SingleAreaApplet>;
+
+
+
+inline const ParameterInfoNode* rootOf(OrvoBoardRecord* record, std::int32_t process = 0) {
+    return static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record, process));
+}
+
+// The top-level categories from the first created to the last (the root is the last).
+inline std::vector<std::string> topLevelNames(OrvoBoardRecord* record) {
+    std::vector<std::string> names;
+    for (const ParameterInfoNode* n = rootOf(record); n != nullptr; n = n->next) names.insert(names.begin(), n->displayName);
+    return names;
+}
+
+inline void collectLeaves(const ParameterInfoNode* n, std::vector<const ParameterInfoNode*>& out) {
+    if (n->kind != orvo::info::kKindCategory) {
+        out.push_back(n);
+        return;
+    }
+    for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collectLeaves(n->value.category.children[i], out);
+}
+
+// Every parameter node below every top-level category, in tree order.
+inline std::vector<const ParameterInfoNode*> leavesOf(OrvoBoardRecord* record) {
+    std::vector<const ParameterInfoNode*> out;
+    for (const ParameterInfoNode* n = rootOf(record); n != nullptr; n = n->next) collectLeaves(n, out);
+    return out;
+}
+
+// The node of an FG id, or null.
+inline const ParameterInfoNode* nodeOf(OrvoBoardRecord* record, std::int32_t fgId) {
+    for (const ParameterInfoNode* n : leavesOf(record)) {
+        if (n->fgId == fgId) return n;
+    }
+    return nullptr;
+}
+
+// The direct children of a category, by display name (parameters by FG name).
+inline std::vector<std::string> childNames(const ParameterInfoNode* category) {
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) {
+        const ParameterInfoNode* c = category->value.category.children[i];
+        names.emplace_back(c->kind == orvo::info::kKindCategory ? c->displayName : c->fgName);
+    }
+    return names;
+}
+
+inline const ParameterInfoNode* topLevel(OrvoBoardRecord* record, const std::string& name) {
+    for (const ParameterInfoNode* n = rootOf(record); n != nullptr; n = n->next) {
+        if (name == n->displayName) return n;
+    }
+    return nullptr;
+}
+
 using A = SingleAreaApplet;
 
 struct Shape {
@@ -32,7 +87,7 @@ class SoloTreeShape : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SoloTreeShape, OneProcessItsCategoriesAndNodes) {
     const Shape& s = GetParam();
-    if (!single_area_values::libraryBuilt(s.applet)) GTEST_SKIP();
+    if (!members::libraryBuilt(s.applet)) GTEST_SKIP();
     orvo::sim::board::resetSimulation();
     SoloBoard b(s.applet);
     ASSERT_NE(b.record(), nullptr);
@@ -110,7 +165,7 @@ TEST(SoloTreeNodes, LimitsAndEntriesOfEachMember) {
         {A::kMidLuma, kLutGray, 4096, 4095, -1},    {A::kMaxLuma, kLutGray, 1024, 1023, -1},
     };
     for (const Case& c : cases) {
-        if (!single_area_values::libraryBuilt(c.applet)) GTEST_SKIP();
+        if (!members::libraryBuilt(c.applet)) GTEST_SKIP();
         SCOPED_TRACE(std::string(appletName(c.applet)) + " id " + std::to_string(c.id));
         orvo::sim::board::resetSimulation();
         SoloBoard b(c.applet);
@@ -151,7 +206,7 @@ TEST(SoloTreeNodes, SimulatorClockLimitOfEachMember) {
     const std::pair<A, double> clocks[] = {{A::kMidMosaic, 500}, {A::kMidTri, 250},    {A::kMidLuma, 500},
                                            {A::kMaxTri, 500},    {A::kMaxMosaic, 1000}, {A::kMaxLuma, 1000}};
     for (const auto& [applet, mhz] : clocks) {
-        if (!single_area_values::libraryBuilt(applet)) GTEST_SKIP();
+        if (!members::libraryBuilt(applet)) GTEST_SKIP();
         SCOPED_TRACE(appletName(applet));
         orvo::sim::board::resetSimulation();
         SoloBoard b(applet);
@@ -167,16 +222,16 @@ TEST(SoloTreeNodes, SimulatorClockLimitOfEachMember) {
 // With direct register access on, one node per design register: an integer up to 32 bits, an
 // unsigned 64-bit integer beyond, whose maximum saturates at 64 bits.
 TEST(SoloTreeNodes, RegisterBranchWidths) {
-    if (!single_area_values::libraryBuilt(A::kMidMosaic)) GTEST_SKIP();
+    if (!members::libraryBuilt(A::kMidMosaic)) GTEST_SKIP();
     std::optional<std::string> old;
     if (const char* v = std::getenv("ORVO_ENABLE_DRA")) old = v;
     ::setenv("ORVO_ENABLE_DRA", "On", 1);
     orvo::sim::board::resetSimulation();
-    auto design = single_area_values::describedDesign(A::kMidMosaic);
+    auto design = members::describedDesign(A::kMidMosaic);
     design->addRegister({"Word", 501, 32, 1, 0});
     design->addRegister({"Wider", 502, 33, 0, 0});
     design->addRegister({"Whole", 503, 64, 0, 0});
-    SoloBoard b(A::kMidMosaic, single_area_values::kSkipDefaults, design);
+    SoloBoard b(A::kMidMosaic, members::kSkipDefaults, design);
     if (old) {
         ::setenv("ORVO_ENABLE_DRA", old->c_str(), 1);
     } else {
@@ -206,5 +261,4 @@ TEST(SoloTreeNodes, RegisterBranchWidths) {
     EXPECT_EQ(std::string(first).rfind("DRA_", 0), 0u);
 }
 
-}  // namespace
-}  // namespace single_area_info
+}  // namespace single_area_info_tree_test

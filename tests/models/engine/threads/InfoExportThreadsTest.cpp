@@ -1,4 +1,5 @@
-// The constant table of Info is built on the first constant query; several threads asking their
+// The constant table of Info (engine/InfoExport.h) is built on the first constant query of a member
+// (here the dual-line members); several threads asking their
 // first constant at the same moment all get the right answers (run under ThreadSanitizer too).
 
 #include <gtest/gtest.h>
@@ -7,10 +8,12 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/DualLineTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::dual_line {
-namespace {
+namespace info_export_threads_test {
+
+using tables::answerInfo;
 
 TEST(DualLineInfoThreads, FirstConstantQueriesAtOnce) {
     constexpr int kThreads = 8;
@@ -41,5 +44,5 @@ TEST(DualLineInfoThreads, FirstConstantQueriesAtOnce) {
     }
 }
 
-}  // namespace
+}  // namespace info_export_threads_test
 }  // namespace orvo::models::dual_line
