@@ -111,13 +111,15 @@ extern \"C\" const char orvo_test_build_dir[] = \"${build_dir}\";
   add_library(orvo_test_paths STATIC ${file})
 endfunction()
 
-# orvo_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l])
+# orvo_add_test(NAME SOURCES a.cpp b.cpp LIBS lib1 lib2 [LABELS l] [SHARDS n])
 # One GoogleTest executable; CTest sees each test case. The executable runs in the build
 # folder and knows ORVO_SOURCE_DIR and ORVO_BUILD_DIR as macros. In the Windows build CTest
 # sees one test per executable, run once under Wine: each Wine start costs time, and listing
-# the cases first would double it.
+# the cases first would double it. Where a program runs its cases in one process (the Windows and
+# the sanitizer builds), SHARDS n splits them over n CTest tests (GoogleTest's own sharding), so a
+# program of many slow cases runs beside the others instead of after them.
 function(orvo_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   # A test program is compiled as one translation unit (its sources included one after another):
   # the test sources of a program share their headers (GoogleTest, the standard library, the
@@ -165,11 +167,17 @@ function(orvo_add_test name)
   elseif(ORVO_TSAN)
     return()
   endif()
+  set(shards 1)
+  if(T_SHARDS)
+    set(shards ${T_SHARDS})
+  endif()
   if(WIN32 AND CMAKE_CROSSCOMPILING)
     # The emulator (cmake/wine-run.sh) is put in front of the program by CTest.
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ${props})
-    orvo_runs_under_wine(${name})
+    _orvo_add_sharded_test(${name} ${shards} "${props}")
+    foreach(test IN LISTS ORVO_SHARDED_TESTS)
+      orvo_runs_under_wine(${test})
+      _orvo_shard_environment(${test})
+    endforeach()
     return()
   endif()
   if(ORVO_SANITIZE)
@@ -177,14 +185,48 @@ function(orvo_add_test name)
     # each program runs all its cases in one process (and has the time of all of them). The
     # release build runs each case in a process of its own, so both the cases alone and the cases
     # one after another are covered.
-    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(${name} PROPERTIES ${props} TIMEOUT 900)
+    _orvo_add_sharded_test(${name} ${shards} "${props};TIMEOUT;900")
+    foreach(test IN LISTS ORVO_SHARDED_TESTS)
+      _orvo_shard_environment(${test})
+    endforeach()
     return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ${props})
+endfunction()
+
+# The CTest tests of a program that runs its cases in one process: the program once, or in n
+# shards (<name>_shard<i>of<n>), each told its part by GoogleTest's sharding variables. The names
+# go to ORVO_SHARDED_TESTS of the caller.
+function(_orvo_add_sharded_test name shards props)
+  set(tests "")
+  if(shards LESS_EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ${props})
+    list(APPEND tests ${name})
+  else()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+      set(test ${name}_shard${index}of${shards})
+      add_test(NAME ${test} COMMAND ${name} --gtest_color=no WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+      set_tests_properties(${test} PROPERTIES ${props})
+      set_property(TEST ${test} PROPERTY ORVO_SHARD "${index};${shards}")
+      list(APPEND tests ${test})
+    endforeach()
+  endif()
+  set(ORVO_SHARDED_TESTS ${tests} PARENT_SCOPE)
+endfunction()
+
+# Adds a shard's GoogleTest variables to the environment a test has by then.
+function(_orvo_shard_environment test)
+  get_property(shard TEST ${test} PROPERTY ORVO_SHARD)
+  if(shard)
+    list(GET shard 0 index)
+    list(GET shard 1 count)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "GTEST_SHARD_INDEX=${index}" "GTEST_TOTAL_SHARDS=${count}")
+  endif()
 endfunction()
 
 # orvo_test_uses_applets(TESTS test... APPLETS applet...)

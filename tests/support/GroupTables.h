@@ -1,15 +1,14 @@
 #pragma once
 // A group's tables as the tests look at them, for every group: by member, the way a user of the
 // library knows the members. Each reads the member's built tables (models/common/engine/Group.h);
-// `memberOf(applet)` is found beside the group's applet enumeration. A group's tables header
-// brings these into its own namespace:
+// `memberOf(applet)` is found beside the group's applet enumeration. Every group's namespace sees
+// them, so a test of a group calls them on its own enumeration:
 //
-//   namespace orvo::models::dual_line {
-//   using tables::designParameterRows;   // designParameterRows(DualLineApplet::kTri)
-//   }
+//   designParameterRows(DualLineApplet::kTri);   // in orvo::models::dual_line
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +17,14 @@
 #include "models/common/engine/Group.h"
 #include "models/common/engine/InfoExport.h"
 #include "models/common/engine/InfoTreeEngine.h"
+#include "models/dual_area/DualAreaApplet.h"
+#include "models/dual_area/DualAreaGroup.h"
+#include "models/dual_line/DualLineApplet.h"
+#include "models/dual_line/DualLineGroup.h"
+#include "models/single_area/SingleAreaApplet.h"
+#include "models/single_area/SingleAreaGroup.h"
+#include "models/single_line/SingleLineApplet.h"
+#include "models/single_line/SingleLineGroup.h"
 
 namespace orvo::models::tables {
 
@@ -146,4 +153,69 @@ std::vector<DefaultRow> defaultRows(A applet, std::int32_t port = 0) {
     return rows;
 }
 
+// Index of an FG name in the registry's fixed rows, or -1.
+template <class A>
+std::int32_t fgIndexOf(A applet, std::string_view name) {
+    const auto rows = memberOf(applet).rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (name == rows[i].name) return static_cast<std::int32_t>(i);
+    }
+    return -1;
+}
+
+// The FG names of the member's .mcf keys, in file order, and those read in each load pass.
+struct ConfigKeys {
+    std::vector<std::string> written;
+    std::vector<std::string> firstPass;
+    std::vector<std::string> secondPass;
+};
+template <class A>
+ConfigKeys configKeys(A applet) {
+    ConfigKeys keys;
+    const auto& member = memberOf(applet);
+    for (std::int32_t id : member.configOrder()) {
+        const auto& row = *member.find(id);
+        keys.written.emplace_back(row.name);
+        if (row.mcf.pass1()) keys.firstPass.emplace_back(row.name);
+        if (row.mcf.pass2()) keys.secondPass.emplace_back(row.name);
+    }
+    return keys;
+}
+
+// The defaults in application order: FG name and value (doubles and texts as the row holds them).
+struct DefaultCall {
+    std::string name;
+    std::int64_t integer;
+    double real;
+};
+template <class A>
+std::vector<DefaultCall> defaultCalls(A applet) {
+    std::vector<DefaultCall> calls;
+    const auto& member = memberOf(applet);
+    for (std::int32_t id : member.defaultOrder()) {
+        const auto& row = *member.find(id);
+        const Value v = row.byDefault.of(0);
+        calls.push_back({row.name, v.integer, v.real});
+    }
+    return calls;
+}
+
 }  // namespace orvo::models::tables
+
+// Every group's namespace sees the forms above, and the inputs of its own info tree.
+namespace orvo::models::dual_area {
+using namespace orvo::models::tables;
+using InfoTreeInputs = tables::InfoTreeInputsOf<DualAreaApplet>;
+inline void buildDualAreaInfoTree(info::ParameterInfoTree& tree, const InfoTreeInputs& in) { tables::buildInfoTree(tree, in); }
+}  // namespace orvo::models::dual_area
+namespace orvo::models::dual_line {
+using namespace orvo::models::tables;
+using InfoTreeInputs = tables::InfoTreeInputsOf<DualLineApplet>;
+inline void buildDualLineInfoTree(info::ParameterInfoTree& tree, const InfoTreeInputs& in) { tables::buildInfoTree(tree, in); }
+}  // namespace orvo::models::dual_line
+namespace orvo::models::single_area {
+using namespace orvo::models::tables;
+}  // namespace orvo::models::single_area
+namespace orvo::models::single_line {
+using namespace orvo::models::tables;
+}  // namespace orvo::models::single_line

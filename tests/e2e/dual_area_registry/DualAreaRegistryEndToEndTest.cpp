@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 #include "framework/platform/Platform.h"
 #include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "framework/platform/Platform.h"
-#include "tests/support/DualLineTables.h"
+#include "tests/support/GroupTables.h"
 #include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"
 #include "sim/gdxrt/GdxrtSim.h"

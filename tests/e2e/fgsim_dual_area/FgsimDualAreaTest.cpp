@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 #include "tests/support/FgsimRun.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tests/support/FgsimRun.h"
-#include "tests/support/SingleAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace {
 

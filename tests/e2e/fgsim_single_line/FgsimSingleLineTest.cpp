@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "tests/support/SingleLineTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace {
 

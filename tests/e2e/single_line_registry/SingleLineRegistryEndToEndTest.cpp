@@ -24,7 +24,7 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
-#include "tests/support/SingleLineTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_line {
 namespace {

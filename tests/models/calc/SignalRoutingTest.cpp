@@ -176,5 +176,19 @@ TEST(SignalRouting, LegacyDigitalOutput) {
     EXPECT_EQ(digitalOutputOf(kSignalGnd, 1031), -1);
 }
 
+TEST(LinePulseCountDifference, ThirtyThreeBitsWidenWithTheirSign) {
+    struct Case {
+        std::uint64_t raw;
+        std::int64_t expected;
+    } cases[] = {
+        {0x1FFFFFFFFull, -1},
+        {0x100000000ull, -(std::int64_t{1} << 32)},
+        {5, 5},
+        {0xFFFFFFFFull, 0xFFFFFFFFll},
+        {0, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(orvo::calc::widenPulseCountDifference(c.raw), c.expected) << c.raw;
+}
+
 }  // namespace
 }  // namespace orvo::calc

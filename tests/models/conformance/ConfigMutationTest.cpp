@@ -13,6 +13,7 @@
 
 #include "sim/design/SimDesign.h"
 #include "tests/models/conformance/ConfigBoard.h"
+#include "tests/models/support/Members.h"
 
 namespace config_mutation {
 
@@ -174,9 +175,14 @@ TEST_P(ConfigMutation, DamagedFilesLoadWholeOrNotAtAll) {
     std::printf("  %zu variants loaded, %zu refused\n", loaded, refused);
 }
 
-INSTANTIATE_TEST_SUITE_P(OneAppletPerGroup, ConfigMutation,
-                         ::testing::Values("Cap_PairLiteFrameMosaic", "Cap_PairLiteStripLuma", "Cap_SoloMidFrameMosaic",
-                                           "Cap_SoloMaxStripMosaic_RG_GB"),
+// The reference applet of each group, from the groups' own member lists.
+std::vector<std::string> referenceApplets() {
+    std::vector<std::string> names;
+    for (const members::MemberRef m : members::referenceMemberList()) names.emplace_back(appletName(m));
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAppletPerGroup, ConfigMutation, ::testing::ValuesIn(referenceApplets()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace config_mutation

@@ -17,7 +17,7 @@
 //   - a group's reference member, derived from its profile like the others, has its rows and design
 //     rows exactly as the group wrote them.
 //
-// A group's test file instantiates it for its members (RowConformanceTest.cpp).
+// RowConformanceTest.cpp runs it over every member of every group.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,7 @@
 #include "models/common/engine/Group.h"
 #include "models/common/engine/InfoTreeEngine.h"
 #include "models/common/engine/ValueEngine.h"
-#include "tests/models/dual_area_values/ValuesFixture.h"
+#include "tests/models/support/Board.h"
 
 namespace conformance {
 
@@ -252,7 +252,7 @@ std::vector<Probe> probesOf(const Row<G>& row, std::int32_t port) {
 template <class G, class Applet>
 void checkRowsThroughTheExports(Applet applet, const Member<G>& member,
                                 std::span<const std::int32_t> tighterTree = {}) {
-    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    using Board = members::BasicValuesBoard<Applet>;
     for (const Row<G>& row : member.rows()) {
         if (row.readOnly() || row.form == Form::Lut || row.form == Form::Text || row.form == Form::None) continue;
         const bool tighter = std::find(tighterTree.begin(), tighterTree.end(), row.id) != tighterTree.end();
@@ -292,7 +292,7 @@ void checkRowsThroughTheExports(Applet applet, const Member<G>& member,
 // through the exports of a board with its defaults: the value lies inside the range its node shows.
 template <class G, class Applet>
 void checkDesignReadsInsideTheirNodes(Applet applet, const Member<G>& member) {
-    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    using Board = members::BasicValuesBoard<Applet>;
     orvo::sim::board::resetSimulation();
     Board board(applet, 0);
     ASSERT_NE(board.record(), nullptr) << board.openError();
@@ -322,7 +322,7 @@ void checkDesignReadsInsideTheirNodes(Applet applet, const Member<G>& member) {
 // loaded into a fresh board: every value comes back.
 template <class G, class Applet>
 void checkRowsSurviveASaveAndLoad(Applet applet, const Member<G>& member) {
-    using Board = dual_area_values::BasicValuesBoard<Applet>;
+    using Board = members::BasicValuesBoard<Applet>;
     struct Changed {
         const Row<G>* row;
         std::uint32_t dma;

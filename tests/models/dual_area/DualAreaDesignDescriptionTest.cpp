@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 #include "models/dual_area/DualAreaEvents.h"
 #include "sim/design/DesignImage.h"
 

@@ -1,14 +1,19 @@
-// The design-parameter lists of the three dual-area applets: counts, order, directions and forms.
+// The design-parameter lists of the three dual-area applets: counts, order, directions and forms,
+// and the row of a logical slot each port resolves.
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "models/common/engine/DesignSlots.h"
+#include "models/common/forms/AreaTriggerSlots.h"
+#include "models/common/forms/CameraForm.h"
+
 namespace orvo::models::dual_area {
-namespace {
+namespace dual_area_design_ids_test {
 
 struct ListFacts {
     DualAreaApplet applet;
@@ -131,5 +136,44 @@ TEST(DesignIdList, MembersKeepTheReferenceOrderOfTheNamesTheyShare) {
     EXPECT_EQ(designSlotOf(DualAreaApplet::kLuma, "Device1_Process0_Bayer_White_GreenCoefficient"), -1);
 }
 
-}  // namespace
+// Each port reaches its own design parameter through a logical slot, and both ports the shared
+// ones; a slot the design table lacks resolves to nothing.
+TEST(DualAreaSlots, EachPortResolvesItsOwnRowOfASlot) {
+    using orvo::models::DesignSlot;
+    using orvo::models::SlotMap;
+    using orvo::models::dual_area::DualAreaApplet;
+    using orvo::models::slot;
+    struct Case {
+        DesignSlot slot;
+        const char* port0;
+        const char* port1;
+    } cases[] = {
+        {slot(orvo::models::CameraSlot::Dval), "Device1_Process0_Camera_DvalMode", "Device1_Process1_Camera_DvalMode"},
+        {slot(orvo::models::AreaTriggerSlot::PulseFormClear),
+         "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+         "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode"},
+        {slot(orvo::models::AreaTriggerSlot::MissingFrameReset),
+         "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
+         "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode"},
+        {slot(orvo::models::AreaTriggerSlot::InputStatus), "Device1_Process2_Trigger_TriggerInput_InputStatus_Status",
+         "Device1_Process2_Trigger_TriggerInput_InputStatus_Status"},
+    };
+    for (DualAreaApplet a : orvo::models::dual_area::kDualAreaApplets) {
+        const auto rows = designParameterRows(a);
+        const SlotMap port0 = SlotMap::build(rows, 0);
+        const SlotMap port1 = SlotMap::build(rows, 1);
+        for (const Case& c : cases) {
+            EXPECT_EQ(port0[c.slot], designSlotOf(a, c.port0)) << c.port0;
+            ASSERT_GE(port1[c.slot], 0) << c.port0;
+            EXPECT_EQ(port1[c.slot], designSlotOf(a, c.port1)) << c.port1;
+        }
+        // Only port 1's trigger block follows the other port's generator.
+        EXPECT_LT(port0[slot(orvo::models::AreaTriggerSlot::SlaveMode)], 0);
+        EXPECT_GE(port1[slot(orvo::models::AreaTriggerSlot::SlaveMode)], 0);
+    }
+    EXPECT_LT(SlotMap::build(designParameterRows(DualAreaApplet::kTri), 0)[slot(orvo::models::CameraSlot::Mode)], 0);
+}
+
+
+}  // namespace dual_area_design_ids_test
 }  // namespace orvo::models::dual_area

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/models/common/RecordingLog.h"
+#include "tests/models/support/RecordingLog.h"
 
 namespace orvo::models::dual_area {
 namespace {

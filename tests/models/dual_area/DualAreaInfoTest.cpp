@@ -1,6 +1,6 @@
 // Info answers of the three dual-area applets, the FG constant tables and the icons.
 
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 
 #include "framework/info/ParameterInfoNode.h"
 #include "models/dual_area/DualAreaEvents.h"
-#include "tests/support/DualAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::dual_area {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "models/dual_line/DualLineApplet.h"
-#include "tests/support/DualLineTables.h"
+#include "tests/support/GroupTables.h"
 #include "sim/design/DesignImage.h"
 
 namespace orvo::models::dual_line {

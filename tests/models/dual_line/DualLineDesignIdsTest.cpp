@@ -1,7 +1,7 @@
 // The design-parameter lists of the dual-line applets: the reference list slot by slot where
 // the slots matter to later code, and the members as that list with their edits.
 
-#include "tests/support/DualLineTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/models/common/RecordingLog.h"
+#include "tests/models/support/RecordingLog.h"
 
 namespace orvo::models::dual_line {
 namespace {

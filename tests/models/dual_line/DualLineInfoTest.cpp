@@ -1,7 +1,7 @@
 // Info of the dual-line applets: every query code of each member, the constant names and the
 // refusals.
 
-#include "tests/support/DualLineTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

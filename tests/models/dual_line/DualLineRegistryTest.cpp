@@ -2,7 +2,7 @@
 // them: indexes, ids and descriptions of the three members, and the DRA_ and DZTA_ names that
 // follow the fixed rows.
 
-#include "tests/support/DualLineTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "tests/support/SingleAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_area {
 namespace {

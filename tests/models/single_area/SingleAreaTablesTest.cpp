@@ -14,7 +14,7 @@
 
 #include "models/common/engine/Group.h"
 #include "sim/design/DesignImage.h"
-#include "tests/support/SingleAreaTables.h"
+#include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_area {
 namespace {

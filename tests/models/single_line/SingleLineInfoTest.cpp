@@ -1,6 +1,6 @@
 // Info answers of the six single-line applets, query by query, and their icons.
 
-#include "tests/support/SingleLineTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // against each member's design description, descriptions, start values and Info constants. One
 // table of facts over the six members.
 
-#include "tests/support/SingleLineTables.h"
+#include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,239 @@
+// The parameter-info trees of the three dual-line members as their libraries hand them out, before
+// any default ran: the categories and nodes of each port with the top-level walk, the initial limits
+// of note, and where the members differ.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+
+namespace dual_line_info_tree_test {
+
+using members::MemberRef;
+using members::Write;
+using members::Board;
+using ValuesBoard = members::Board;
+using InfoBoard = members::Board;
+using LineInfoBoard = members::Board;
+using LineBoard = members::Board;
+using SoloBoard = members::Board;
+using orvo::models::dual_area::DualAreaApplet;
+using orvo::models::dual_line::DualLineApplet;
+using orvo::models::single_area::SingleAreaApplet;
+using orvo::models::single_line::SingleLineApplet;
+using members::readFile;
+using members::writeFile;
+using members::linesOf;
+using members::kSkipDefaults;
+using orvo::info::ParameterInfoNode;
+
+std::vector<const ParameterInfoNode*> children(const ParameterInfoNode* category) {
+    std::vector<const ParameterInfoNode*> out;
+    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) out.push_back(category->value.category.children[i]);
+    return out;
+}
+std::vector<std::string> childNames(const ParameterInfoNode* category) {
+    std::vector<std::string> names;
+    for (const ParameterInfoNode* child : children(category)) names.emplace_back(child->displayName);
+    return names;
+}
+std::vector<std::string> walk(const LineInfoBoard& b, std::int32_t port) {
+    std::vector<std::string> names;
+    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) names.emplace_back(n->displayName);
+    return names;
+}
+void collect(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>& out) {
+    out.push_back(node);
+    if (node->kind == orvo::info::kKindCategory) {
+        for (const ParameterInfoNode* child : children(node)) collect(child, out);
+    }
+}
+std::vector<const ParameterInfoNode*> allNodes(const LineInfoBoard& b, std::int32_t port) {
+    std::vector<const ParameterInfoNode*> out;
+    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) collect(n, out);
+    return out;
+}
+// The category of that name anywhere below the top-level chain.
+const ParameterInfoNode* category(const LineInfoBoard& b, std::int32_t port, const std::string& name) {
+    for (const ParameterInfoNode* n : allNodes(b, port)) {
+        if (n->kind == orvo::info::kKindCategory && name == n->displayName) return n;
+    }
+    ADD_FAILURE() << "no category " << name;
+    return nullptr;
+}
+
+// ---- Shape per member -----------------------------------------------------------------------------
+
+// The walk from the root: each new top-level category went to the head of the chain, so the
+// last one created comes first.
+const std::vector<std::string> kLumaWalk = {
+    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+    "Image Selector", "Overflow", "Signal Analyzer", "Image Trigger / Flash", "Line Trigger / ExSync",
+    "CC Signal Mapping", "Digital I/O", "ROI", "Tap Geometry", "Camera Link"};
+const std::vector<std::string> kTriWalk = {
+    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+    "White Balance", "Image Selector", "Overflow", "Signal Analyzer", "Image Trigger / Flash",
+    "Line Trigger / ExSync", "CC Signal Mapping", "Digital I/O", "ROI", "Tap Geometry", "Camera Link"};
+const std::vector<std::string> kMosaicWalk = {
+    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
+    "Color Interpolation", "White Balance", "Image Selector", "Overflow", "Signal Analyzer",
+    "Image Trigger / Flash", "Line Trigger / ExSync", "CC Signal Mapping", "Digital I/O", "ROI", "Camera Link"};
+
+struct Shape {
+    DualLineApplet applet;
+    std::size_t categories;
+    std::size_t nodes;
+    const std::vector<std::string>* walk;
+};
+const Shape kShapes[] = {
+    {DualLineApplet::kLuma, 30, 164, &kLumaWalk},
+    {DualLineApplet::kTri, 31, 166, &kTriWalk},
+    {DualLineApplet::kMosaic, 31, 164, &kMosaicWalk},
+};
+
+class LineInfoTree : public members::EachMemberTest {
+protected:
+    const Shape& shape() const {
+        for (const Shape& s : kShapes) {
+            if (s.applet == applet()) return s;
+        }
+        return kShapes[0];
+    }
+};
+
+std::vector<MemberRef> membersOfLineInfoTree() { return members::groupMemberList({members::Group::DualLine}); }
+
+TEST_F(LineInfoTree, CategoriesNodesAndWalkOfEachPort) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        const LineInfoBoard& b = board();
+        for (std::int32_t port : {0, 1}) {
+            SCOPED_TRACE(port);
+            std::size_t categories = 0;
+            std::size_t nodes = 0;
+            for (const ParameterInfoNode* n : allNodes(b, port)) {
+                if (n->kind == orvo::info::kKindCategory) ++categories;
+                else ++nodes;
+            }
+            EXPECT_EQ(categories, shape().categories);
+            EXPECT_EQ(nodes, shape().nodes);
+            EXPECT_EQ(walk(b, port), *shape().walk);
+            EXPECT_EQ(walk(b, port).front(), "Legacy Parameter");
+            EXPECT_EQ(walk(b, port).back(), "Camera Link");
+            // The chain runs both ways.
+            ASSERT_NE(b.root(port), nullptr);
+            EXPECT_EQ(b.root(port)->previous, nullptr);
+            for (const ParameterInfoNode* n = b.root(port); n->next != nullptr; n = n->next) EXPECT_EQ(n->next->previous, n);
+            // Every row with a node has exactly one, under its own id and in its own process.
+            std::set<std::int32_t> ids;
+            for (const ParameterInfoNode* n : allNodes(b, port)) {
+                if (n->kind == orvo::info::kKindCategory) continue;
+                EXPECT_TRUE(ids.insert(n->fgId).second) << n->fgName;
+                EXPECT_EQ(n->process, port) << n->fgName;
+                const auto* row = orvo::models::dual_line::memberOf(applet().as<DualLineApplet>()).find(n->fgId);
+                ASSERT_NE(row, nullptr) << n->fgName;
+                EXPECT_STREQ(n->fgName, row->name);
+            }
+        }
+    });
+}
+
+// ---- Access, polarity tables and initial limits ----------------------------------------------------
+
+TEST_F(LineInfoTree, InitialLimitsOfNote) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        const LineInfoBoard& b = board();
+        const bool bayer = applet() == DualLineApplet::kMosaic;
+        for (std::int32_t port : {0, 1}) {
+            SCOPED_TRACE(port);
+            // The exposure starts at 1048.0 (its updater gives 1048.568), the delay at 1048.568.
+            EXPECT_EQ(b.doubleMaximum(port, 10030), 1048.0);
+            EXPECT_EQ(b.doubleMaximum(port, 8900), 1048.568);
+            EXPECT_EQ(b.maximum(port, 900009), 0xFFFFFFFFu);   // FG_DEBUGOUTPIXEL: all bits
+            EXPECT_EQ(b.maximum(port, 400), bayer ? 65531u : 16777214u);
+            EXPECT_EQ(b.minimum(port, 110067), bayer ? 4u : 1u);
+            EXPECT_EQ(b.maximum(port, 110067), 16777216u);
+            const ParameterInfoNode& digio = b.node(port, 14020);
+            EXPECT_EQ(digio.kind, orvo::info::kKindSignedInteger);
+            EXPECT_EQ(digio.value.int32Range.minimum, -1);
+            EXPECT_EQ(digio.value.int32Range.maximum, 3);
+            const ParameterInfoNode& difference = b.node(port, 200439);
+            EXPECT_EQ(difference.kind, orvo::info::kKindInteger64);
+            EXPECT_EQ(difference.value.int64Range.minimum, -(std::int64_t{1} << 32));
+            EXPECT_EQ(difference.value.int64Range.maximum, (std::int64_t{1} << 32) - 1);
+            EXPECT_EQ(b.node(port, 200349).kind, orvo::info::kKindUnsignedInteger64);   // the FPGA DNA
+            EXPECT_EQ(b.node(port, 900010).kind, orvo::info::kKindUnsignedInteger64);   // the debug write pixel
+            // Sources: 24 on the outputs and CC lines, 32 on the analyzers and events; 12 trigger
+            // inputs, 13 with the software trigger on the image trigger.
+            EXPECT_EQ(b.node(port, 200384).value.enumeration.entryCount, 24);
+            EXPECT_EQ(b.node(port, 14041).value.enumeration.entryCount, 24);
+            EXPECT_EQ(b.node(port, 200420).value.enumeration.entryCount, 32);
+            EXPECT_EQ(b.node(port, 200440).value.enumeration.entryCount, 32);
+            EXPECT_EQ(b.node(port, 8112).value.enumeration.entryCount, 12);
+            EXPECT_EQ(b.node(port, 9100).value.enumeration.entryCount, 12);
+            const auto& images = b.node(port, 8113).value.enumeration;
+            ASSERT_EQ(images.entryCount, 13);
+            EXPECT_EQ(images.values[12], -1);
+            EXPECT_EQ(b.node(port, 14001).value.enumeration.entryCount, 33);
+        }
+    });
+}
+
+// The members' own nodes.
+TEST_F(LineInfoTree, MembersDifferWhereTheirParametersDo) {
+    forEachMember(membersOfLineInfoTree(), [&] {
+        const LineInfoBoard& b = board();
+        const auto entries = [&](std::int32_t id) { return b.node(0, id).value.enumeration.entryCount; };
+        switch (applet().as<DualLineApplet>()) {
+        case DualLineApplet::kLuma:
+            EXPECT_EQ(entries(11011), 9);
+            EXPECT_EQ(entries(300111), 12);
+            EXPECT_EQ(b.maximum(0, 200220), 49140u);
+            EXPECT_EQ(b.node(0, 300001).value.integerArray.elementCount, 4096);
+            EXPECT_EQ(b.node(0, 300001).value.integerArray.maximum, 65535);
+            EXPECT_EQ(entries(700), 4);
+            break;
+        case DualLineApplet::kTri:
+            EXPECT_EQ(entries(11011), 1);
+            EXPECT_EQ(entries(300111), 11);
+            EXPECT_EQ(b.maximum(0, 200220), 32768u);
+            EXPECT_EQ(b.maximum(0, 300), 32760u);
+            EXPECT_EQ(b.node(0, 100).value.int32Range.step, 1);
+            EXPECT_EQ(b.node(0, 300009).value.integerArray.elementCount, 256);
+            EXPECT_EQ(b.node(0, 300011).value.integerArray.maximum, 255);
+            EXPECT_EQ(entries(700), 1);
+            EXPECT_EQ(b.doubleMaximum(0, 300002), 256.0);
+            EXPECT_EQ(b.doubleMaximum(0, 13030), 4.0 - 1.0 / 1024);
+            EXPECT_EQ(b.maximum(0, 900007), 32768u);
+            break;
+        case DualLineApplet::kMosaic:
+            EXPECT_EQ(entries(11011), 8);
+            EXPECT_EQ(b.maximum(0, 100), 16384u);
+            EXPECT_EQ(b.minimum(0, 100), 16u);
+            EXPECT_EQ(b.node(0, 200).value.int32Range.step, 2);
+            EXPECT_EQ(b.maximum(0, 300), 16368u);
+            EXPECT_EQ(entries(13020), 4);
+            EXPECT_EQ(b.minimum(0, 30101), 4u);
+            EXPECT_EQ(b.minimum(0, 30100), 4u);
+            EXPECT_EQ(b.maximum(0, 900008), 65535u);
+            EXPECT_EQ(b.minimum(0, 900008), 4u);
+            break;
+        }
+        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300001) != nullptr, applet() == DualLineApplet::kLuma);
+        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 13000) != nullptr, applet() != DualLineApplet::kLuma);
+        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300111) != nullptr, applet() != DualLineApplet::kMosaic);
+    });
+}
+
+// ---- The direct-access branches (the engine's; here on the built libraries) -----------------------
+
+class LineInfoBranches : public ::testing::TestWithParam<DualLineApplet> {};
+
+std::vector<MemberRef> membersOfLineInfoBranches() { return members::groupMemberList({members::Group::DualLine}); }
+
+}  // namespace dual_line_info_tree_test

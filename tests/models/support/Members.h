@@ -1,0 +1,206 @@
+#pragma once
+// The members of every group as the model tests see them: each group's own member list (its
+// applet enumeration and kXxxApplets, beside memberOf), one value that names a member of any group
+// (MemberRef), and the member's tables reached from it. A test of a common engine or form runs
+// over a list of these, so one test covers every group that has the behaviour:
+//
+//   class MyFormTest : public members::MemberTest {};          // tests/models/support/Board.h
+//   TEST_P(MyFormTest, Something) {
+//       withMember(applet(), [&](const auto& member) { ... member.rows() ... });
+//   }
+//   INSTANTIATE_TEST_SUITE_P(Members, MyFormTest, members::allMembers(), members::memberName);
+//   INSTANTIATE_TEST_SUITE_P(Members, GrayOnly, members::membersWhere(&members::hasGrayLut), members::memberName);
+//
+// The lists are never written out here: they come from the groups' own lists, so a member added to
+// a group is tested by every test that runs over its group. A test over many members in one
+// process (Board.h, EachMemberTest) takes the same lists as vectors (allMemberList(), ...).
+
+#include <gtest/gtest.h>
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "models/common/engine/Group.h"
+#include "models/dual_area/DualAreaApplet.h"
+#include "models/dual_area/DualAreaGroup.h"
+#include "models/dual_line/DualLineApplet.h"
+#include "models/dual_line/DualLineGroup.h"
+#include "models/single_area/SingleAreaApplet.h"
+#include "models/single_area/SingleAreaGroup.h"
+#include "models/single_line/SingleLineApplet.h"
+#include "models/single_line/SingleLineGroup.h"
+
+namespace members {
+
+namespace dual_area = orvo::models::dual_area;
+namespace dual_line = orvo::models::dual_line;
+namespace single_area = orvo::models::single_area;
+namespace single_line = orvo::models::single_line;
+
+enum class Group : std::uint8_t { DualArea, DualLine, SingleArea, SingleLine };
+
+// What the tests need to know of a group beyond its definition: its applet enumeration and its
+// member list, as the group states them.
+template <class G>
+struct GroupTraits;
+template <>
+struct GroupTraits<dual_area::DualAreaGroup> {
+    using Applet = dual_area::DualAreaApplet;
+    static constexpr Group kGroup = Group::DualArea;
+    static constexpr const auto& kApplets = dual_area::kDualAreaApplets;
+};
+template <>
+struct GroupTraits<dual_line::DualLineGroup> {
+    using Applet = dual_line::DualLineApplet;
+    static constexpr Group kGroup = Group::DualLine;
+    static constexpr const auto& kApplets = dual_line::kDualLineApplets;
+};
+template <>
+struct GroupTraits<single_area::SingleAreaGroup> {
+    using Applet = single_area::SingleAreaApplet;
+    static constexpr Group kGroup = Group::SingleArea;
+    static constexpr const auto& kApplets = single_area::kSingleAreaApplets;
+};
+template <>
+struct GroupTraits<single_line::SingleLineGroup> {
+    using Applet = single_line::SingleLineApplet;
+    static constexpr Group kGroup = Group::SingleLine;
+    static constexpr const auto& kApplets = single_line::kSingleLineApplets;
+};
+
+// A member of any group: its group and its place in the group's enumeration.
+struct MemberRef {
+    Group group = Group::DualArea;
+    std::uint8_t index = 0;
+
+    constexpr MemberRef() = default;
+    constexpr MemberRef(dual_area::DualAreaApplet a) : group(Group::DualArea), index(static_cast<std::uint8_t>(a)) {}
+    constexpr MemberRef(dual_line::DualLineApplet a) : group(Group::DualLine), index(static_cast<std::uint8_t>(a)) {}
+    constexpr MemberRef(single_area::SingleAreaApplet a)
+        : group(Group::SingleArea), index(static_cast<std::uint8_t>(a)) {}
+    constexpr MemberRef(single_line::SingleLineApplet a)
+        : group(Group::SingleLine), index(static_cast<std::uint8_t>(a)) {}
+
+    // The group's own enumerator (the group must be G's).
+    template <class A>
+    constexpr A as() const {
+        return static_cast<A>(index);
+    }
+    constexpr auto operator<=>(const MemberRef&) const = default;
+};
+
+// The applet's name, as its library and its tables know it.
+constexpr const char* appletName(MemberRef m) {
+    switch (m.group) {
+    case Group::DualArea: return dual_area::appletName(m.as<dual_area::DualAreaApplet>());
+    case Group::DualLine: return dual_line::appletName(m.as<dual_line::DualLineApplet>());
+    case Group::SingleArea: return single_area::appletName(m.as<single_area::SingleAreaApplet>());
+    case Group::SingleLine: return single_line::appletName(m.as<single_line::SingleLineApplet>());
+    }
+    return "";
+}
+
+inline std::ostream& operator<<(std::ostream& out, MemberRef m) { return out << appletName(m); }
+inline void PrintTo(MemberRef m, std::ostream* out) { *out << appletName(m); }
+
+// Calls f with the member's built tables (const orvo::models::Member<G>&) and returns its answer.
+template <class F>
+decltype(auto) withMember(MemberRef m, F&& f) {
+    switch (m.group) {
+    case Group::DualLine: return std::invoke(f, dual_line::memberOf(m.as<dual_line::DualLineApplet>()));
+    case Group::SingleArea: return std::invoke(f, single_area::memberOf(m.as<single_area::SingleAreaApplet>()));
+    case Group::SingleLine: return std::invoke(f, single_line::memberOf(m.as<single_line::SingleLineApplet>()));
+    case Group::DualArea: break;
+    }
+    return std::invoke(f, dual_area::memberOf(m.as<dual_area::DualAreaApplet>()));
+}
+
+// ---- the member lists -----------------------------------------------------------------------
+
+template <class G>
+std::vector<MemberRef> membersOf() {
+    std::vector<MemberRef> out;
+    for (auto a : GroupTraits<G>::kApplets) out.emplace_back(a);
+    return out;
+}
+
+inline std::vector<MemberRef> membersOf(Group group) {
+    switch (group) {
+    case Group::DualLine: return membersOf<dual_line::DualLineGroup>();
+    case Group::SingleArea: return membersOf<single_area::SingleAreaGroup>();
+    case Group::SingleLine: return membersOf<single_line::SingleLineGroup>();
+    case Group::DualArea: break;
+    }
+    return membersOf<dual_area::DualAreaGroup>();
+}
+
+inline std::vector<MemberRef> allMemberList() {
+    std::vector<MemberRef> out;
+    for (Group g : {Group::DualArea, Group::DualLine, Group::SingleArea, Group::SingleLine}) {
+        for (MemberRef m : membersOf(g)) out.push_back(m);
+    }
+    return out;
+}
+
+// The members of every group for which `keep` holds.
+inline std::vector<MemberRef> memberListWhere(const std::function<bool(MemberRef)>& keep) {
+    std::vector<MemberRef> out;
+    for (MemberRef m : allMemberList()) {
+        if (keep(m)) out.push_back(m);
+    }
+    return out;
+}
+
+// The members of the groups named, each group in its own order.
+inline std::vector<MemberRef> groupMemberList(std::initializer_list<Group> groups) {
+    std::vector<MemberRef> out;
+    for (Group g : groups) {
+        for (MemberRef m : membersOf(g)) out.push_back(m);
+    }
+    return out;
+}
+// The first member of each of the groups named: the group's reference applet.
+inline std::vector<MemberRef> referenceMemberList(std::initializer_list<Group> groups = {
+                                                      Group::DualArea, Group::DualLine, Group::SingleArea,
+                                                      Group::SingleLine}) {
+    std::vector<MemberRef> out;
+    for (Group g : groups) out.push_back(membersOf(g).front());
+    return out;
+}
+
+// The same as test parameters.
+inline auto allMembers() { return ::testing::ValuesIn(allMemberList()); }
+inline auto membersWhere(const std::function<bool(MemberRef)>& keep) {
+    return ::testing::ValuesIn(memberListWhere(keep));
+}
+inline auto groupMembers(std::initializer_list<Group> groups) { return ::testing::ValuesIn(groupMemberList(groups)); }
+
+inline std::string memberName(const ::testing::TestParamInfo<MemberRef>& info) { return appletName(info.param); }
+
+// ---- what a member is -----------------------------------------------------------------------
+
+inline const orvo::models::AppletConstants& constantsOf(MemberRef m) {
+    return withMember(m, [](const auto& member) -> const orvo::models::AppletConstants& { return member.constants(); });
+}
+inline std::int32_t portCountOf(MemberRef m) {
+    return withMember(m, [](const auto& member) { return member.group().portCount; });
+}
+// The camera ports as DMA indexes: 0 and 1 on the dual groups, 0 on the single-camera ones.
+inline std::vector<std::uint32_t> portsOf(MemberRef m) {
+    std::vector<std::uint32_t> out;
+    for (std::int32_t p = 0; p < portCountOf(m); ++p) out.push_back(static_cast<std::uint32_t>(p));
+    return out;
+}
+inline bool hasRow(MemberRef m, std::int32_t fgId) {
+    return withMember(m, [fgId](const auto& member) { return member.find(fgId) != nullptr; });
+}
+inline bool isAreaGroup(MemberRef m) { return m.group == Group::DualArea || m.group == Group::SingleArea; }
+inline bool isLineGroup(MemberRef m) { return !isAreaGroup(m); }
+inline bool isDualGroup(MemberRef m) { return m.group == Group::DualArea || m.group == Group::DualLine; }
+inline bool hasGrayLut(MemberRef m) { return constantsOf(m).grayLut; }
+
+}  // namespace members
