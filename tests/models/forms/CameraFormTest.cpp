@@ -191,7 +191,7 @@ TEST_F(CameraForm, DvalWriteFailureRestoresTheShadowValue) {
 TEST_F(CameraForm, OneColourFormatIsKeptWithoutAWrite) {
     forEachMember(members::memberListWhere([](MemberRef m) {
                       return members::hasRow(m, kFormat) && !members::hasRow(m, kBitAlignment) &&
-                             !members::constantsOf(m).grayLut;
+                             !members::constantsOf(m).lut.gray();
                   }),
                   [&] {
                       Board& b = board();
@@ -230,7 +230,7 @@ protected:
     static std::string trash(std::uint32_t port, int input) {
         return named(port, "OutputFormat_Convert" + std::to_string(input) + "_VirtualTrash_EnableTrash_Value");
     }
-    bool gray() const { return constants().grayLut; }
+    bool gray() const { return constants().lut.gray(); }
 };
 
 std::vector<MemberRef> areaFormatMembers() {
@@ -390,7 +390,7 @@ protected:
 
 std::vector<MemberRef> lineGrayFormatMembers() {
     return members::memberListWhere([](MemberRef m) {
-        return m.group == Group::DualLine && members::constantsOf(m).outputFormatInputs;
+        return m.group == Group::DualLine && members::constantsOf(m).camera.outputMultiplexer;
     });
 }
 

@@ -56,7 +56,7 @@ protected:
     }
 };
 
-std::vector<members::MemberRef> membersOfBayerPhase() { return members::memberListWhere([](MemberRef m) { return members::constantsOf(m).bayerPhase; }); }
+std::vector<members::MemberRef> membersOfBayerPhase() { return members::memberListWhere([](MemberRef m) { return members::constantsOf(m).bayer == orvo::models::BayerPattern::FollowsRegion; }); }
 
 TEST_F(BayerPhase, PatternVantagePointAndPositionGiveThePhase) {
     forEachMember(membersOfBayerPhase(), [&] {

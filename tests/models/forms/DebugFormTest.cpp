@@ -212,7 +212,7 @@ TEST_F(DebugForm, EnablesShareTheOperationModeOfAMonitorEntry) {
 // keeps it when the input is switched.
 TEST_F(DebugForm, EnableOfAMonitorEntryKeepsWhatTheDesignHolds) {
     forEachMember(members::memberListWhere([](MemberRef m) {
-                      return members::hasRow(m, kDebugSource) && !members::constantsOf(m).debugEnablesFromStore;
+                      return members::hasRow(m, kDebugSource) && !members::constantsOf(m).routing.debugEnablesFromStore;
                   }),
                   [&] {
                       withoutEntries();
@@ -243,7 +243,7 @@ TEST_F(DebugForm, InjectEntryHasNoOutputSide) {
         ASSERT_EQ(b.set(kDebugOutEnable, 1, 0), 0) << "stored, nothing to switch";
         EXPECT_TRUE(b.writes().empty());
         ASSERT_EQ(b.set(kDebugInEnable, 1, 0), 0);
-        const std::uint64_t written = constants().debugEnablesFromStore ? 3 : 1;
+        const std::uint64_t written = constants().routing.debugEnablesFromStore ? 3 : 1;
         EXPECT_EQ(b.writes(), (std::vector<Write>{{entryName(0, "Dbg_Inj", "_OperationMode"), 0, 2, written}}));
         b.clearJournal();
         for (std::int32_t id : {kDebugOutEnable, kDebugOutXPos, kDebugOutYPos, kDebugOutPixel}) {

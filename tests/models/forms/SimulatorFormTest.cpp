@@ -63,12 +63,12 @@ std::vector<Write> operator+(std::vector<Write> a, const std::vector<Write>& b) 
 
 class SimulatorForm : public members::EachMemberTest {
 protected:
-    std::uint32_t g() const { return constants().simulatorGranularity; }
+    std::uint32_t g() const { return constants().simulator.granularity; }
     // Rounded up to the granularity.
     std::uint64_t up(std::uint64_t v) const { return (v + g() - 1) / g() * g(); }
     // The clock the simulator runs at outside the pixel-frequency mode, in Hz.
     double clockHz() const {
-        return constants().simulatorClockHz > 0.0 ? constants().simulatorClockHz : std::nextafter(125e6 * g(), 0.0);
+        return constants().simulator.clockHz > 0.0 ? constants().simulator.clockHz : std::nextafter(125e6 * g(), 0.0);
     }
     // The active ticks of 2000 that a pixel frequency gives: round(f * 16 / G).
     std::int64_t activeTicks(double mhz) const {
@@ -250,7 +250,7 @@ TEST_F(SimulatorForm, LineRateModeLimitsTheWidthByTheLinePeriod) {
         // The node shows what the setter takes: clock / 62500 Hz - G, 7996 pixels with granularity 4
         // at the full clock, 1999 with 1.
         const auto limit = static_cast<std::int32_t>(b.maximum(0, kWidth));
-        if (g() == 4 && constants().simulatorClockHz == 0.0) {
+        if (g() == 4 && constants().simulator.clockHz == 0.0) {
             EXPECT_EQ(limit, 7996);
         }
         if (g() == 1) {
@@ -577,7 +577,7 @@ TEST_F(SimulatorForm, GapsAndRatesFollowTheSelectMode) {
         if (g() == 1) {
             EXPECT_EQ(b.getDouble(kPixelFrequency, port), 124.99999999999999);
         }
-        if (g() == 4 && constants().simulatorClockHz == 0.0) {
+        if (g() == 4 && constants().simulator.clockHz == 0.0) {
             EXPECT_EQ(b.getDouble(kPixelFrequency, port), 499.99999999999994);
         }
     });
@@ -636,11 +636,11 @@ TEST_F(SimulatorForm, PixelFrequencyMaximumIsJustBelowTheClock) {
         for (std::uint32_t port : ports()) {
             const double maximum = b.doubleMaximum(static_cast<std::int32_t>(port), kPixelFrequency);
             // A clock of the member's own is the maximum itself (375 MHz of the three-pixel simulator).
-            EXPECT_EQ(maximum, constants().simulatorClockHz > 0.0 ? constants().simulatorClockHz / 1e6
+            EXPECT_EQ(maximum, constants().simulator.clockHz > 0.0 ? constants().simulator.clockHz / 1e6
                                                                    : std::nextafter(125.0 * g(), 0.0))
                 << "port " << port;
             for (const Pinned& p : pinned) {
-                if (p.g == g() && constants().simulatorClockHz == 0.0) {
+                if (p.g == g() && constants().simulator.clockHz == 0.0) {
                     EXPECT_EQ(std::bit_cast<std::uint64_t>(maximum), p.bits);
                 }
             }
@@ -672,7 +672,7 @@ TEST_F(SimulatorForm, LineRateBoundsWidthAndLineGap) {
         ASSERT_EQ(b.setDouble(kLineRate, 100000.0, 0), 0);
         const auto widest = static_cast<std::uint32_t>(std::floor(clockHz() / (1.0 / (1250 * 8e-9)))) - g();
         EXPECT_EQ(b.maximum(0, kWidth), widest);
-        if (g() == 4 && constants().simulatorClockHz == 0.0) {
+        if (g() == 4 && constants().simulator.clockHz == 0.0) {
             EXPECT_EQ(b.maximum(0, kWidth), 4996u);
             // The line gap: the same period less the programmed width (1024).
             EXPECT_EQ(b.maximum(0, kLineGap), 3972u);

@@ -201,6 +201,6 @@ inline bool hasRow(MemberRef m, std::int32_t fgId) {
 inline bool isAreaGroup(MemberRef m) { return m.group == Group::DualArea || m.group == Group::SingleArea; }
 inline bool isLineGroup(MemberRef m) { return !isAreaGroup(m); }
 inline bool isDualGroup(MemberRef m) { return m.group == Group::DualArea || m.group == Group::DualLine; }
-inline bool hasGrayLut(MemberRef m) { return constantsOf(m).grayLut; }
+inline bool hasGrayLut(MemberRef m) { return constantsOf(m).lut.gray(); }
 
 }  // namespace members
