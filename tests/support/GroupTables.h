@@ -207,6 +207,12 @@ namespace orvo::models::dual_area {
 using namespace orvo::models::tables;
 using InfoTreeInputs = tables::InfoTreeInputsOf<DualAreaApplet>;
 inline void buildDualAreaInfoTree(info::ParameterInfoTree& tree, const InfoTreeInputs& in) { tables::buildInfoTree(tree, in); }
+// The tree of a member alone: no registers, design parameters or events of a design.
+inline void buildDualAreaInfoTree(info::ParameterInfoTree& tree, DualAreaApplet applet) {
+    InfoTreeInputs in;
+    in.applet = applet;
+    buildDualAreaInfoTree(tree, in);
+}
 }  // namespace orvo::models::dual_area
 namespace orvo::models::dual_line {
 using namespace orvo::models::tables;

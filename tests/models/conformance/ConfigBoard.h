@@ -28,6 +28,7 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
+#include "tests/models/support/InfoTree.h"
 #include "tests/support/ScratchDir.h"
 
 #if defined(__has_feature)
@@ -124,12 +125,7 @@ public:
 
     // Every leaf node of the port's tree, in tree order.
     std::vector<const ParameterInfoNode*> leaves(std::int32_t port) const {
-        std::vector<const ParameterInfoNode*> out;
-        for (auto* n = static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record_, port)); n != nullptr;
-             n = n->next) {
-            collect(n, out);
-        }
-        return out;
+        return members::leavesOf(static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record_, port)));
     }
     const ParameterInfoNode* node(std::int32_t port, std::int32_t id) const {
         for (const ParameterInfoNode* n : leaves(port)) {
@@ -207,14 +203,6 @@ public:
     std::int32_t loadFrom(const std::filesystem::path& path) { return Fg_loadConfig(record_, path.string().c_str()); }
 
 private:
-    static void collect(const ParameterInfoNode* n, std::vector<const ParameterInfoNode*>& out) {
-        if (n->kind != orvo::info::kKindCategory) {
-            out.push_back(n);
-            return;
-        }
-        for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collect(n->value.category.children[i], out);
-    }
-
     std::string applet_;
     OrvoBoardRecord* record_ = nullptr;
     std::int32_t error_ = 1;

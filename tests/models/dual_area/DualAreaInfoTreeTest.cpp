@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/info/ParameterInfoTree.h"
+#include "tests/models/support/InfoTree.h"
 #include "tests/support/GroupTables.h"
 
 namespace orvo::models::dual_area {
@@ -19,71 +20,13 @@ namespace dual_area_info_tree_test {
 
 using info::ParameterInfoNode;
 using info::ParameterInfoTree;
-
-std::vector<const ParameterInfoNode*> children(const ParameterInfoNode* category) {
-    std::vector<const ParameterInfoNode*> out;
-    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) {
-        out.push_back(category->value.category.children[i]);
-    }
-    return out;
-}
-
-std::vector<std::string> topLevelNames(const ParameterInfoTree& tree, std::int32_t port) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* n = tree.getRoot(port); n != nullptr; n = n->next) names.push_back(n->displayName);
-    return names;
-}
-
-// Every node below the top-level chain of a port, categories included, depth first.
-void collect(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>& out) {
-    out.push_back(node);
-    if (node->kind == info::kKindCategory) {
-        for (const ParameterInfoNode* child : children(node)) collect(child, out);
-    }
-}
-std::vector<const ParameterInfoNode*> allNodes(const ParameterInfoTree& tree, std::int32_t port) {
-    std::vector<const ParameterInfoNode*> out;
-    for (const ParameterInfoNode* n = tree.getRoot(port); n != nullptr; n = n->next) collect(n, out);
-    return out;
-}
-
-const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const std::string& name) {
-    for (const ParameterInfoNode* child : children(category)) {
-        if (name == child->displayName) return child;
-    }
-    return nullptr;
-}
-
-std::vector<std::string> childNames(const ParameterInfoNode* category) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* child : children(category)) names.emplace_back(child->displayName);
-    return names;
-}
-
-struct KindCounts {
-    int categories = 0;
-    std::map<std::int32_t, int> leaves;   // kind -> count
-    int leafTotal() const {
-        int n = 0;
-        for (const auto& [kind, count] : leaves) n += count;
-        return n;
-    }
-};
-
-KindCounts countKinds(const ParameterInfoTree& tree, std::int32_t port) {
-    KindCounts counts;
-    for (const ParameterInfoNode* n : allNodes(tree, port)) {
-        if (n->kind == info::kKindCategory) ++counts.categories;
-        else ++counts.leaves[n->kind];
-    }
-    return counts;
-}
-
-void build(ParameterInfoTree& tree, DualAreaApplet applet) {
-    InfoTreeInputs in;
-    in.applet = applet;
-    buildDualAreaInfoTree(tree, in);
-}
+using members::allNodes;
+using members::chainNames;
+using members::childNamed;
+using members::childNames;
+using members::children;
+using members::countKinds;
+using members::KindCounts;
 
 const std::vector<std::string> kMosaicTopLevel = {
     "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table", "Bayer Filter",
@@ -101,13 +44,13 @@ class InfoTreeShape : public ::testing::TestWithParam<MemberShape> {};
 TEST_P(InfoTreeShape, EachPortHasItsCategoriesAndNodesNewestTopLevelFirst) {
     const MemberShape& shape = GetParam();
     ParameterInfoTree tree(2);
-    build(tree, shape.applet);
+    buildDualAreaInfoTree(tree, shape.applet);
     for (std::int32_t port : {0, 1}) {
         SCOPED_TRACE(port);
-        const KindCounts counts = countKinds(tree, port);
+        const KindCounts counts = countKinds(tree.getRoot(port));
         EXPECT_EQ(counts.categories, shape.categories);
         EXPECT_EQ(counts.leaves, shape.leaves);
-        EXPECT_EQ(topLevelNames(tree, port), shape.topLevel);
+        EXPECT_EQ(chainNames(tree.getRoot(port)), shape.topLevel);
         // The chain runs both ways.
         const ParameterInfoNode* root = tree.getRoot(port);
         ASSERT_NE(root, nullptr);
@@ -140,9 +83,9 @@ TEST(InfoTree, NodeTotalsPerMember) {
         {DualAreaApplet::kMosaic, 152}, {DualAreaApplet::kLuma, 147}, {DualAreaApplet::kTri, 149}};
     for (const auto& [applet, total] : totals) {
         ParameterInfoTree tree(2);
-        build(tree, applet);
-        EXPECT_EQ(countKinds(tree, 0).leafTotal(), total) << appletName(applet);
-        EXPECT_EQ(countKinds(tree, 1).leafTotal(), total) << appletName(applet);
+        buildDualAreaInfoTree(tree, applet);
+        EXPECT_EQ(countKinds(tree.getRoot(0)).leafTotal(), total) << appletName(applet);
+        EXPECT_EQ(countKinds(tree.getRoot(1)).leafTotal(), total) << appletName(applet);
     }
 }
 
@@ -173,7 +116,7 @@ double stepOf(const ParameterInfoNode& n) {
 
 TEST(InfoTree, MembersDifferWhereTheirParametersDo) {
     ParameterInfoTree luma(2);
-    build(luma, DualAreaApplet::kLuma);
+    buildDualAreaInfoTree(luma, DualAreaApplet::kLuma);
     const ParameterInfoNode* lut = nullptr;
     for (const ParameterInfoNode* n = luma.getRoot(0); n != nullptr; n = n->next) {
         if (std::string(n->displayName) == "Lookup Table") lut = n;
@@ -188,7 +131,7 @@ TEST(InfoTree, MembersDifferWhereTheirParametersDo) {
     EXPECT_EQ(format->value.enumeration.values[1], 21);
 
     ParameterInfoTree tri(2);
-    build(tri, DualAreaApplet::kTri);
+    buildDualAreaInfoTree(tri, DualAreaApplet::kTri);
     const ParameterInfoNode* balance = tri.findNode(0, 13000);
     ASSERT_NE(balance, nullptr);
     const ParameterInfoNode* balanceCategory = nullptr;

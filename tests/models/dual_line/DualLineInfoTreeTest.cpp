@@ -12,61 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/models/support/Board.h"
 
 namespace dual_line_info_tree_test {
 
 using members::MemberRef;
-using members::Write;
 using members::Board;
-using ValuesBoard = members::Board;
-using InfoBoard = members::Board;
-using LineInfoBoard = members::Board;
-using LineBoard = members::Board;
-using SoloBoard = members::Board;
-using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_line::DualLineApplet;
-using orvo::models::single_area::SingleAreaApplet;
-using orvo::models::single_line::SingleLineApplet;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
-using members::kSkipDefaults;
+using members::allNodes;
+using members::chainNames;
 using orvo::info::ParameterInfoNode;
-
-std::vector<const ParameterInfoNode*> children(const ParameterInfoNode* category) {
-    std::vector<const ParameterInfoNode*> out;
-    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) out.push_back(category->value.category.children[i]);
-    return out;
-}
-std::vector<std::string> childNames(const ParameterInfoNode* category) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* child : children(category)) names.emplace_back(child->displayName);
-    return names;
-}
-std::vector<std::string> walk(const LineInfoBoard& b, std::int32_t port) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) names.emplace_back(n->displayName);
-    return names;
-}
-void collect(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>& out) {
-    out.push_back(node);
-    if (node->kind == orvo::info::kKindCategory) {
-        for (const ParameterInfoNode* child : children(node)) collect(child, out);
-    }
-}
-std::vector<const ParameterInfoNode*> allNodes(const LineInfoBoard& b, std::int32_t port) {
-    std::vector<const ParameterInfoNode*> out;
-    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) collect(n, out);
-    return out;
-}
-// The category of that name anywhere below the top-level chain.
-const ParameterInfoNode* category(const LineInfoBoard& b, std::int32_t port, const std::string& name) {
-    for (const ParameterInfoNode* n : allNodes(b, port)) {
-        if (n->kind == orvo::info::kKindCategory && name == n->displayName) return n;
-    }
-    ADD_FAILURE() << "no category " << name;
-    return nullptr;
-}
+using orvo::models::dual_line::DualLineApplet;
 
 // ---- Shape per member -----------------------------------------------------------------------------
 
@@ -111,27 +66,27 @@ std::vector<MemberRef> membersOfLineInfoTree() { return members::groupMemberList
 
 TEST_F(LineInfoTree, CategoriesNodesAndWalkOfEachPort) {
     forEachMember(membersOfLineInfoTree(), [&] {
-        const LineInfoBoard& b = board();
+        const Board& b = board();
         for (std::int32_t port : {0, 1}) {
             SCOPED_TRACE(port);
             std::size_t categories = 0;
             std::size_t nodes = 0;
-            for (const ParameterInfoNode* n : allNodes(b, port)) {
+            for (const ParameterInfoNode* n : allNodes(b.root(port))) {
                 if (n->kind == orvo::info::kKindCategory) ++categories;
                 else ++nodes;
             }
             EXPECT_EQ(categories, shape().categories);
             EXPECT_EQ(nodes, shape().nodes);
-            EXPECT_EQ(walk(b, port), *shape().walk);
-            EXPECT_EQ(walk(b, port).front(), "Legacy Parameter");
-            EXPECT_EQ(walk(b, port).back(), "Camera Link");
+            EXPECT_EQ(chainNames(b.root(port)), *shape().walk);
+            EXPECT_EQ(chainNames(b.root(port)).front(), "Legacy Parameter");
+            EXPECT_EQ(chainNames(b.root(port)).back(), "Camera Link");
             // The chain runs both ways.
             ASSERT_NE(b.root(port), nullptr);
             EXPECT_EQ(b.root(port)->previous, nullptr);
             for (const ParameterInfoNode* n = b.root(port); n->next != nullptr; n = n->next) EXPECT_EQ(n->next->previous, n);
             // Every row with a node has exactly one, under its own id and in its own process.
             std::set<std::int32_t> ids;
-            for (const ParameterInfoNode* n : allNodes(b, port)) {
+            for (const ParameterInfoNode* n : allNodes(b.root(port))) {
                 if (n->kind == orvo::info::kKindCategory) continue;
                 EXPECT_TRUE(ids.insert(n->fgId).second) << n->fgName;
                 EXPECT_EQ(n->process, port) << n->fgName;
@@ -147,7 +102,7 @@ TEST_F(LineInfoTree, CategoriesNodesAndWalkOfEachPort) {
 
 TEST_F(LineInfoTree, InitialLimitsOfNote) {
     forEachMember(membersOfLineInfoTree(), [&] {
-        const LineInfoBoard& b = board();
+        const Board& b = board();
         const bool bayer = applet() == DualLineApplet::kMosaic;
         for (std::int32_t port : {0, 1}) {
             SCOPED_TRACE(port);
@@ -187,7 +142,7 @@ TEST_F(LineInfoTree, InitialLimitsOfNote) {
 // The members' own nodes.
 TEST_F(LineInfoTree, MembersDifferWhereTheirParametersDo) {
     forEachMember(membersOfLineInfoTree(), [&] {
-        const LineInfoBoard& b = board();
+        const Board& b = board();
         const auto entries = [&](std::int32_t id) { return b.node(0, id).value.enumeration.entryCount; };
         switch (applet().as<DualLineApplet>()) {
         case DualLineApplet::kLuma:
@@ -229,11 +184,5 @@ TEST_F(LineInfoTree, MembersDifferWhereTheirParametersDo) {
         EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300111) != nullptr, applet() != DualLineApplet::kMosaic);
     });
 }
-
-// ---- The direct-access branches (the engine's; here on the built libraries) -----------------------
-
-class LineInfoBranches : public ::testing::TestWithParam<DualLineApplet> {};
-
-std::vector<MemberRef> membersOfLineInfoBranches() { return members::groupMemberList({members::Group::DualLine}); }
 
 }  // namespace dual_line_info_tree_test

@@ -29,75 +29,17 @@ namespace info_tree_engine_test {
 
 using info::ParameterInfoNode;
 using info::ParameterInfoTree;
-
-std::vector<const ParameterInfoNode*> children(const ParameterInfoNode* category) {
-    std::vector<const ParameterInfoNode*> out;
-    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) {
-        out.push_back(category->value.category.children[i]);
-    }
-    return out;
-}
-
-std::vector<std::string> topLevelNames(const ParameterInfoTree& tree, std::int32_t port) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* n = tree.getRoot(port); n != nullptr; n = n->next) names.push_back(n->displayName);
-    return names;
-}
-
-// Every node below the top-level chain of a port, categories included, depth first.
-void collect(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>& out) {
-    out.push_back(node);
-    if (node->kind == info::kKindCategory) {
-        for (const ParameterInfoNode* child : children(node)) collect(child, out);
-    }
-}
-std::vector<const ParameterInfoNode*> allNodes(const ParameterInfoTree& tree, std::int32_t port) {
-    std::vector<const ParameterInfoNode*> out;
-    for (const ParameterInfoNode* n = tree.getRoot(port); n != nullptr; n = n->next) collect(n, out);
-    return out;
-}
-
-const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const std::string& name) {
-    for (const ParameterInfoNode* child : children(category)) {
-        if (name == child->displayName) return child;
-    }
-    return nullptr;
-}
-
-std::vector<std::string> childNames(const ParameterInfoNode* category) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* child : children(category)) names.emplace_back(child->displayName);
-    return names;
-}
-
-struct KindCounts {
-    int categories = 0;
-    std::map<std::int32_t, int> leaves;   // kind -> count
-    int leafTotal() const {
-        int n = 0;
-        for (const auto& [kind, count] : leaves) n += count;
-        return n;
-    }
-};
-
-KindCounts countKinds(const ParameterInfoTree& tree, std::int32_t port) {
-    KindCounts counts;
-    for (const ParameterInfoNode* n : allNodes(tree, port)) {
-        if (n->kind == info::kKindCategory) ++counts.categories;
-        else ++counts.leaves[n->kind];
-    }
-    return counts;
-}
-
-void build(ParameterInfoTree& tree, DualAreaApplet applet) {
-    InfoTreeInputs in;
-    in.applet = applet;
-    buildDualAreaInfoTree(tree, in);
-}
+using members::allNodes;
+using members::chainNames;
+using members::childNamed;
+using members::childNames;
+using members::children;
+using members::countKinds;
+using members::KindCounts;
 
 TEST(InfoTree, SubCategoriesComeBeforeTheParametersOfTheirCategory) {
     ParameterInfoTree tree(2);
-    build(tree, DualAreaApplet::kMosaic);
+    buildDualAreaInfoTree(tree, DualAreaApplet::kMosaic);
     const ParameterInfoNode* root = tree.getRoot(0);
     const ParameterInfoNode* trigger = nullptr;
     for (const ParameterInfoNode* n = root; n != nullptr; n = n->next) {
@@ -130,9 +72,9 @@ TEST(InfoTree, SubCategoriesComeBeforeTheParametersOfTheirCategory) {
 
 TEST(InfoTree, BothPortsAreEqualButForTheProcessAndTheAreaTriggerModes) {
     ParameterInfoTree tree(2);
-    build(tree, DualAreaApplet::kMosaic);
-    const auto port0 = allNodes(tree, 0);
-    const auto port1 = allNodes(tree, 1);
+    buildDualAreaInfoTree(tree, DualAreaApplet::kMosaic);
+    const auto port0 = allNodes(tree.getRoot(0));
+    const auto port1 = allNodes(tree.getRoot(1));
     ASSERT_EQ(port0.size(), port1.size());
     for (std::size_t i = 0; i < port0.size(); ++i) {
         const ParameterInfoNode& a = *port0[i];
@@ -164,7 +106,7 @@ TEST(InfoTree, BothPortsAreEqualButForTheProcessAndTheAreaTriggerModes) {
 
 TEST(InfoTree, NodeIndexHoldsEveryParameterOfEachPortAndNoCategory) {
     ParameterInfoTree tree(2);
-    build(tree, DualAreaApplet::kMosaic);
+    buildDualAreaInfoTree(tree, DualAreaApplet::kMosaic);
     ParameterInfoNode* width0 = tree.findNode(0, 100);
     ParameterInfoNode* width1 = tree.findNode(1, 100);
     ASSERT_NE(width0, nullptr);
@@ -174,7 +116,7 @@ TEST(InfoTree, NodeIndexHoldsEveryParameterOfEachPortAndNoCategory) {
     EXPECT_STREQ(width0->fgName, "FG_WIDTH");
     EXPECT_EQ(width1->process, 1);
     for (std::int32_t port : {0, 1}) {
-        for (const ParameterInfoNode* n : allNodes(tree, port)) {
+        for (const ParameterInfoNode* n : allNodes(tree.getRoot(port))) {
             if (n->kind == info::kKindCategory) continue;
             EXPECT_EQ(tree.findNode(port, n->fgId), n) << n->displayName;
         }
@@ -268,7 +210,7 @@ const NodeCase kNodeCases[] = {
 TEST(InfoTree, NodeFieldsFollowTheRowTable) {
     for (const NodeCase& c : kNodeCases) {
         ParameterInfoTree tree(2);
-        build(tree, c.applet);
+        buildDualAreaInfoTree(tree, c.applet);
         SCOPED_TRACE(std::string(appletName(c.applet)) + " " + c.displayName);
         const ParameterInfoNode* n = tree.findNode(1, c.fgId);
         ASSERT_NE(n, nullptr);
@@ -288,7 +230,7 @@ TEST(InfoTree, NodeFieldsFollowTheRowTable) {
 
 TEST(InfoTree, MicroSecondsAreTheSingleByteMicroSignAndAnS) {
     ParameterInfoTree tree(2);
-    build(tree, DualAreaApplet::kMosaic);
+    buildDualAreaInfoTree(tree, DualAreaApplet::kMosaic);
     const ParameterInfoNode* delay = tree.findNode(0, 300218);
     ASSERT_NE(delay, nullptr);
     ASSERT_EQ(std::strlen(delay->unit), 2u);
@@ -298,7 +240,7 @@ TEST(InfoTree, MicroSecondsAreTheSingleByteMicroSignAndAnS) {
 
 TEST(InfoTree, EnumerationEntriesComeFromTheValueTablesInOrder) {
     ParameterInfoTree tree(2);
-    build(tree, DualAreaApplet::kMosaic);
+    buildDualAreaInfoTree(tree, DualAreaApplet::kMosaic);
     const ParameterInfoNode* geometry = tree.findNode(0, 300111);
     ASSERT_NE(geometry, nullptr);
     ASSERT_EQ(geometry->value.enumeration.entryCount, 20);
@@ -512,7 +454,7 @@ TEST(InfoTreeDesignParameters, BothOptionalBranchesKeepTheirOrder) {
     in.dztaParameters = exposed;
     in.sdkTree = sdk.tree.getRoot(0);
     buildDualAreaInfoTree(tree, in);
-    const auto names = topLevelNames(tree, 1);
+    const auto names = chainNames(tree.getRoot(1));
     ASSERT_GE(names.size(), 3u);
     EXPECT_EQ(names[0], "Direct ZT Access");
     EXPECT_EQ(names[1], "Direct Register Access");
@@ -553,22 +495,9 @@ TEST(FindParameterInfoNode, FindsLeavesOnlyAlongChildrenAndTheTopLevelChain) {
 namespace info_tree_engine_test_branches {
 
 using orvo::info::ParameterInfoNode;
-using members::MemberRef;
-using members::Write;
 using members::Board;
-using ValuesBoard = members::Board;
-using InfoBoard = members::Board;
-using LineInfoBoard = members::Board;
-using LineBoard = members::Board;
-using SoloBoard = members::Board;
+using members::childNamed;
 using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_line::DualLineApplet;
-using orvo::models::single_area::SingleAreaApplet;
-using orvo::models::single_line::SingleLineApplet;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
-using members::kSkipDefaults;
 
 // Sets an environment switch for the life of a test.
 class ScopedEnv {
@@ -590,27 +519,13 @@ private:
     std::optional<std::string> old_;
 };
 
-std::shared_ptr<orvo::sim::Design> mosaicDesign() {
-    std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/Cap_PairLiteFrameMosaic/design.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return orvo::sim::Design::create(orvo::sim::parseDescription(text.str()));
-}
-
-const ParameterInfoNode* childNamed(const ParameterInfoNode* category, const std::string& name) {
-    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) {
-        if (name == category->value.category.children[i]->displayName) return category->value.category.children[i];
-    }
-    return nullptr;
-}
-
 TEST(InfoBranches, DirectRegisterAccessDescribesEveryRegisterOfTheDesign) {
     if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
     const ScopedEnv dra("ORVO_ENABLE_DRA", "yes");
     orvo::sim::board::resetSimulation();
-    auto design = mosaicDesign();
+    auto design = members::describedDesign(DualAreaApplet::kMosaic);
     design->addRegister({"Narrow", 40, 12, 1, 0});
-    InfoBoard b(DualAreaApplet::kMosaic, members::kSkipDefaults, design);
+    Board b(DualAreaApplet::kMosaic, members::kSkipDefaults, design);
     ASSERT_NE(b.record(), nullptr) << b.openError();
     for (std::int32_t port : {0, 1}) {
         const ParameterInfoNode* root = b.root(port);
@@ -643,7 +558,7 @@ TEST(InfoBranches, ExposedDesignParametersAreCopiedFromTheSdkTree) {
     if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
     const ScopedEnv dzta("ORVO_ENABLE_DZTA", "on");
     orvo::sim::board::resetSimulation();
-    auto design = mosaicDesign();
+    auto design = members::describedDesign(DualAreaApplet::kMosaic);
     orvo::sim::InfoLeafSpec leaf;
     leaf.process = 0;
     leaf.categoryPath = "Camera/Timing";
@@ -660,7 +575,7 @@ TEST(InfoBranches, ExposedDesignParametersAreCopiedFromTheSdkTree) {
     const std::int32_t designId = design->parameterId("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
     ASSERT_GT(designId, 0);
 
-    InfoBoard b(DualAreaApplet::kMosaic, members::kSkipDefaults, design);
+    Board b(DualAreaApplet::kMosaic, members::kSkipDefaults, design);
     ASSERT_NE(b.record(), nullptr) << b.openError();
     for (std::int32_t port : {0, 1}) {
         const ParameterInfoNode* root = b.root(port);
@@ -687,28 +602,14 @@ TEST(InfoBranches, ExposedDesignParametersAreCopiedFromTheSdkTree) {
 namespace info_tree_engine_test_node_forms {
 
 using orvo::info::ParameterInfoNode;
-using members::MemberRef;
-using members::Write;
 using members::Board;
-using ValuesBoard = members::Board;
-using InfoBoard = members::Board;
-using LineInfoBoard = members::Board;
-using LineBoard = members::Board;
-using SoloBoard = members::Board;
-using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_line::DualLineApplet;
-using orvo::models::single_area::SingleAreaApplet;
-using orvo::models::single_line::SingleLineApplet;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
-using members::kSkipDefaults;
+using members::MemberRef;
 
 
 constexpr unsigned char kMark = 0xA5;
 
 // Bytes the getter wrote: the highest position that lost its mark, plus one.
-std::size_t bytesWritten(InfoBoard& b, std::int32_t id, std::uint32_t port, std::int32_t type, std::int32_t* result) {
+std::size_t bytesWritten(Board& b, std::int32_t id, std::uint32_t port, std::int32_t type, std::int32_t* result) {
     std::array<unsigned char, 16> cell;
     cell.fill(kMark);
     *result = b.get(id, cell.data(), port, type);
@@ -762,103 +663,23 @@ TEST_F(InfoNodeForms, EachNumericNodeIsReadInItsOwnWidth) {
 namespace info_tree_engine_test_dual_line {
 
 using orvo::info::ParameterInfoNode;
-using members::MemberRef;
-using members::Write;
 using members::Board;
-using ValuesBoard = members::Board;
-using InfoBoard = members::Board;
-using LineInfoBoard = members::Board;
-using LineBoard = members::Board;
-using SoloBoard = members::Board;
-using orvo::models::dual_area::DualAreaApplet;
+using members::MemberRef;
+using members::allNodes;
+using members::categoryNamed;
+using members::chainNames;
+using members::childNames;
+using members::children;
 using orvo::models::dual_line::DualLineApplet;
-using orvo::models::single_area::SingleAreaApplet;
-using orvo::models::single_line::SingleLineApplet;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
-using members::kSkipDefaults;
 
-std::vector<const ParameterInfoNode*> children(const ParameterInfoNode* category) {
-    std::vector<const ParameterInfoNode*> out;
-    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) out.push_back(category->value.category.children[i]);
-    return out;
-}
-std::vector<std::string> childNames(const ParameterInfoNode* category) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* child : children(category)) names.emplace_back(child->displayName);
-    return names;
-}
-std::vector<std::string> walk(const LineInfoBoard& b, std::int32_t port) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) names.emplace_back(n->displayName);
-    return names;
-}
-void collect(const ParameterInfoNode* node, std::vector<const ParameterInfoNode*>& out) {
-    out.push_back(node);
-    if (node->kind == orvo::info::kKindCategory) {
-        for (const ParameterInfoNode* child : children(node)) collect(child, out);
-    }
-}
-std::vector<const ParameterInfoNode*> allNodes(const LineInfoBoard& b, std::int32_t port) {
-    std::vector<const ParameterInfoNode*> out;
-    for (const ParameterInfoNode* n = b.root(port); n != nullptr; n = n->next) collect(n, out);
-    return out;
-}
-// The category of that name anywhere below the top-level chain.
-const ParameterInfoNode* category(const LineInfoBoard& b, std::int32_t port, const std::string& name) {
-    for (const ParameterInfoNode* n : allNodes(b, port)) {
-        if (n->kind == orvo::info::kKindCategory && name == n->displayName) return n;
-    }
-    ADD_FAILURE() << "no category " << name;
-    return nullptr;
-}
-
-// ---- Shape per member -----------------------------------------------------------------------------
-
-// The walk from the root: each new top-level category went to the head of the chain, so the
-// last one created comes first.
-const std::vector<std::string> kLumaWalk = {
-    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-    "Image Selector", "Overflow", "Signal Analyzer", "Image Trigger / Flash", "Line Trigger / ExSync",
-    "CC Signal Mapping", "Digital I/O", "ROI", "Tap Geometry", "Camera Link"};
-const std::vector<std::string> kTriWalk = {
-    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-    "White Balance", "Image Selector", "Overflow", "Signal Analyzer", "Image Trigger / Flash",
-    "Line Trigger / ExSync", "CC Signal Mapping", "Digital I/O", "ROI", "Tap Geometry", "Camera Link"};
-const std::vector<std::string> kMosaicWalk = {
-    "Legacy Parameter", "Miscellaneous", "Camera Simulator", "Output Format", "Processing", "Lookup Table",
-    "Color Interpolation", "White Balance", "Image Selector", "Overflow", "Signal Analyzer",
-    "Image Trigger / Flash", "Line Trigger / ExSync", "CC Signal Mapping", "Digital I/O", "ROI", "Camera Link"};
-
-struct Shape {
-    DualLineApplet applet;
-    std::size_t categories;
-    std::size_t nodes;
-    const std::vector<std::string>* walk;
-};
-const Shape kShapes[] = {
-    {DualLineApplet::kLuma, 30, 164, &kLumaWalk},
-    {DualLineApplet::kTri, 31, 166, &kTriWalk},
-    {DualLineApplet::kMosaic, 31, 164, &kMosaicWalk},
-};
-
-class LineInfoTree : public members::EachMemberTest {
-protected:
-    const Shape& shape() const {
-        for (const Shape& s : kShapes) {
-            if (s.applet == applet()) return s;
-        }
-        return kShapes[0];
-    }
-};
+class LineInfoTree : public members::EachMemberTest {};
 
 std::vector<MemberRef> membersOfLineInfoTree() { return members::groupMemberList({members::Group::DualLine}); }
 
 // Depth first: a category's sub-categories before its own parameters, in the order of its table.
 TEST_F(LineInfoTree, SubCategoriesComeFirstInTheirOrder) {
     forEachMember(membersOfLineInfoTree(), [&] {
-        const LineInfoBoard& b = board();
+        const Board& b = board();
         struct Case {
             const char* category;
             std::vector<std::string> first;
@@ -883,7 +704,7 @@ TEST_F(LineInfoTree, SubCategoriesComeFirstInTheirOrder) {
         for (std::int32_t port : {0, 1}) {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.category) + " port " + std::to_string(port));
-                const ParameterInfoNode* cat = category(b, port, c.category);
+                const ParameterInfoNode* cat = categoryNamed(b.root(port), c.category);
                 ASSERT_NE(cat, nullptr);
                 const auto names = childNames(cat);
                 ASSERT_GE(names.size(), c.first.size());
@@ -897,8 +718,8 @@ TEST_F(LineInfoTree, SubCategoriesComeFirstInTheirOrder) {
 // Both ports hold the same tree but for the process.
 TEST_F(LineInfoTree, BothPortsAreEqualButForTheProcess) {
     forEachMember(membersOfLineInfoTree(), [&] {
-        const auto port0 = allNodes(board(), 0);
-        const auto port1 = allNodes(board(), 1);
+        const auto port0 = allNodes(board().root(0));
+        const auto port1 = allNodes(board().root(1));
         ASSERT_EQ(port0.size(), port1.size());
         for (std::size_t i = 0; i < port0.size(); ++i) {
             SCOPED_TRACE(port0[i]->displayName);
@@ -970,11 +791,11 @@ TEST_F(LineInfoBranches, RegisterAndDesignBranchesGoAtTheHeadOfTheChain) {
     forEachMember(membersOfLineInfoBranches(), [&] {
         orvo::sim::board::resetSimulation();
         ::setenv("ORVO_ENABLE_DRA", "1", 1);
-        LineInfoBoard b(applet(), kSkipDefaults);
+        Board b(applet(), members::kSkipDefaults);
         ::unsetenv("ORVO_ENABLE_DRA");
         ASSERT_NE(b.record(), nullptr) << b.openError();
         for (std::int32_t port : {0, 1}) {
-            const auto names = walk(b, port);
+            const auto names = chainNames(b.root(port));
             ASSERT_GE(names.size(), 2u);
             EXPECT_EQ(names[0], "Direct Register Access");
             EXPECT_EQ(names[1], "Legacy Parameter");

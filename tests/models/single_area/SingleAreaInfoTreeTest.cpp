@@ -13,6 +13,7 @@
 
 #include "framework/info/ParameterInfoNode.h"
 #include "tests/models/support/Board.h"
+#include "tests/models/support/InfoTree.h"
 
 namespace single_area_info_tree_test {
 
@@ -20,59 +21,9 @@ using orvo::info::ParameterInfoNode;
 using orvo::models::single_area::SingleAreaApplet;
 using orvo::models::single_area::appletName;
 using SoloBoard = members::BasicValuesBoard<SingleAreaApplet>;
-
-
-
-inline const ParameterInfoNode* rootOf(OrvoBoardRecord* record, std::int32_t process = 0) {
-    return static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(record, process));
-}
-
-// The top-level categories from the first created to the last (the root is the last).
-inline std::vector<std::string> topLevelNames(OrvoBoardRecord* record) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* n = rootOf(record); n != nullptr; n = n->next) names.insert(names.begin(), n->displayName);
-    return names;
-}
-
-inline void collectLeaves(const ParameterInfoNode* n, std::vector<const ParameterInfoNode*>& out) {
-    if (n->kind != orvo::info::kKindCategory) {
-        out.push_back(n);
-        return;
-    }
-    for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collectLeaves(n->value.category.children[i], out);
-}
-
-// Every parameter node below every top-level category, in tree order.
-inline std::vector<const ParameterInfoNode*> leavesOf(OrvoBoardRecord* record) {
-    std::vector<const ParameterInfoNode*> out;
-    for (const ParameterInfoNode* n = rootOf(record); n != nullptr; n = n->next) collectLeaves(n, out);
-    return out;
-}
-
-// The node of an FG id, or null.
-inline const ParameterInfoNode* nodeOf(OrvoBoardRecord* record, std::int32_t fgId) {
-    for (const ParameterInfoNode* n : leavesOf(record)) {
-        if (n->fgId == fgId) return n;
-    }
-    return nullptr;
-}
-
-// The direct children of a category, by display name (parameters by FG name).
-inline std::vector<std::string> childNames(const ParameterInfoNode* category) {
-    std::vector<std::string> names;
-    for (std::int32_t i = 0; i < category->value.category.childCount; ++i) {
-        const ParameterInfoNode* c = category->value.category.children[i];
-        names.emplace_back(c->kind == orvo::info::kKindCategory ? c->displayName : c->fgName);
-    }
-    return names;
-}
-
-inline const ParameterInfoNode* topLevel(OrvoBoardRecord* record, const std::string& name) {
-    for (const ParameterInfoNode* n = rootOf(record); n != nullptr; n = n->next) {
-        if (name == n->displayName) return n;
-    }
-    return nullptr;
-}
+using members::leafOf;
+using members::topLevel;
+using members::topLevelNames;
 
 using A = SingleAreaApplet;
 
@@ -91,9 +42,9 @@ TEST_P(SoloTreeShape, OneProcessItsCategoriesAndNodes) {
     orvo::sim::board::resetSimulation();
     SoloBoard b(s.applet);
     ASSERT_NE(b.record(), nullptr);
-    ASSERT_NE(rootOf(b.record(), 0), nullptr);
-    EXPECT_STREQ(rootOf(b.record(), 0)->displayName, "Miscellaneous");
-    EXPECT_EQ(rootOf(b.record(), 1), nullptr) << "the trigger block is no process of the tree";
+    ASSERT_NE(b.root(0), nullptr);
+    EXPECT_STREQ(b.root(0)->displayName, "Miscellaneous");
+    EXPECT_EQ(b.root(1), nullptr) << "the trigger block is no process of the tree";
 
     std::vector<std::string> expected{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow", "Image Selector"};
     if (s.whiteBalance) expected.push_back("White Balance");
@@ -101,24 +52,24 @@ TEST_P(SoloTreeShape, OneProcessItsCategoriesAndNodes) {
     for (const char* name : {"Lookup Table", "Processing", "Output Format", "Camera Simulator", "Miscellaneous"}) {
         expected.push_back(name);
     }
-    EXPECT_EQ(topLevelNames(b.record()), expected);
+    EXPECT_EQ(topLevelNames(b.root(0)), expected);
 
-    const auto leaves = leavesOf(b.record());
+    const auto leaves = b.leaves(0);
     EXPECT_EQ(leaves.size(), s.leaves);
     for (const ParameterInfoNode* n : leaves) {
         EXPECT_EQ(n->process, 0) << n->fgName;
         EXPECT_NE(n->visibility, 0) << n->fgName;
     }
-    const ParameterInfoNode* trigger = topLevel(b.record(), "Trigger");
+    const ParameterInfoNode* trigger = topLevel(b.root(0), "Trigger");
     ASSERT_NE(trigger, nullptr);
-    EXPECT_EQ(childNames(trigger),
+    EXPECT_EQ(members::childFgNames(trigger),
               (std::vector<std::string>{"Trigger Input", "Sequencer", "Queue", "Pulse Form Generator 0",
                                         "Pulse Form Generator 1", "Pulse Form Generator 2", "Pulse Form Generator 3",
                                         "CC Signal Mapping", "Digital Output", "Output Event", "FG_AREATRIGGERMODE",
                                         "FG_TRIGGERSTATE", "FG_TRIGGER_FRAMESPERSECOND"}));
     if (s.whiteBalance) {
         const bool bayer = s.bayerFilter;
-        EXPECT_EQ(childNames(topLevel(b.record(), "White Balance")),
+        EXPECT_EQ(members::childFgNames(topLevel(b.root(0), "White Balance")),
                   bayer ? (std::vector<std::string>{"FG_SCALINGFACTOR_GREEN", "FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE"})
                         : (std::vector<std::string>{"FG_SCALINGFACTOR_RED", "FG_SCALINGFACTOR_BLUE", "FG_SCALINGFACTOR_GREEN"}));
     }
@@ -170,7 +121,7 @@ TEST(SoloTreeNodes, LimitsAndEntriesOfEachMember) {
         orvo::sim::board::resetSimulation();
         SoloBoard b(c.applet);
         ASSERT_NE(b.record(), nullptr);
-        const ParameterInfoNode* n = nodeOf(b.record(), c.id);
+        const ParameterInfoNode* n = leafOf(b.root(0), c.id);
         ASSERT_NE(n, nullptr);
         switch (n->kind) {
         case orvo::info::kKindEnumeration:
@@ -195,7 +146,7 @@ TEST(SoloTreeNodes, LimitsAndEntriesOfEachMember) {
                                      std::pair{A::kMidLuma, kLutRed}, std::pair{A::kMidMosaic, 11016}}) {
         orvo::sim::board::resetSimulation();
         SoloBoard b(applet);
-        EXPECT_EQ(nodeOf(b.record(), id), nullptr) << appletName(applet) << " " << id;
+        EXPECT_EQ(leafOf(b.root(0), id), nullptr) << appletName(applet) << " " << id;
     }
 }
 
@@ -211,7 +162,7 @@ TEST(SoloTreeNodes, SimulatorClockLimitOfEachMember) {
         orvo::sim::board::resetSimulation();
         SoloBoard b(applet);
         ASSERT_NE(b.record(), nullptr);
-        const ParameterInfoNode* n = nodeOf(b.record(), kPixelFrequency);
+        const ParameterInfoNode* n = leafOf(b.root(0), kPixelFrequency);
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->value.doubleRange.maximum, std::nextafter(mhz, 0.0));
         EXPECT_EQ(b.setDouble(kPixelFrequency, mhz + 0.5, 0), -6000);
@@ -238,10 +189,10 @@ TEST(SoloTreeNodes, RegisterBranchWidths) {
         ::unsetenv("ORVO_ENABLE_DRA");
     }
     ASSERT_NE(b.record(), nullptr);
-    ASSERT_STREQ(rootOf(b.record())->displayName, "Direct Register Access");
-    const ParameterInfoNode* word = nodeOf(b.record(), 1000501);
-    const ParameterInfoNode* wider = nodeOf(b.record(), 1000502);
-    const ParameterInfoNode* whole = nodeOf(b.record(), 1000503);
+    ASSERT_STREQ(b.root(0)->displayName, "Direct Register Access");
+    const ParameterInfoNode* word = leafOf(b.root(0), 1000501);
+    const ParameterInfoNode* wider = leafOf(b.root(0), 1000502);
+    const ParameterInfoNode* whole = leafOf(b.root(0), 1000503);
     ASSERT_NE(word, nullptr);
     ASSERT_NE(wider, nullptr);
     ASSERT_NE(whole, nullptr);

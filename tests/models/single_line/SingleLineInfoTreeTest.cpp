@@ -22,6 +22,7 @@ namespace single_line_info_tree_test {
 using members::BasicValuesBoard;
 using members::BasicValuesTest;
 using members::Write;
+using members::leafOf;
 using orvo::info::ParameterInfoNode;
 using orvo::models::single_line::appletName;
 using orvo::models::single_line::kSingleLineApplets;
@@ -109,22 +110,6 @@ void countBelow(const ParameterInfoNode* category, TreeCount& count) {
     }
 }
 
-const ParameterInfoNode* findNode(const ParameterInfoNode* root, std::int32_t fgId) {
-    for (const ParameterInfoNode* top = root; top; top = top->next) {
-        std::vector<const ParameterInfoNode*> stack{top};
-        while (!stack.empty()) {
-            const ParameterInfoNode* n = stack.back();
-            stack.pop_back();
-            if (n->kind != orvo::info::kKindCategory) {
-                if (n->fgId == fgId) return n;
-                continue;
-            }
-            for (std::int32_t i = 0; i < n->value.category.childCount; ++i) stack.push_back(n->value.category.children[i]);
-        }
-    }
-    return nullptr;
-}
-
 class SingleLineTree : public BasicValuesTest<A> {};
 INSTANTIATE_TEST_SUITE_P(Applets, SingleLineTree, ::testing::ValuesIn(kSingleLineApplets), testName);
 
@@ -154,24 +139,24 @@ TEST_P(SingleLineTree, CategoriesAndNodesOfEachMember) {
 TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
     const auto* root = static_cast<const ParameterInfoNode*>(Fg_getParameterInfo(board().record(), 0));
     ASSERT_NE(root, nullptr);
-    const ParameterInfoNode* digio = findNode(root, 14020);
+    const ParameterInfoNode* digio = leafOf(root, 14020);
     ASSERT_NE(digio, nullptr);
     EXPECT_EQ(digio->kind, orvo::info::kKindSignedInteger);
     EXPECT_EQ(digio->value.int32Range.minimum, -1);
     EXPECT_EQ(digio->value.int32Range.maximum, 3);
-    const ParameterInfoNode* difference = findNode(root, 200439);
+    const ParameterInfoNode* difference = leafOf(root, 200439);
     ASSERT_NE(difference, nullptr);
     EXPECT_EQ(difference->kind, orvo::info::kKindInteger64);
     EXPECT_EQ(difference->value.int64Range.minimum, -4294967296);
     EXPECT_EQ(difference->value.int64Range.maximum, 4294967295);
     for (std::int32_t id : {900010, 200349}) {
-        const ParameterInfoNode* n = findNode(root, id);
+        const ParameterInfoNode* n = leafOf(root, id);
         ASSERT_NE(n, nullptr) << id;
         EXPECT_EQ(n->kind, orvo::info::kKindUnsignedInteger64) << id;
         EXPECT_EQ(n->value.uint64Range.maximum, (std::uint64_t{1} << 57) - 1) << id;
     }
     for (std::int32_t id : {8800, 200438, 900003}) {
-        const ParameterInfoNode* n = findNode(root, id);
+        const ParameterInfoNode* n = leafOf(root, id);
         ASSERT_NE(n, nullptr) << id;
         ASSERT_EQ(n->kind, orvo::info::kKindEnumeration) << id;
         ASSERT_EQ(n->value.enumeration.entryCount, 1) << id;
@@ -182,7 +167,7 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
     const std::map<std::int32_t, std::int32_t> entries = {{200384, 19}, {14041, 19}, {200420, 23},
                                                           {200440, 23}, {14001, 33}, {8113, 13}};
     for (const auto& [id, n] : entries) {
-        const ParameterInfoNode* node = findNode(root, id);
+        const ParameterInfoNode* node = leafOf(root, id);
         ASSERT_NE(node, nullptr) << id;
         EXPECT_EQ(node->value.enumeration.entryCount, n) << id;
     }
@@ -196,7 +181,7 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
         {A::kMidTri, {214, 216, 218}},        {A::kMidLuma, {208, 210, 212, 219, 220}}, {A::kMaxLuma, {308, 310, 311}},
     };
     const auto entriesOf = [&](std::int32_t id) {
-        const ParameterInfoNode* n = findNode(root, id);
+        const ParameterInfoNode* n = leafOf(root, id);
         std::vector<std::int32_t> values;
         if (n == nullptr || n->kind != orvo::info::kKindEnumeration) return values;
         for (std::int32_t i = 0; i < n->value.enumeration.entryCount; ++i) values.push_back(n->value.enumeration.values[i]);
@@ -213,18 +198,18 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
                                                   {A::kMidTri, 4096},       {A::kMidLuma, 4096},      {A::kMaxLuma, 1024}};
     const bool gray = applet() == A::kMidLuma || applet() == A::kMaxLuma;
     for (std::int32_t id : gray ? std::vector<std::int32_t>{300001} : std::vector<std::int32_t>{300009, 300010, 300011}) {
-        const ParameterInfoNode* lut = findNode(root, id);
+        const ParameterInfoNode* lut = leafOf(root, id);
         ASSERT_NE(lut, nullptr) << id;
         EXPECT_EQ(lut->kind, orvo::info::kKindIntegerArray) << id;
         EXPECT_EQ(lut->value.integerArray.elementCount, lutEntries.at(applet())) << id;
         EXPECT_EQ(lut->value.integerArray.maximum, lutEntries.at(applet()) - 1) << id;
     }
-    EXPECT_EQ(findNode(root, gray ? 300009 : 300001), nullptr);
-    const ParameterInfoNode* pulses = findNode(root, 200425);
+    EXPECT_EQ(leafOf(root, gray ? 300009 : 300001), nullptr);
+    const ParameterInfoNode* pulses = leafOf(root, 200425);
     ASSERT_NE(pulses, nullptr);
     EXPECT_EQ(static_cast<std::uint32_t>(pulses->value.int32Range.maximum), 0xFFFFFFFFu);
-    EXPECT_STREQ(findNode(root, 8118)->unit, "lines");
-    EXPECT_STREQ(findNode(root, 96)->unit, "\xB5s");
+    EXPECT_STREQ(leafOf(root, 8118)->unit, "lines");
+    EXPECT_STREQ(leafOf(root, 96)->unit, "\xB5s");
 }
 
 // With direct register access the design's registers follow the table: in the registry from the

@@ -42,6 +42,7 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
+#include "tests/models/support/InfoTree.h"
 #include "tests/models/support/Members.h"
 
 namespace members {
@@ -240,22 +241,9 @@ public:
     }
     std::int32_t access(std::int32_t port, std::int32_t fgId) const { return node(port, fgId).access; }
     // Every parameter node of the port's fixed part (the categories' leaves), in tree order.
-    std::vector<const orvo::info::ParameterInfoNode*> leaves(std::int32_t port) const {
-        std::vector<const orvo::info::ParameterInfoNode*> out;
-        for (const orvo::info::ParameterInfoNode* n = root(port); n != nullptr; n = n->next) collectLeaves(n, out);
-        return out;
-    }
+    std::vector<const orvo::info::ParameterInfoNode*> leaves(std::int32_t port) const { return leavesOf(root(port)); }
 
 private:
-    static void collectLeaves(const orvo::info::ParameterInfoNode* n,
-                              std::vector<const orvo::info::ParameterInfoNode*>& out) {
-        if (n->kind != orvo::info::kKindCategory) {
-            out.push_back(n);
-            return;
-        }
-        for (std::int32_t i = 0; i < n->value.category.childCount; ++i) collectLeaves(n->value.category.children[i], out);
-    }
-
     Applet applet_;
     OrvoBoardRecord* record_ = nullptr;
     std::int32_t error_ = 1;
