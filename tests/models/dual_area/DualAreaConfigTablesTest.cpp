@@ -12,35 +12,13 @@
 #include <vector>
 
 #include "tests/support/GroupTables.h"
-#include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/models/support/Board.h"
 
 namespace dual_area_config_tables_test {
 
-using members::Write;
-using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
 using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_area::FgZtWrapperImpl;
-using orvo::info::ParameterInfoNode;
+using orvo::models::dual_area::memberOf;
 using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
-using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
-// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
-// (StartedAppletTest).
-class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
-class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
-protected:
-    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
-    return orvo::models::dual_area::appletName(info.param);
-}
 
 using namespace orvo::models::dual_area;
 
@@ -191,11 +169,11 @@ TEST(ConfigTables, MemberEditsLandWhereTheyBelong) {
     EXPECT_EQ(mosaic.back(), triDefaults.back());
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, ConfigTables, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, ConfigTables, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
 
 // ---- the forms, through a started applet --------------------------------------------------------
 
-class ValueForms : public StartedAppletTest {};
+class ValueForms : public members::StartedValuesTest<DualAreaApplet> {};
 
 // How many bytes a get writes into the caller's cell (two fills, so no value hides).
 std::size_t bytesWritten(ValuesBoard& board, std::int32_t id, std::uint32_t dma, std::int32_t type) {
@@ -233,6 +211,6 @@ TEST_P(ValueForms, EveryDefaultIsAcceptedInItsForm) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, ValueForms, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, ValueForms, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
 
 }  // namespace dual_area_config_tables_test

@@ -12,35 +12,13 @@
 #include <vector>
 
 #include "tests/support/GroupTables.h"
-#include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/models/support/Board.h"
 
 namespace dual_area_defaults_test {
 
-using members::Write;
-using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
 using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_area::FgZtWrapperImpl;
-using orvo::info::ParameterInfoNode;
+using orvo::models::dual_area::appletName;
 using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
-using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
-// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
-// (StartedAppletTest).
-class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
-class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
-protected:
-    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
-    return orvo::models::dual_area::appletName(info.param);
-}
 
 using namespace orvo::models::dual_area;
 

@@ -11,41 +11,17 @@
 #include <vector>
 
 #include "tests/support/GroupTables.h"
-#include "models/dual_line/FgZtWrapperImpl.h"
 #include "tests/models/support/Board.h"
 
 namespace dual_line_defaults_test {
 
 using members::Write;
 using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
-using members::kSkipDefaults;
 using members::libraryBuilt;
 using orvo::models::dual_line::DualLineApplet;
-using orvo::models::dual_line::FgZtWrapperImpl;
 using orvo::models::dual_line::appletName;
 using orvo::models::dual_line::memberOf;
-using orvo::info::ParameterInfoNode;
 using LineBoard = members::BasicValuesBoard<DualLineApplet>;
-using LineInfoBoard = members::BasicValuesBoard<DualLineApplet>;
-// A board of a dual-line member per test, without its defaults unless the class says otherwise.
-class LineInfoTest : public members::BasicValuesTest<DualLineApplet> {
-protected:
-    explicit LineInfoTest(std::uint32_t flags = members::kSkipDefaults) : members::BasicValuesTest<DualLineApplet>(flags) {}
-};
-class StartedLineTest : public LineInfoTest {
-protected:
-    StartedLineTest() : LineInfoTest(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const LineInfoBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualLineApplet>& info) {
-    return orvo::models::dual_line::appletName(info.param);
-}
 
 namespace board = orvo::sim::board;
 using orvo::models::dual_line::DefaultRow;
@@ -195,6 +171,6 @@ TEST_P(LineDefaults, ADefaultTheDesignCannotTakeIsPassedOverAndTheRestApply) {
     EXPECT_EQ(b->getInt(14041, 0), 2000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, LineDefaults, ::testing::ValuesIn(orvo::models::dual_line::kDualLineApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, LineDefaults, ::testing::ValuesIn(orvo::models::dual_line::kDualLineApplets), members::appletTestName<DualLineApplet>);
 
 }  // namespace dual_line_defaults_test

@@ -283,21 +283,10 @@ TEST_F(ConfigEngine, KeyOnlyUnderPortBServesPortA) {
 namespace config_engine_test_dual_area {
 
 using members::MemberRef;
-using members::Write;
-using members::Board;
 using ValuesBoard = members::Board;
-using InfoBoard = members::Board;
-using LineInfoBoard = members::Board;
-using LineBoard = members::Board;
-using SoloBoard = members::Board;
-using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_line::DualLineApplet;
-using orvo::models::single_area::SingleAreaApplet;
-using orvo::models::single_line::SingleLineApplet;
 using members::readFile;
 using members::writeFile;
 using members::linesOf;
-using members::kSkipDefaults;
 
 
 constexpr std::int32_t kFgWidth = 100;

@@ -24,34 +24,14 @@ namespace design_metadata_test {
 
 using members::Write;
 using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
+using members::kSkipDefaults;
+using members::objectOf;
 using orvo::models::dual_area::DualAreaApplet;
 using orvo::models::dual_area::FgZtWrapperImpl;
-using orvo::info::ParameterInfoNode;
 using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
-using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
-// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
-// (StartedAppletTest).
-class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
-class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
-protected:
-    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
-    return orvo::models::dual_area::appletName(info.param);
-}
 
 using namespace orvo::models;
 using namespace orvo::models::dual_area;
-using members::Write;
-
-constexpr std::uint32_t kSkipDefaults = 1;
 
 std::unique_ptr<ValuesBoard> startWith(DualAreaApplet applet, std::shared_ptr<orvo::sim::Design> design,
                                        std::uint32_t flags = kSkipDefaults) {
@@ -267,7 +247,7 @@ TEST_P(StartState, DefaultsRunPortZeroFirst) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, StartState, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, StartState, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
 
 }  // namespace design_metadata_test
 
@@ -275,36 +255,11 @@ INSTANTIATE_TEST_SUITE_P(Applets, StartState, ::testing::ValuesIn(orvo::models::
 
 namespace design_metadata_test_dual_line {
 
-using members::Write;
 using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
 using members::kSkipDefaults;
-using members::libraryBuilt;
+using members::objectOf;
 using orvo::models::dual_line::DualLineApplet;
-using orvo::models::dual_line::FgZtWrapperImpl;
-using orvo::models::dual_line::appletName;
-using orvo::models::dual_line::memberOf;
-using orvo::info::ParameterInfoNode;
-using LineBoard = members::BasicValuesBoard<DualLineApplet>;
 using LineInfoBoard = members::BasicValuesBoard<DualLineApplet>;
-// A board of a dual-line member per test, without its defaults unless the class says otherwise.
-class LineInfoTest : public members::BasicValuesTest<DualLineApplet> {
-protected:
-    explicit LineInfoTest(std::uint32_t flags = members::kSkipDefaults) : members::BasicValuesTest<DualLineApplet>(flags) {}
-};
-class StartedLineTest : public LineInfoTest {
-protected:
-    StartedLineTest() : LineInfoTest(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const LineInfoBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualLineApplet>& info) {
-    return orvo::models::dual_line::appletName(info.param);
-}
 
 constexpr std::int32_t kPixelFrequency = 30106;
 
@@ -322,7 +277,7 @@ Clock clockOf(DualLineApplet applet) {
     return {std::nextafter(500e6, 0.0), std::nextafter(500.0, 0.0)};
 }
 
-class LineMetadata : public LineInfoTest {
+class LineMetadata : public members::BasicValuesTest<DualLineApplet> {
 protected:
     // The simulator of a port as start-up leaves it, and the limit of its pixel frequency.
     void expectSimulatorStarted(const LineInfoBoard& b, std::int32_t port) {
@@ -424,6 +379,6 @@ TEST_P(LineMetadata, AFailedStepLeavesTheSimulatorsOfBothPortsSet) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, LineMetadata, ::testing::ValuesIn(orvo::models::dual_line::kDualLineApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, LineMetadata, ::testing::ValuesIn(orvo::models::dual_line::kDualLineApplets), members::appletTestName<DualLineApplet>);
 
 }  // namespace design_metadata_test_dual_line

@@ -13,7 +13,6 @@
 #include <limits>
 #include <memory>
 #include "sim/design/DesignImage.h"
-#include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace area_geometry_test {
 
@@ -614,30 +613,8 @@ TEST(SoloFrameBuffer, SensorBoundsFromTheBufferCapacity) {
 
 namespace area_region_form_test_limits {
 
-using members::Write;
-using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
 using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_area::FgZtWrapperImpl;
-using orvo::info::ParameterInfoNode;
-using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
 using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
-// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
-// (StartedAppletTest).
-class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
-class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
-protected:
-    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
-    return orvo::models::dual_area::appletName(info.param);
-}
 
 constexpr std::int32_t kFgWidth = 100;
 constexpr std::int32_t kFgHeight = 200;
@@ -664,7 +641,7 @@ constexpr std::int32_t kAtmExternal = 2;
 constexpr std::int32_t kAtmSoftware = 4;
 constexpr std::int32_t kTsActive = 0;
 
-class GeometryLimits : public InfoBoardTest {};
+class GeometryLimits : public members::BasicValuesTest<DualAreaApplet> {};
 
 TEST_P(GeometryLimits, WidthMaximumFollowsTheOffsetAndTheVantagePoint) {
     InfoBoard& b = board();
@@ -690,9 +667,9 @@ TEST_P(GeometryLimits, OffsetAndHeightMaximaFollowTheWindow) {
     EXPECT_EQ(b.maximum(0, kFgYOffset), b.applet() == DualAreaApplet::kMosaic ? 65531u : 65534u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, GeometryLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, GeometryLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
 
-class MosaicLimits : public InfoBoardTest {};
+class MosaicLimits : public members::BasicValuesTest<DualAreaApplet> {};
 
 // The frame buffer: 2^24 words of 128 bits, two per address step, 2^32 bits. A bottom-up view keeps
 // whole frames in it: 60000 lines of 8-bit pixels leave floor(2^29 / 60127) = 8928 pixels per line,
@@ -737,7 +714,7 @@ TEST(MosaicLimitsWithoutBuffer, AFailedBufferReadKeepsTheNodeLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, MosaicLimits, ::testing::Values(DualAreaApplet::kMosaic),
-                         memberTestName);
+                         members::appletTestName<DualAreaApplet>);
 
 // ---- Access flags of the trigger parameters ----------------------------------------------------
 

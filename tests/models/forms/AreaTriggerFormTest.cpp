@@ -17,7 +17,6 @@
 #include "models/common/forms/AreaTriggerForm.h"
 #include "tests/models/support/Board.h"
 #include "sim/design/DesignImage.h"
-#include "models/dual_area/FgZtWrapperImpl.h"
 
 namespace area_generator_test {
 
@@ -1151,12 +1150,9 @@ using members::Write;
 using SoloBoard = members::Board;
 using orvo::models::single_area::SingleAreaApplet;
 
-[[maybe_unused]] bool isFull(MemberRef a) {
-    return a == SingleAreaApplet::kMaxTri || a == SingleAreaApplet::kMaxMosaic || a == SingleAreaApplet::kMaxLuma;
-}
 // The full names of the camera pipeline and of the trigger block.
-[[maybe_unused]] std::string camera(const std::string& tail) { return "Device1_Process0_" + tail; }
-[[maybe_unused]] std::string trigger(const std::string& tail) { return "Device1_Process1_Trigger_" + tail; }
+std::string camera(const std::string& tail) { return "Device1_Process0_" + tail; }
+std::string trigger(const std::string& tail) { return "Device1_Process1_Trigger_" + tail; }
 
 using A = SingleAreaApplet;
 
@@ -1280,30 +1276,9 @@ TEST_F(SoloSetters, OutputEventMissingFrameClearAndGeneratorThreePhase) {
 
 namespace area_trigger_form_test_limits {
 
-using members::Write;
-using members::describedDesign;
-using members::readFile;
-using members::writeFile;
-using members::linesOf;
 using orvo::models::dual_area::DualAreaApplet;
-using orvo::models::dual_area::FgZtWrapperImpl;
 using orvo::info::ParameterInfoNode;
-using ValuesBoard = members::BasicValuesBoard<DualAreaApplet>;
 using InfoBoard = members::BasicValuesBoard<DualAreaApplet>;
-// A board of a dual-area member per test, without its defaults (InfoBoardTest) or with them
-// (StartedAppletTest).
-class InfoBoardTest : public members::BasicValuesTest<DualAreaApplet> {};
-class StartedAppletTest : public members::BasicValuesTest<DualAreaApplet> {
-protected:
-    StartedAppletTest() : members::BasicValuesTest<DualAreaApplet>(0) {}
-};
-// The applet object in the first word of a board record.
-[[maybe_unused]] inline FgZtWrapperImpl& objectOf(const ValuesBoard& board) {
-    return static_cast<FgZtWrapperImpl&>(*static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
-}
-[[maybe_unused]] inline std::string memberTestName(const ::testing::TestParamInfo<DualAreaApplet>& info) {
-    return orvo::models::dual_area::appletName(info.param);
-}
 
 constexpr std::int32_t kFgWidth = 100;
 constexpr std::int32_t kFgHeight = 200;
@@ -1330,7 +1305,7 @@ constexpr std::int32_t kAtmExternal = 2;
 constexpr std::int32_t kAtmSoftware = 4;
 constexpr std::int32_t kTsActive = 0;
 
-class TriggerLimits : public InfoBoardTest {};
+class TriggerLimits : public members::BasicValuesTest<DualAreaApplet> {};
 
 TEST_P(TriggerLimits, QueueModeSetsTheSoftwareTriggerMaximum) {
     InfoBoard& b = board();
@@ -1364,7 +1339,7 @@ TEST_P(TriggerLimits, ARefusedSetLeavesTheLimits) {
     EXPECT_EQ(b.minimum(0, kFgTriggerInDownscale), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, TriggerLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
 
 // ---- Access flags of the trigger parameters ----------------------------------------------------
 
@@ -1374,7 +1349,7 @@ constexpr std::int32_t kTriggerParameterIds[] = {
     300223, 300224, 300225, 300226, 300227, 300228, 300229, 300230, 300231, 300249,
 };
 
-class TriggerAccess : public InfoBoardTest {};
+class TriggerAccess : public members::BasicValuesTest<DualAreaApplet> {};
 
 TEST_P(TriggerAccess, ExternalModeMakesTheSoftwareTriggerReadOnlyOnThatPortOnly) {
     InfoBoard& b = board();
@@ -1415,7 +1390,7 @@ TEST_P(TriggerAccess, AFailedModeChangeLeavesTheFlags) {
     EXPECT_EQ(b.access(0, kFgSendSoftwareTrigger), 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccess, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), memberTestName);
+INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccess, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
 
 
 constexpr std::int32_t kFgSimulatorWidth = 30102;
@@ -1459,6 +1434,6 @@ TEST_P(LimitsAfterDefaults, LimitsAgreeWithTheStoredValues) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, LimitsAfterDefaults, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets),
-                         memberTestName);
+                         members::appletTestName<DualAreaApplet>);
 
 }  // namespace area_trigger_form_test_limits

@@ -237,17 +237,13 @@ using Board = members::Board;
 using A = orvo::models::single_line::SingleLineApplet;
 
 constexpr std::uint32_t kDma = 0;
-[[maybe_unused]] const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
-[[maybe_unused]] const std::string kRouting = "Device1_Process1_Trigger_";
-[[maybe_unused]] bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
-[[maybe_unused]] bool isGray(MemberRef a) { return a == A::kMidLuma || a == A::kMaxLuma; }
-[[maybe_unused]] std::vector<MemberRef> singleLineMembers() { return members::groupMemberList({members::Group::SingleLine}); }
-[[maybe_unused]] std::vector<MemberRef> singleLineBayerMembers() { return {A::kMaxMosaicRgGb, A::kMaxMosaicRbGg}; }
+const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
+bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
 
 class SingleLineImageTrigger : public members::EachMemberTest {};
 
 TEST_F(SingleLineImageTrigger, ImageTriggerModesWriteTheirSwitchesAndTheGate) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         ASSERT_EQ(b.set(200, 1000, kDma), 0);   // FG_HEIGHT
         ASSERT_EQ(b.set(400, 10, kDma), 0);     // FG_YOFFSET
@@ -283,7 +279,7 @@ TEST_F(SingleLineImageTrigger, ImageTriggerModesWriteTheirSwitchesAndTheGate) {
 }
 
 TEST_F(SingleLineImageTrigger, AsynchronousHeightShapesTheGateOnlyInItsMode) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         const std::int32_t minimum = isBayer(applet()) ? 4 : 1;
         EXPECT_EQ(b.set(110067, minimum - 1, kDma), -6000);

@@ -340,17 +340,13 @@ using Board = members::Board;
 using A = orvo::models::single_line::SingleLineApplet;
 
 constexpr std::uint32_t kDma = 0;
-[[maybe_unused]] const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
-[[maybe_unused]] const std::string kRouting = "Device1_Process1_Trigger_";
-[[maybe_unused]] bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
-[[maybe_unused]] bool isGray(MemberRef a) { return a == A::kMidLuma || a == A::kMaxLuma; }
-[[maybe_unused]] std::vector<MemberRef> singleLineMembers() { return members::groupMemberList({members::Group::SingleLine}); }
-[[maybe_unused]] std::vector<MemberRef> singleLineBayerMembers() { return {A::kMaxMosaicRgGb, A::kMaxMosaicRbGg}; }
+const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
+bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
 
 class SingleLineTrigger : public members::EachMemberTest {};
 
 TEST_F(SingleLineTrigger, FlashAndExsyncAreTwoSwitches) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         ASSERT_EQ(b.set(8600, 0, kDma), 0);   // FG_FLASHON
         ASSERT_EQ(b.set(8300, 0, kDma), 0);   // FG_EXSYNCON
@@ -361,7 +357,7 @@ TEST_F(SingleLineTrigger, FlashAndExsyncAreTwoSwitches) {
 }
 
 TEST_F(SingleLineTrigger, ExposureIsBoundByThePeriodOnlyWhileTheGrabberMakesIt) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         // Grabber controlled (1) with a period of 200 µs.
         ASSERT_EQ(b.set(8102, 1, kDma), 0);
@@ -386,7 +382,7 @@ TEST_F(SingleLineTrigger, ExposureIsBoundByThePeriodOnlyWhileTheGrabberMakesIt) 
 }
 
 TEST_F(SingleLineTrigger, LineTriggerModesAndTheirDesignCodes) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         const std::map<std::int32_t, std::uint64_t> codes = {{1, 0}, {2, 1}, {6, 2}, {5, 3}};
         for (const auto& [mode, code] : codes) {
@@ -400,7 +396,7 @@ TEST_F(SingleLineTrigger, LineTriggerModesAndTheirDesignCodes) {
 }
 
 TEST_F(SingleLineTrigger, SoftwareTriggerDvalAndFormatTakeTheirOwnValues) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         EXPECT_EQ(b.set(8800, 1, kDma), 0);    // FG_SENDSOFTWARETRIGGER: FG_APPLY only
         EXPECT_EQ(b.set(8800, 0, kDma), -6000);

@@ -281,12 +281,7 @@ using Board = members::Board;
 using A = orvo::models::single_line::SingleLineApplet;
 
 constexpr std::uint32_t kDma = 0;
-[[maybe_unused]] const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
-[[maybe_unused]] const std::string kRouting = "Device1_Process1_Trigger_";
-[[maybe_unused]] bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
-[[maybe_unused]] bool isGray(MemberRef a) { return a == A::kMidLuma || a == A::kMaxLuma; }
-[[maybe_unused]] std::vector<MemberRef> singleLineMembers() { return members::groupMemberList({members::Group::SingleLine}); }
-[[maybe_unused]] std::vector<MemberRef> singleLineBayerMembers() { return {A::kMaxMosaicRgGb, A::kMaxMosaicRbGg}; }
+const std::string kRouting = "Device1_Process1_Trigger_";
 
 class SingleLineRouting : public members::EachMemberTest {};
 
@@ -297,7 +292,7 @@ std::vector<Write> gpo0(std::uint64_t select, std::uint64_t invert) {
 
 
 TEST_F(SingleLineRouting, RoutedSourcesMapToTheDesignsSelectAndInvert) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         // GPO 0 carries the flash (select 3) at the start; low active inverts it.
         ASSERT_EQ(b.set(200410, 0, kDma), 0);
@@ -326,7 +321,7 @@ TEST_F(SingleLineRouting, RoutedSourcesMapToTheDesignsSelectAndInvert) {
 }
 
 TEST_F(SingleLineRouting, AFailedRoutingWriteKeepsWhatTheDesignWasLastGiven) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         const std::string select = "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select";
         ASSERT_TRUE(b.design()->failWritesOf(select, -4711));
@@ -345,7 +340,7 @@ TEST_F(SingleLineRouting, AFailedRoutingWriteKeepsWhatTheDesignWasLastGiven) {
 }
 
 TEST_F(SingleLineRouting, SecondCustomEventPolarityMapsItsCommittedSource) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         const std::string event = kRouting + "Events_SelectCustomSignalEvent1_";
         ASSERT_EQ(b.set(200443, 0, kDma), 0);
@@ -357,7 +352,7 @@ TEST_F(SingleLineRouting, SecondCustomEventPolarityMapsItsCommittedSource) {
 }
 
 TEST_F(SingleLineRouting, AnalyzerClearPulses) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         EXPECT_EQ(b.set(200438, 0, kDma), -6000);
         EXPECT_EQ(b.set(200438, 1, kDma), 0);
@@ -367,7 +362,7 @@ TEST_F(SingleLineRouting, AnalyzerClearPulses) {
 }
 
 TEST_F(SingleLineRouting, LegacyDigitalOutputDrivesGpoThreeAndSeven) {
-    forEachMember(singleLineMembers(), [&] {
+    forEachMember(members::membersOf(members::Group::SingleLine), [&] {
         Board& b = board();
         ASSERT_EQ(b.set(14020, 1, kDma), 0);   // GPO 3 to VCC, GPO 7 to GND
         EXPECT_EQ(b.getInt(200387, kDma), 5);

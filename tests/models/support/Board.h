@@ -360,6 +360,13 @@ protected:
     void TearDown() override { this->finish(); }
 };
 
+// The same with the defaults applied at start-up, as a user finds the board.
+template <class Applet>
+class StartedValuesTest : public BasicValuesTest<Applet> {
+protected:
+    StartedValuesTest() : BasicValuesTest<Applet>(0) {}
+};
+
 // What a test asks of the member its board stands on.
 template <class Base>
 class MemberFacts : public Base {
@@ -422,6 +429,12 @@ template <class G>
 orvo::models::GroupApplet<G>& objectOf(const BasicValuesBoard<MemberRef>& board) {
     EXPECT_EQ(board.applet().group, GroupTraits<G>::kGroup);
     return static_cast<orvo::models::GroupApplet<G>&>(
+        *static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
+}
+// The applet object behind a board of one group's own enumeration.
+template <class Applet>
+orvo::models::GroupApplet<typename GroupOfApplet<Applet>::type>& objectOf(const BasicValuesBoard<Applet>& board) {
+    return static_cast<orvo::models::GroupApplet<typename GroupOfApplet<Applet>::type>&>(
         *static_cast<orvo::applet::FgZtWrapper*>(board.record()->appletObject));
 }
 // Calls f with the applet object behind a board of any group (GroupApplet<G>&).

@@ -72,6 +72,26 @@ struct GroupTraits<single_line::SingleLineGroup> {
     static constexpr const auto& kApplets = single_line::kSingleLineApplets;
 };
 
+// The group of an applet enumeration.
+template <class Applet>
+struct GroupOfApplet;
+template <>
+struct GroupOfApplet<dual_area::DualAreaApplet> {
+    using type = dual_area::DualAreaGroup;
+};
+template <>
+struct GroupOfApplet<dual_line::DualLineApplet> {
+    using type = dual_line::DualLineGroup;
+};
+template <>
+struct GroupOfApplet<single_area::SingleAreaApplet> {
+    using type = single_area::SingleAreaGroup;
+};
+template <>
+struct GroupOfApplet<single_line::SingleLineApplet> {
+    using type = single_line::SingleLineGroup;
+};
+
 // A member of any group: its group and its place in the group's enumeration.
 struct MemberRef {
     Group group = Group::DualArea;
@@ -180,6 +200,11 @@ inline auto membersWhere(const std::function<bool(MemberRef)>& keep) {
 inline auto groupMembers(std::initializer_list<Group> groups) { return ::testing::ValuesIn(groupMemberList(groups)); }
 
 inline std::string memberName(const ::testing::TestParamInfo<MemberRef>& info) { return appletName(info.param); }
+// The same for a test over one group's own enumeration (appletTestName<DualLineApplet>).
+template <class Applet>
+std::string appletTestName(const ::testing::TestParamInfo<Applet>& info) {
+    return appletName(info.param);
+}
 
 // ---- what a member is -----------------------------------------------------------------------
 
