@@ -35,6 +35,7 @@
 #include "models/common/engine/InfoTreeEngine.h"
 #include "models/common/engine/ValueEngine.h"
 #include "tests/models/support/Board.h"
+#include "tests/support/ScratchDir.h"
 
 namespace conformance {
 
@@ -331,8 +332,8 @@ void checkRowsSurviveASaveAndLoad(Applet applet, const Member<G>& member) {
     };
     std::vector<Changed> changed;
     orvo::sim::board::resetSimulation();
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("row-conformance-" + std::string(member.name()) + ".mcf");
+    const orvo::test::ScratchDir scratch;   // a folder of this test's own, removed at its end
+    const std::string file = scratch.path(std::string(member.name()) + ".mcf");
     {
         Board board(applet, 0);
         ASSERT_NE(board.record(), nullptr) << board.openError();
@@ -373,12 +374,11 @@ void checkRowsSurviveASaveAndLoad(Applet applet, const Member<G>& member) {
                 c.integer = board.getInt(c.row->id, c.dma);
             }
         }
-        ASSERT_EQ(Fg_saveConfig(board.record(), file.string().c_str()), 0);
+        ASSERT_EQ(Fg_saveConfig(board.record(), file.c_str()), 0);
     }
     Board fresh(applet, 0);
     ASSERT_NE(fresh.record(), nullptr) << fresh.openError();
-    EXPECT_EQ(Fg_loadConfig(fresh.record(), file.string().c_str()), 0);
-    std::filesystem::remove(file);
+    EXPECT_EQ(Fg_loadConfig(fresh.record(), file.c_str()), 0);
     for (const Changed& c : changed) {
         SCOPED_TRACE(std::string(member.name()) + " " + c.row->name + " port " + std::to_string(c.dma));
         if (c.row->form == Form::Double) {

@@ -288,12 +288,8 @@ using members::readFile;
 using members::writeFile;
 using members::linesOf;
 
-
 constexpr std::int32_t kFgWidth = 100;
-constexpr std::int32_t kFgHeight = 200;
 constexpr std::int32_t kFgAreaTriggerMode = 300200;
-constexpr std::int32_t kFgTriggerFramesPerSecond = 90;
-constexpr std::int32_t kFgCameraSimulatorPattern = 200326;
 
 class DualAreaConfigFile : public members::StartedEachMemberTest {
 protected:

@@ -493,12 +493,7 @@ constexpr std::int32_t kHeight = 200;
 constexpr std::int32_t kXOffset = 300;
 constexpr std::int32_t kYOffset = 400;
 constexpr std::int32_t kSensorWidth = 200220;
-constexpr std::int32_t kTapGeometry = 300111;
 constexpr std::int32_t kVantagePoint = 300112;
-constexpr std::int32_t kLutType = 110017;
-constexpr std::int32_t kInvert = 300005;
-constexpr std::int32_t kLutRed = 300009;
-constexpr std::int32_t kLutGray = 300001;
 
 std::string sorter(const std::string& tail) { return camera("Buffer_0_TapGeometrySorter_" + tail); }
 
@@ -624,22 +619,6 @@ constexpr std::int32_t kFgSensorWidth = 200220;
 constexpr std::int32_t kFgSensorHeight = 200221;
 constexpr std::int32_t kFgVantagePoint = 300112;
 constexpr std::int32_t kFgCamType = 11011;
-constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
-constexpr std::int32_t kFgTriggerQueueMode = 300214;
-constexpr std::int32_t kFgTriggerInDownscale = 300205;
-constexpr std::int32_t kFgTriggerInDownscalePhase = 300206;
-constexpr std::int32_t kFgGen2Downscale = 300224;
-constexpr std::int32_t kFgGen2Phase = 300225;
-constexpr std::int32_t kFgAreaTriggerMode = 300200;
-constexpr std::int32_t kFgTriggerState = 300201;
-constexpr std::int32_t kFgSimulatorHeight = 200322;
-constexpr std::int32_t kFgSimulatorFrameGap = 200325;
-constexpr std::int32_t kFgSimulatorSelectMode = 200328;
-
-constexpr std::int32_t kAtmGenerator = 1;
-constexpr std::int32_t kAtmExternal = 2;
-constexpr std::int32_t kAtmSoftware = 4;
-constexpr std::int32_t kTsActive = 0;
 
 class GeometryLimits : public members::BasicValuesTest<DualAreaApplet> {};
 
@@ -717,11 +696,5 @@ INSTANTIATE_TEST_SUITE_P(Applets, MosaicLimits, ::testing::Values(DualAreaApplet
                          members::appletTestName<DualAreaApplet>);
 
 // ---- Access flags of the trigger parameters ----------------------------------------------------
-
-constexpr std::int32_t kFgSimulatorWidth = 30102;
-constexpr std::int32_t kFgSimulatorLineGap = 30105;
-constexpr std::int32_t kFgSimulatorLineRate = 200329;
-
-
 
 }  // namespace area_region_form_test_limits

@@ -1156,8 +1156,6 @@ std::string trigger(const std::string& tail) { return "Device1_Process1_Trigger_
 
 using A = SingleAreaApplet;
 
-constexpr std::int32_t kCamType = 11011;
-constexpr std::int32_t kPixelFrequency = 30106;
 constexpr std::int32_t kSoftwareTrigger = 8800;
 constexpr std::int32_t kAreaTriggerMode = 300200;
 constexpr std::int32_t kTriggerState = 300201;
@@ -1287,7 +1285,6 @@ constexpr std::int32_t kFgYOffset = 400;
 constexpr std::int32_t kFgSensorWidth = 200220;
 constexpr std::int32_t kFgSensorHeight = 200221;
 constexpr std::int32_t kFgVantagePoint = 300112;
-constexpr std::int32_t kFgCamType = 11011;
 constexpr std::int32_t kFgSendSoftwareTrigger = 8800;
 constexpr std::int32_t kFgTriggerQueueMode = 300214;
 constexpr std::int32_t kFgTriggerInDownscale = 300205;
@@ -1296,9 +1293,6 @@ constexpr std::int32_t kFgGen2Downscale = 300224;
 constexpr std::int32_t kFgGen2Phase = 300225;
 constexpr std::int32_t kFgAreaTriggerMode = 300200;
 constexpr std::int32_t kFgTriggerState = 300201;
-constexpr std::int32_t kFgSimulatorHeight = 200322;
-constexpr std::int32_t kFgSimulatorFrameGap = 200325;
-constexpr std::int32_t kFgSimulatorSelectMode = 200328;
 
 constexpr std::int32_t kAtmGenerator = 1;
 constexpr std::int32_t kAtmExternal = 2;
@@ -1391,13 +1385,6 @@ TEST_P(TriggerAccess, AFailedModeChangeLeavesTheFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccess, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);
-
-
-constexpr std::int32_t kFgSimulatorWidth = 30102;
-constexpr std::int32_t kFgSimulatorLineGap = 30105;
-constexpr std::int32_t kFgSimulatorLineRate = 200329;
-
-
 
 // After the defaults of a normal start-up every dependent limit agrees with the stored values it
 // depends on, on both ports: the default setters ran the updaters.

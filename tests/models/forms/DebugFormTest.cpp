@@ -332,12 +332,8 @@ TEST_F(DebugForm, DebugFileIsTheSelectedEntrysFile) {
 TEST_F(DebugForm, SaveConfigHandsTheFileToTheSdkAndPassesItsFailureOn) {
     forEachMember(debugMembers(), [&] {
         Board& b = board();
-        // A name of this process's own: the test runs side by side with its variants and other builds.
-        const std::string file = (std::filesystem::temp_directory_path() /
-                                  ("orvo_debug_save_config_" +
-                                   std::to_string(orvo::templates::platform::currentThreadId()) + "_" +
-                                   appletName(applet()) + ".mcf"))
-                                     .string();
+        // A name in the session's own scratch folder, removed with it.
+        const std::string file = path("saved.mcf");
         b.clearJournal();
         ASSERT_EQ(b.setRaw(kDebugSaveConfig, file.c_str(), 0, 6), 0);
         std::vector<std::string> saved;
@@ -346,7 +342,6 @@ TEST_F(DebugForm, SaveConfigHandsTheFileToTheSdkAndPassesItsFailureOn) {
         }
         EXPECT_EQ(saved, std::vector<std::string>{file});
         EXPECT_TRUE(std::filesystem::exists(file));
-        std::filesystem::remove(file);
         EXPECT_EQ(b.getText(kDebugSaveConfig, 0), file);
         if (ports().size() > 1) {
             EXPECT_EQ(b.getText(kDebugSaveConfig, 1), "");

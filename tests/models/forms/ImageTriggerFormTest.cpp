@@ -310,7 +310,6 @@ namespace image_trigger_form_test_access {
 const std::vector<std::int32_t> kLineInputIds = {8112, 8115, 110063, 24040, 24050, 9110};
 const std::vector<std::int32_t> kEncoderIds = {110065, 9100, 9120, 200370, 200371};
 const std::vector<std::int32_t> kImageInputIds = {8113, 8116, 8118, 110064};
-constexpr std::int32_t kLineTriggerMode = 8102;
 
 std::vector<std::int32_t> accessOf(const members::Board& b, std::int32_t port, const std::vector<std::int32_t>& ids) {
     std::vector<std::int32_t> out;

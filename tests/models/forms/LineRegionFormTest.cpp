@@ -23,7 +23,6 @@ using LineBoard = members::Board;
 using orvo::models::dual_line::DualLineApplet;
 
 constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400, kFormat = 700;
-constexpr std::int32_t kCamType = 11011, kImgSelectPeriod = 25110, kImgSelect = 25111;
 constexpr std::int32_t kSensorWidth = 200220, kTapGeometry = 300111, kVantagePoint = 300112;
 
 constexpr std::int32_t k1X = 0x01100000, k2X = 0x02100000, k2X2 = 0x02200000, k3X = 0x03100000,

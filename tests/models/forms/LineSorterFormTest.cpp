@@ -22,7 +22,6 @@ using LineBoard = members::Board;
 using orvo::models::dual_line::DualLineApplet;
 
 constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 400, kFormat = 700;
-constexpr std::int32_t kCamType = 11011, kImgSelectPeriod = 25110, kImgSelect = 25111;
 constexpr std::int32_t kSensorWidth = 200220, kTapGeometry = 300111, kVantagePoint = 300112;
 
 constexpr std::int32_t k1X = 0x01100000, k2X = 0x02100000, k2X2 = 0x02200000, k3X = 0x03100000,
@@ -203,17 +202,10 @@ using A = SingleAreaApplet;
 using orvo::values::FieldAccessRecord;
 using orvo::values::IndexedValue;
 
-constexpr std::int32_t kWidth = 100;
-constexpr std::int32_t kHeight = 200;
 constexpr std::int32_t kXOffset = 300;
-constexpr std::int32_t kYOffset = 400;
 constexpr std::int32_t kSensorWidth = 200220;
 constexpr std::int32_t kTapGeometry = 300111;
 constexpr std::int32_t kVantagePoint = 300112;
-constexpr std::int32_t kLutType = 110017;
-constexpr std::int32_t kInvert = 300005;
-constexpr std::int32_t kLutRed = 300009;
-constexpr std::int32_t kLutGray = 300001;
 
 std::string sorter(const std::string& tail) { return camera("Buffer_0_TapGeometrySorter_" + tail); }
 
