@@ -89,31 +89,6 @@ TEST(InfoTree, NodeTotalsPerMember) {
     }
 }
 
-double minimumOf(const ParameterInfoNode& n) {
-    switch (n.kind) {
-    case info::kKindDouble: return n.value.doubleRange.minimum;
-    case info::kKindUnsignedInteger64: return static_cast<double>(n.value.uint64Range.minimum);
-    case info::kKindIntegerArray: return n.value.integerArray.minimum;
-    default: return static_cast<std::uint32_t>(n.value.int32Range.minimum);
-    }
-}
-double maximumOf(const ParameterInfoNode& n) {
-    switch (n.kind) {
-    case info::kKindDouble: return n.value.doubleRange.maximum;
-    case info::kKindUnsignedInteger64: return static_cast<double>(n.value.uint64Range.maximum);
-    case info::kKindIntegerArray: return n.value.integerArray.maximum;
-    default: return static_cast<std::uint32_t>(n.value.int32Range.maximum);
-    }
-}
-double stepOf(const ParameterInfoNode& n) {
-    switch (n.kind) {
-    case info::kKindDouble: return n.value.doubleRange.step;
-    case info::kKindUnsignedInteger64: return static_cast<double>(n.value.uint64Range.step);
-    case info::kKindIntegerArray: return n.value.integerArray.elementCount;   // the element count here
-    default: return static_cast<std::uint32_t>(n.value.int32Range.step);
-    }
-}
-
 TEST(InfoTree, MembersDifferWhereTheirParametersDo) {
     ParameterInfoTree luma(2);
     buildDualAreaInfoTree(luma, DualAreaApplet::kLuma);
