@@ -4,14 +4,8 @@
 // node (category, display name, unit, access, level) and what a configuration file does with it.
 // Each entry stands once, in the catalogue file of its subject (CameraEntries.h, ...); a group
 // binds an entry to its own value block, setter and design slots and states only where it
-// differs: limits, a narrower list, its default (Bind.h).
-//
-//   {.id = fg::kWidth,
-//    .name = "FG_WIDTH",
-//    .description = "Image width of the acquisition ROI.",
-//    .form = Form::Int32,
-//    .node = node(Category::Roi, "Width", kUnitPixel, 7, 1),
-//    .mcf = kBothPasses},
+// differs: limits, a narrower list, its default (Bind.h). The entry of the image width in
+// CameraEntries.h shows the fields an entry fills.
 
 #include <cstdint>
 
