@@ -4,13 +4,12 @@
 // the group's reference applet: the tables of Luma (gray) and Tri (RGB) are its tables plus the
 // edits their profiles bring.
 
-#include <array>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "framework/applet/AppletDefinition.h"
+#include "models/common/engine/AppletHandles.h"
 
 namespace orvo::models {
 template <class G>
@@ -41,17 +40,8 @@ inline constexpr DualAreaAppletName kDualAreaAppletNames[] = {
 
 constexpr std::size_t indexOf(DualAreaApplet applet) { return static_cast<std::size_t>(applet); }
 
-inline constexpr auto kDualAreaApplets = [] {
-    std::array<DualAreaApplet, std::size(kDualAreaAppletNames)> all{};
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kDualAreaAppletNames[i].applet;
-    return all;
-}();
-static_assert([] {
-    for (std::size_t i = 0; i < kDualAreaApplets.size(); ++i) {
-        if (indexOf(kDualAreaApplets[i]) != i) return false;
-    }
-    return true;
-}(), "the names stand in handle order");
+inline constexpr auto kDualAreaApplets = handlesOf(kDualAreaAppletNames);
+static_assert(inHandleOrder(kDualAreaAppletNames, kDualAreaApplets), "the names stand in handle order");
 
 constexpr const char* appletName(DualAreaApplet applet) { return kDualAreaAppletNames[indexOf(applet)].name; }
 

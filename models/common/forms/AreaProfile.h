@@ -14,12 +14,14 @@
 //   area::deriveColour(edits, profile, kColourDesign);   // rows, design blocks and orders of the colour
 //   area::deriveLimits(edits, profile);                  // frame limits and the processing gain
 //   AppletConstants c = area::constantsOf(edits, profile);
+//   area::deriveMembers<G>(referenceRows(), records, "dual", &derive, icon);   // the definitions
 //
 // A group names the design blocks the colour rules take (its design names differ) and derives
 // whatever only it has itself (SingleAreaMembers.cpp, DualAreaMembers.cpp).
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -157,6 +159,29 @@ const char* classStringOf(MemberEdits<G>& m, const char* type, Colour colour) {
     const char* word = colour == Colour::Bayer ? "bayer" : colour == Colour::Gray ? "gray" : "rgb";
     return m.keep(std::string("class=standard,family=acquisition,type=") + type + ",sensortype=area,color=" + word +
                   ",interface=cl");
+}
+
+// Info's category of an area member.
+inline constexpr const char* kCategory = "Snapforms:Area";
+
+// The definitions of an area group's members, derived once from their records, the reference
+// first. A record names its handle (`applet`) and holds the member's identity and profile;
+// `derive(edits, profile, reference's profile)` gives a member's constants and `icon(edits,
+// profile)` its icon. The identity is the record's, with the name of its handle, the wrapper's
+// version, the category and the class string of the group's kind (single or dual).
+template <class G, class Record, class Derive, class Icon>
+DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference, std::span<const Record> records, const char* kind,
+                                Derive derive, Icon icon) {
+    return DerivedMembers<G>(reference, records, [&](const Record& r, MemberEdits<G>& m) {
+        const AppletConstants constants = derive(m, r.profile, records.front().profile);
+        MemberIdentity identity = r.identity;
+        identity.name = appletName(r.applet);
+        identity.wrapperVersion = lastTwoParts(identity.version);
+        identity.category = kCategory;
+        identity.classString = classStringOf(m, kind, r.profile.colour);
+        identity.icon = icon(m, r.profile);
+        return m.definition(identity, constants);
+    });
 }
 
 }  // namespace orvo::models::area
