@@ -98,10 +98,7 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
         }
         m.design(kDesignBlocks.fourSelects);
     }
-    if (p.bufferWords != ref.bufferWords) {
-        if (p.bufferWords != 1) throw std::logic_error("dual-area rules: no design rows for that buffer");
-        m.design(kDesignBlocks.oneWordBuffer);
-    }
+    area::deriveBuffer(m, p, ref, kDesignBlocks.oneWordBuffer, "dual");
 
     area::deriveLimits(m, p);
     AppletConstants c = area::constantsOf(m, p);

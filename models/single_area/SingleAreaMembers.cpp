@@ -6,7 +6,6 @@
 // the entries of each member's value lists (Group.h), so they follow as well.
 
 #include <span>
-#include <stdexcept>
 
 #include "models/common/catalogue/Bind.h"
 #include "models/common/calc/OutputFormat.h"
@@ -133,10 +132,7 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
                                                                   : kDesignBlocks.parallelResortSorter);
     }
 
-    if (p.bufferWords != ref.bufferWords) {
-        if (p.bufferWords != 1) throw std::logic_error("single-area rules: no design rows for that buffer");
-        m.design(kDesignBlocks.oneWordBuffer);
-    }
+    area::deriveBuffer(m, p, ref, kDesignBlocks.oneWordBuffer, "single");
 
     area::deriveLimits(m, p);
     AppletConstants c = area::constantsOf(m, p);

@@ -12,6 +12,7 @@
 //       ...
 //   };
 //   area::deriveColour(edits, profile, kColourDesign);   // rows, design blocks and orders of the colour
+//   area::deriveBuffer(edits, profile, reference, kOneWordBuffer, "dual");   // the frame buffer's design rows
 //   area::deriveLimits(edits, profile);                  // frame limits and the processing gain
 //   AppletConstants c = area::constantsOf(edits, profile);
 //   area::deriveMembers<G>(referenceRows(), records, "dual", &derive, icon);   // the definitions
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,17 @@ void deriveLimits(MemberEdits<G>& m, const P& p) {
     m.limit(fg::kYoffset, &Check::maximum, height.maximum - height.minimum);
     const LookupTables tables{p.tables.inBits, p.tables.outBits};
     m.limit(fg::kProcessingGain, &Check::realMaximum, static_cast<double>(tables.entries()));
+}
+
+// The frame buffer: one of fewer words per address step than the reference's holds one word and
+// takes the group's design block for it; no other buffer has design rows. `kind` names the group
+// (single or dual) in the fault of a profile the rules do not know.
+template <class G, class P>
+void deriveBuffer(MemberEdits<G>& m, const P& p, const P& ref, const RowEdits<DesignParameterRow>& oneWordBuffer,
+                  const char* kind) {
+    if (p.bufferWords == ref.bufferWords) return;
+    if (p.bufferWords != 1) throw std::logic_error(std::string(kind) + "-area rules: no design rows for that buffer");
+    m.design(oneWordBuffer);
 }
 
 // The value list of a row where the member's differs, starting with its first entry.
