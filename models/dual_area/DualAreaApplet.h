@@ -28,11 +28,7 @@ enum class DualAreaApplet : std::uint8_t {
 
 // Each member's handle and name (the name of its library and of its folder applets/<name>), in
 // handle order; its identity and profile stand in its record (DualAreaMembers.cpp).
-struct DualAreaAppletName {
-    DualAreaApplet applet;
-    const char* name;
-};
-inline constexpr DualAreaAppletName kDualAreaAppletNames[] = {
+inline constexpr NamedHandle<DualAreaApplet> kDualAreaAppletNames[] = {
     {DualAreaApplet::kMosaic, "Cap_PairLiteFrameMosaic"},
     {DualAreaApplet::kLuma, "Cap_PairLiteFrameLuma"},
     {DualAreaApplet::kTri, "Cap_PairLiteFrameTri"},

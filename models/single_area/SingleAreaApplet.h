@@ -31,11 +31,7 @@ enum class SingleAreaApplet : std::uint8_t {
 
 // Each member's handle and name (the name of its library and of its folder applets/<name>), in
 // handle order; its identity and profile stand in its record (SingleAreaMembers.cpp).
-struct SingleAreaAppletName {
-    SingleAreaApplet applet;
-    const char* name;
-};
-inline constexpr SingleAreaAppletName kSingleAreaAppletNames[] = {
+inline constexpr NamedHandle<SingleAreaApplet> kSingleAreaAppletNames[] = {
     {SingleAreaApplet::kMidMosaic, "Cap_SoloMidFrameMosaic"},
     {SingleAreaApplet::kMidTri, "Cap_SoloMidFrameTri"},
     {SingleAreaApplet::kMidLuma, "Cap_SoloMidFrameLuma"},

@@ -4,6 +4,7 @@
 // (`.applet`): the names of its libraries, the records of its members. Each table stands in the
 // order of the handles, one record per handle:
 //
+//   inline constexpr NamedHandle<MyApplet> kMyAppletNames[] = {{MyApplet::kFirst, "Cap_First"}, ...};
 //   inline constexpr auto kMyApplets = handlesOf(kMyAppletNames);
 //   static_assert(inHandleOrder(kMyAppletNames, kMyApplets), "the names stand in handle order");
 
@@ -12,6 +13,13 @@
 #include <iterator>
 
 namespace orvo::models {
+
+// A handle and the name of its member (the name of its library and of its folder applets/<name>).
+template <class Handle>
+struct NamedHandle {
+    Handle applet;
+    const char* name;
+};
 
 // The handles a table names, in its order.
 template <class Record, std::size_t N>

@@ -20,35 +20,29 @@ constexpr std::size_t indexOf(Toy t) { return static_cast<std::size_t>(t); }
 enum class Skewed : std::uint8_t { kX = 0, kY = 1 };
 constexpr std::size_t indexOf(Skewed s) { return s == Skewed::kY ? 1 : 0; }
 
-template <class Handle>
-struct Record {
-    Handle applet;
-    const char* name;
-};
-
-constexpr Record<Toy> kNames[] = {{Toy::kA, "a"}, {Toy::kB, "b"}, {Toy::kC, "c"}};
+constexpr NamedHandle<Toy> kNames[] = {{Toy::kA, "a"}, {Toy::kB, "b"}, {Toy::kC, "c"}};
 constexpr auto kToys = handlesOf(kNames);
 
 TEST(AppletHandles, HandlesComeOutInTheTablesOrder) {
     static_assert(std::is_same_v<decltype(kToys), const std::array<Toy, 3>>);
     EXPECT_EQ(kToys, (std::array<Toy, 3>{Toy::kA, Toy::kB, Toy::kC}));
-    constexpr Record<Toy> reversed[] = {{Toy::kC, "c"}, {Toy::kA, "a"}};
+    constexpr NamedHandle<Toy> reversed[] = {{Toy::kC, "c"}, {Toy::kA, "a"}};
     EXPECT_EQ(handlesOf(reversed), (std::array<Toy, 2>{Toy::kC, Toy::kA}));
 }
 
 TEST(AppletHandles, ATableOutOfStepWithTheHandlesIsCaught) {
-    constexpr Record<Toy> swapped[] = {{Toy::kA, "a"}, {Toy::kC, "c"}, {Toy::kB, "b"}};
-    constexpr Record<Toy> missing[] = {{Toy::kA, "a"}, {Toy::kB, "b"}};
-    constexpr Record<Toy> extra[] = {{Toy::kA, "a"}, {Toy::kB, "b"}, {Toy::kC, "c"}, {Toy::kC, "c"}};
+    constexpr NamedHandle<Toy> swapped[] = {{Toy::kA, "a"}, {Toy::kC, "c"}, {Toy::kB, "b"}};
+    constexpr NamedHandle<Toy> missing[] = {{Toy::kA, "a"}, {Toy::kB, "b"}};
+    constexpr NamedHandle<Toy> extra[] = {{Toy::kA, "a"}, {Toy::kB, "b"}, {Toy::kC, "c"}, {Toy::kC, "c"}};
     static_assert(inHandleOrder(kNames, kToys), "the groups check their tables at compile time");
     EXPECT_FALSE(inHandleOrder(swapped, kToys));
     EXPECT_FALSE(inHandleOrder(missing, kToys));
     EXPECT_FALSE(inHandleOrder(extra, kToys));
 
     // The table and the handles agree, but a handle's index is not its place.
-    constexpr Record<Skewed> skewed[] = {{Skewed::kY, "y"}, {Skewed::kX, "x"}};
+    constexpr NamedHandle<Skewed> skewed[] = {{Skewed::kY, "y"}, {Skewed::kX, "x"}};
     EXPECT_FALSE(inHandleOrder(skewed, handlesOf(skewed)));
-    constexpr Record<Skewed> straight[] = {{Skewed::kX, "x"}, {Skewed::kY, "y"}};
+    constexpr NamedHandle<Skewed> straight[] = {{Skewed::kX, "x"}, {Skewed::kY, "y"}};
     EXPECT_TRUE(inHandleOrder(straight, handlesOf(straight)));
 }
 
