@@ -50,11 +50,7 @@ struct Profile {
     area::FrameLimits frame{};
 };
 
-struct MemberRecord {
-    DualAreaApplet applet;
-    MemberIdentity identity;   // versions, description, design identifiers and size, Info numbers
-    Profile profile;
-};
+using MemberRecord = area::MemberRecord<DualAreaApplet, Profile>;
 
 // ==== Rules ==========================================================================================
 

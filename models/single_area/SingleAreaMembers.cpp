@@ -83,11 +83,7 @@ struct Profile {
     area::FrameLimits frame{};
 };
 
-struct MemberRecord {
-    SingleAreaApplet applet;
-    MemberIdentity identity;   // versions, description, design identifiers and size, Info numbers
-    Profile profile;
-};
+using MemberRecord = area::MemberRecord<SingleAreaApplet, Profile>;
 
 // ==== Rules ==========================================================================================
 

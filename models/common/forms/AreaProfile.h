@@ -177,15 +177,23 @@ const char* classStringOf(MemberEdits<G>& m, const char* type, Colour colour) {
 // Info's category of an area member.
 inline constexpr const char* kCategory = "Snapforms:Area";
 
+// A member's record: its handle, its identity (versions, description, design identifiers and size,
+// Info numbers) and its profile.
+template <class Handle, class Profile>
+struct MemberRecord {
+    Handle applet;
+    MemberIdentity identity;
+    Profile profile;
+};
+
 // The definitions of an area group's members, derived once from their records, the reference
-// first. A record names its handle (`applet`) and holds the member's identity and profile;
-// `derive(edits, profile, reference's profile)` gives a member's constants and `icon(edits,
+// first: `derive(edits, profile, reference's profile)` gives a member's constants and `icon(edits,
 // profile)` its icon. The identity is the record's, with the name of its handle, the wrapper's
 // version, the category and the class string of the group's kind (single or dual).
-template <class G, class Record, class Derive, class Icon>
-DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference, std::span<const Record> records, const char* kind,
-                                Derive derive, Icon icon) {
-    return DerivedMembers<G>(reference, records, [&](const Record& r, MemberEdits<G>& m) {
+template <class G, class Handle, class Profile, class Derive, class Icon>
+DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference, std::span<const MemberRecord<Handle, Profile>> records,
+                                const char* kind, Derive derive, Icon icon) {
+    return DerivedMembers<G>(reference, records, [&](const MemberRecord<Handle, Profile>& r, MemberEdits<G>& m) {
         const AppletConstants constants = derive(m, r.profile, records.front().profile);
         MemberIdentity identity = r.identity;
         identity.name = appletName(r.applet);
