@@ -48,7 +48,8 @@ inline constexpr InfoQueryRow kTwoPortInfoQueries[] = {
     {4208, InfoAnswer::Text, static_cast<std::int64_t>(InfoText::BuildVersion)},
     {4352, InfoAnswer::ConstantValue},   {4608, InfoAnswer::Number, A.ports},
     {4624, InfoAnswer::PortNumber, 1},   {4640, InfoAnswer::PortNumber, 1},  {4688, InfoAnswer::PortNumber, 1},
-    {4656, InfoAnswer::PortIndex},       {4672, InfoAnswer::PortIndex},      {4704, InfoAnswer::PortMemberNumber, A.memberQuery3328 ? 2 : 1},
+    {4656, InfoAnswer::PortIndex},       {4672, InfoAnswer::PortIndex},
+    {4704, InfoAnswer::PortMemberNumber, A.memberQuery3328 ? 2 : 1},
 };
 
 }  // namespace orvo::models

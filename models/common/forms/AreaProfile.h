@@ -12,10 +12,10 @@
 //       ...
 //   };
 //   area::deriveColour(edits, profile, kColourDesign);   // rows, design blocks and orders of the colour
-//   area::deriveBuffer(edits, profile, reference, kOneWordBuffer, "dual");   // the frame buffer's design rows
+//   area::deriveBuffer(edits, profile, ref, kOneWordBuffer, "dual");   // the frame buffer's design rows
 //   area::deriveLimits(edits, profile);                  // frame limits and the processing gain
 //   AppletConstants c = area::constantsOf(edits, profile);
-//   area::deriveMembers<G>(referenceRows(), records, "dual", &derive, icon);   // the definitions
+//   area::deriveMembers<G>(referenceRows(), records, "dual", &derive, icon);   // every member's definition
 //
 // A group names the design blocks the colour rules take (its design names differ) and derives
 // whatever only it has itself (SingleAreaMembers.cpp, DualAreaMembers.cpp).
@@ -191,8 +191,9 @@ struct MemberRecord {
 // profile)` its icon. The identity is the record's, with the name of its handle, the wrapper's
 // version, the category and the class string of the group's kind (single or dual).
 template <class G, class Handle, class Profile, class Derive, class Icon>
-DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference, std::span<const MemberRecord<Handle, Profile>> records,
-                                const char* kind, Derive derive, Icon icon) {
+DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference,
+                                std::span<const MemberRecord<Handle, Profile>> records, const char* kind, Derive derive,
+                                Icon icon) {
     return DerivedMembers<G>(reference, records, [&](const MemberRecord<Handle, Profile>& r, MemberEdits<G>& m) {
         const AppletConstants constants = derive(m, r.profile, records.front().profile);
         MemberIdentity identity = r.identity;
