@@ -4,13 +4,12 @@
 // the group's reference applet: the tables of Luma (gray) and Tri (RGB) are its tables plus the
 // edits their profiles bring.
 
-#include <array>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "framework/applet/AppletDefinition.h"
+#include "models/common/engine/AppletHandles.h"
 
 namespace orvo::models {
 template <class G>
@@ -29,11 +28,7 @@ enum class DualAreaApplet : std::uint8_t {
 
 // Each member's handle and name (the name of its library and of its folder applets/<name>), in
 // handle order; its identity and profile stand in its record (DualAreaMembers.cpp).
-struct DualAreaAppletName {
-    DualAreaApplet applet;
-    const char* name;
-};
-inline constexpr DualAreaAppletName kDualAreaAppletNames[] = {
+inline constexpr NamedHandle<DualAreaApplet> kDualAreaAppletNames[] = {
     {DualAreaApplet::kMosaic, "Cap_PairLiteFrameMosaic"},
     {DualAreaApplet::kLuma, "Cap_PairLiteFrameLuma"},
     {DualAreaApplet::kTri, "Cap_PairLiteFrameTri"},
@@ -41,17 +36,8 @@ inline constexpr DualAreaAppletName kDualAreaAppletNames[] = {
 
 constexpr std::size_t indexOf(DualAreaApplet applet) { return static_cast<std::size_t>(applet); }
 
-inline constexpr auto kDualAreaApplets = [] {
-    std::array<DualAreaApplet, std::size(kDualAreaAppletNames)> all{};
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kDualAreaAppletNames[i].applet;
-    return all;
-}();
-static_assert([] {
-    for (std::size_t i = 0; i < kDualAreaApplets.size(); ++i) {
-        if (indexOf(kDualAreaApplets[i]) != i) return false;
-    }
-    return true;
-}(), "the names stand in handle order");
+inline constexpr auto kDualAreaApplets = handlesOf(kDualAreaAppletNames);
+static_assert(inHandleOrder(kDualAreaAppletNames, kDualAreaApplets), "the names stand in handle order");
 
 constexpr const char* appletName(DualAreaApplet applet) { return kDualAreaAppletNames[indexOf(applet)].name; }
 

@@ -5,14 +5,14 @@
 // identity's class string, wrapper version and icon. Every design block names the rows of both
 // camera ports.
 
-#include <cstddef>
-#include <iterator>
+#include <span>
 #include <stdexcept>
 
 #include "models/common/catalogue/Bind.h"
 #include "models/common/calc/OutputFormat.h"
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/Adapters.h"
+#include "models/common/engine/AppletHandles.h"
 #include "models/common/engine/MemberEdits.h"
 #include "models/common/engine/TwoPortInfoQueries.h"
 #include "models/common/forms/AreaProfile.h"
@@ -50,11 +50,7 @@ struct Profile {
     area::FrameLimits frame{};
 };
 
-struct MemberRecord {
-    DualAreaApplet applet;
-    MemberIdentity identity;   // versions, description, design identifiers and size, Info numbers
-    Profile profile;
-};
+using MemberRecord = area::MemberRecord<DualAreaApplet, Profile>;
 
 // ==== Rules ==========================================================================================
 
@@ -98,10 +94,7 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
         }
         m.design(kDesignBlocks.fourSelects);
     }
-    if (p.bufferWords != ref.bufferWords) {
-        if (p.bufferWords != 1) throw std::logic_error("dual-area rules: no design rows for that buffer");
-        m.design(kDesignBlocks.oneWordBuffer);
-    }
+    area::deriveBuffer(m, p, ref, kDesignBlocks.oneWordBuffer, "dual");
 
     area::deriveLimits(m, p);
     AppletConstants c = area::constantsOf(m, p);
@@ -112,8 +105,6 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
 }
 
 // ==== The members ====================================================================================
-
-constexpr const char* kCategory = "Snapforms:Area";
 
 // numbers[0]: the answer of query 848; numbers[1]: the per-port answer of query 4704.
 constexpr MemberRecord kMembers[] = {
@@ -147,28 +138,13 @@ constexpr MemberRecord kMembers[] = {
 };
 
 // The records stand in the order of the handles, the reference first; its rows are a Bayer camera's.
-constexpr bool inHandleOrder() {
-    if (std::size(kMembers) != kDualAreaApplets.size()) return false;
-    for (std::size_t i = 0; i < std::size(kMembers); ++i) {
-        if (kMembers[i].applet != kDualAreaApplets[i] || indexOf(kDualAreaApplets[i]) != i) return false;
-    }
-    return true;
-}
-static_assert(inHandleOrder(), "one member record per handle, in handle order");
+static_assert(inHandleOrder(kMembers, kDualAreaApplets), "one member record per handle, in handle order");
 static_assert(kMembers[0].profile.colour == Colour::Bayer);
 
 const DerivedMembers<G>& derivedMembers() {
-    static const DerivedMembers<G> members(
-        referenceRows(), std::span<const MemberRecord>(kMembers), [](const MemberRecord& r, MemberEdits<G>& m) {
-            const AppletConstants constants = derive(m, r.profile, kMembers[0].profile);
-            MemberIdentity identity = r.identity;
-            identity.name = appletName(r.applet);
-            identity.wrapperVersion = lastTwoParts(identity.version);
-            identity.category = kCategory;
-            identity.classString = area::classStringOf(m, "dual", r.profile.colour);
-            identity.icon = iconOf(r.profile.colour);
-            return m.definition(identity, constants);
-        });
+    static const DerivedMembers<G> members = area::deriveMembers<G>(
+        referenceRows(), std::span<const MemberRecord>(kMembers), "dual", &derive,
+        [](MemberEdits<G>&, const Profile& p) { return iconOf(p.colour); });
     return members;
 }
 

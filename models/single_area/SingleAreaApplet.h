@@ -4,13 +4,12 @@
 // (Medium camera, Bayer) is the group's reference applet: the tables of the others are its tables
 // plus the edits their profiles bring.
 
-#include <array>
-#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "framework/applet/AppletDefinition.h"
+#include "models/common/engine/AppletHandles.h"
 
 namespace orvo::models {
 template <class G>
@@ -32,11 +31,7 @@ enum class SingleAreaApplet : std::uint8_t {
 
 // Each member's handle and name (the name of its library and of its folder applets/<name>), in
 // handle order; its identity and profile stand in its record (SingleAreaMembers.cpp).
-struct SingleAreaAppletName {
-    SingleAreaApplet applet;
-    const char* name;
-};
-inline constexpr SingleAreaAppletName kSingleAreaAppletNames[] = {
+inline constexpr NamedHandle<SingleAreaApplet> kSingleAreaAppletNames[] = {
     {SingleAreaApplet::kMidMosaic, "Cap_SoloMidFrameMosaic"},
     {SingleAreaApplet::kMidTri, "Cap_SoloMidFrameTri"},
     {SingleAreaApplet::kMidLuma, "Cap_SoloMidFrameLuma"},
@@ -47,17 +42,8 @@ inline constexpr SingleAreaAppletName kSingleAreaAppletNames[] = {
 
 constexpr std::size_t indexOf(SingleAreaApplet applet) { return static_cast<std::size_t>(applet); }
 
-inline constexpr auto kSingleAreaApplets = [] {
-    std::array<SingleAreaApplet, std::size(kSingleAreaAppletNames)> all{};
-    for (std::size_t i = 0; i < all.size(); ++i) all[i] = kSingleAreaAppletNames[i].applet;
-    return all;
-}();
-static_assert([] {
-    for (std::size_t i = 0; i < kSingleAreaApplets.size(); ++i) {
-        if (indexOf(kSingleAreaApplets[i]) != i) return false;
-    }
-    return true;
-}(), "the names stand in handle order");
+inline constexpr auto kSingleAreaApplets = handlesOf(kSingleAreaAppletNames);
+static_assert(inHandleOrder(kSingleAreaAppletNames, kSingleAreaApplets), "the names stand in handle order");
 
 constexpr const char* appletName(SingleAreaApplet applet) { return kSingleAreaAppletNames[indexOf(applet)].name; }
 

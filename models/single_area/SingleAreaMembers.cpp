@@ -5,9 +5,7 @@
 // the identity's class string, wrapper version and icon. The constants Info answers by name are
 // the entries of each member's value lists (Group.h), so they follow as well.
 
-#include <cstddef>
-#include <iterator>
-#include <stdexcept>
+#include <span>
 
 #include "models/common/catalogue/Bind.h"
 #include "models/common/calc/OutputFormat.h"
@@ -15,6 +13,7 @@
 #include "models/common/calc/SingleAreaOutputFormats.h"
 #include "models/common/calc/SingleCameraTypes.h"
 #include "models/common/calc/TapGeometrySorter.h"
+#include "models/common/engine/AppletHandles.h"
 #include "models/common/engine/AppletIcon.h"
 #include "models/common/engine/MemberEdits.h"
 #include "models/common/engine/TwoPortInfoQueries.h"
@@ -84,11 +83,7 @@ struct Profile {
     area::FrameLimits frame{};
 };
 
-struct MemberRecord {
-    SingleAreaApplet applet;
-    MemberIdentity identity;   // versions, description, design identifiers and size, Info numbers
-    Profile profile;
-};
+using MemberRecord = area::MemberRecord<SingleAreaApplet, Profile>;
 
 // ==== Rules ==========================================================================================
 
@@ -133,10 +128,7 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
                                                                   : kDesignBlocks.parallelResortSorter);
     }
 
-    if (p.bufferWords != ref.bufferWords) {
-        if (p.bufferWords != 1) throw std::logic_error("single-area rules: no design rows for that buffer");
-        m.design(kDesignBlocks.oneWordBuffer);
-    }
+    area::deriveBuffer(m, p, ref, kDesignBlocks.oneWordBuffer, "single");
 
     area::deriveLimits(m, p);
     AppletConstants c = area::constantsOf(m, p);
@@ -145,8 +137,6 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
 }
 
 // ==== The members ====================================================================================
-
-constexpr const char* kCategory = "Snapforms:Area";
 
 // numbers[0]: the answer of query 848; numbers[1]: that of query 4704 for port 0.
 constexpr MemberRecord kMembers[] = {
@@ -207,28 +197,13 @@ constexpr MemberRecord kMembers[] = {
 };
 
 // The records stand in the order of the handles, the reference first; its rows are a Bayer camera's.
-constexpr bool inHandleOrder() {
-    if (std::size(kMembers) != kSingleAreaApplets.size()) return false;
-    for (std::size_t i = 0; i < std::size(kMembers); ++i) {
-        if (kMembers[i].applet != kSingleAreaApplets[i] || indexOf(kSingleAreaApplets[i]) != i) return false;
-    }
-    return true;
-}
-static_assert(inHandleOrder(), "one member record per handle, in handle order");
+static_assert(inHandleOrder(kMembers, kSingleAreaApplets), "one member record per handle, in handle order");
 static_assert(kMembers[0].profile.colour == Colour::Bayer);
 
 const DerivedMembers<G>& derivedMembers() {
-    static const DerivedMembers<G> members(
-        referenceRows(), std::span<const MemberRecord>(kMembers), [](const MemberRecord& r, MemberEdits<G>& m) {
-            const AppletConstants constants = derive(m, r.profile, kMembers[0].profile);
-            MemberIdentity identity = r.identity;
-            identity.name = appletName(r.applet);
-            identity.wrapperVersion = lastTwoParts(identity.version);
-            identity.category = kCategory;
-            identity.classString = area::classStringOf(m, "single", r.profile.colour);
-            identity.icon = m.keep(drawAppletIcon(iconOf(r.profile)));
-            return m.definition(identity, constants);
-        });
+    static const DerivedMembers<G> members = area::deriveMembers<G>(
+        referenceRows(), std::span<const MemberRecord>(kMembers), "single", &derive,
+        [](MemberEdits<G>& m, const Profile& p) { return m.keep(drawAppletIcon(iconOf(p))); });
     return members;
 }
 

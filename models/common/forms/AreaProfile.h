@@ -12,14 +12,18 @@
 //       ...
 //   };
 //   area::deriveColour(edits, profile, kColourDesign);   // rows, design blocks and orders of the colour
+//   area::deriveBuffer(edits, profile, ref, kOneWordBuffer, "dual");   // the frame buffer's design rows
 //   area::deriveLimits(edits, profile);                  // frame limits and the processing gain
 //   AppletConstants c = area::constantsOf(edits, profile);
+//   area::deriveMembers<G>(referenceRows(), records, "dual", &derive, icon);   // every member's definition
 //
 // A group names the design blocks the colour rules take (its design names differ) and derives
 // whatever only it has itself (SingleAreaMembers.cpp, DualAreaMembers.cpp).
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,17 @@ void deriveLimits(MemberEdits<G>& m, const P& p) {
     m.limit(fg::kProcessingGain, &Check::realMaximum, static_cast<double>(tables.entries()));
 }
 
+// The frame buffer: one of fewer words per address step than the reference's holds one word and
+// takes the group's design block for it; no other buffer has design rows. `kind` names the group
+// (single or dual) in the fault of a profile the rules do not know.
+template <class G, class P>
+void deriveBuffer(MemberEdits<G>& m, const P& p, const P& ref, const RowEdits<DesignParameterRow>& oneWordBuffer,
+                  const char* kind) {
+    if (p.bufferWords == ref.bufferWords) return;
+    if (p.bufferWords != 1) throw std::logic_error(std::string(kind) + "-area rules: no design rows for that buffer");
+    m.design(oneWordBuffer);
+}
+
 // The value list of a row where the member's differs, starting with its first entry.
 template <class G>
 void offer(MemberEdits<G>& m, std::int32_t id, std::span<const calc::EnumRow> entries) {
@@ -157,6 +172,38 @@ const char* classStringOf(MemberEdits<G>& m, const char* type, Colour colour) {
     const char* word = colour == Colour::Bayer ? "bayer" : colour == Colour::Gray ? "gray" : "rgb";
     return m.keep(std::string("class=standard,family=acquisition,type=") + type + ",sensortype=area,color=" + word +
                   ",interface=cl");
+}
+
+// Info's category of an area member.
+inline constexpr const char* kCategory = "Snapforms:Area";
+
+// A member's record: its handle, its identity (versions, description, design identifiers and size,
+// Info numbers) and its profile.
+template <class Handle, class Profile>
+struct MemberRecord {
+    Handle applet;
+    MemberIdentity identity;
+    Profile profile;
+};
+
+// The definitions of an area group's members, derived once from their records, the reference
+// first: `derive(edits, profile, reference's profile)` gives a member's constants and `icon(edits,
+// profile)` its icon. The identity is the record's, with the name of its handle, the wrapper's
+// version, the category and the class string of the group's kind (single or dual).
+template <class G, class Handle, class Profile, class Derive, class Icon>
+DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference,
+                                std::span<const MemberRecord<Handle, Profile>> records, const char* kind, Derive derive,
+                                Icon icon) {
+    return DerivedMembers<G>(reference, records, [&](const MemberRecord<Handle, Profile>& r, MemberEdits<G>& m) {
+        const AppletConstants constants = derive(m, r.profile, records.front().profile);
+        MemberIdentity identity = r.identity;
+        identity.name = appletName(r.applet);
+        identity.wrapperVersion = lastTwoParts(identity.version);
+        identity.category = kCategory;
+        identity.classString = classStringOf(m, kind, r.profile.colour);
+        identity.icon = icon(m, r.profile);
+        return m.definition(identity, constants);
+    });
 }
 
 }  // namespace orvo::models::area
