@@ -71,15 +71,9 @@ const R kWhiteBalance[] = {
     line_rows::row<G>(fg::kScalingfactorGreen),
 };
 const R kColourTables[] = {
-    bind<G>(fg::kLutValueRed, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>,
-        .get = &lut::getTable<G, lut::kRed>}),
-    bind<G>(fg::kLutValueGreen, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kGreen>, &lut::setTableEntry<G, lut::kGreen>>,
-        .get = &lut::getTable<G, lut::kGreen>}),
-    bind<G>(fg::kLutValueBlue, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
-        .get = &lut::getTable<G, lut::kBlue>}),
+    line_rows::row<G>(fg::kLutValueRed),
+    line_rows::row<G>(fg::kLutValueGreen),
+    line_rows::row<G>(fg::kLutValueBlue),
 };
 const DesignParameterRow kDesignLut0[] = {
     {"Device1_Process0_LookupTable_R_LUTcontent", kWrite, kLut, slot(LutSlot::Red), 0},

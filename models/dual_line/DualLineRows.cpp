@@ -171,9 +171,7 @@ constexpr DualLineRow kRows[] = {
     line_rows::row<G>(fg::kLutImplementationType),
     line_rows::row<G>(fg::kLutInBits),
     line_rows::row<G>(fg::kLutOutBits),
-    bind<G>(fg::kLutValue, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
-        .get = &lut::getTable<G, lut::kGray>}),
+    line_rows::row<G>(fg::kLutValue),
     line_rows::row<G>(fg::kLutCustomFile),
     line_rows::row<G>(fg::kLutSaveFile),
     line_rows::row<G>(fg::kProcessingOffset),

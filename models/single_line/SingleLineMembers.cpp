@@ -24,6 +24,7 @@
 #include "models/common/forms/ColourForm.h"
 #include "models/common/forms/LineBayerForm.h"
 #include "models/common/forms/LineProfile.h"
+#include "models/common/forms/LineRows.h"
 #include "models/common/forms/LineSorterForm.h"
 #include "models/common/forms/LutForm.h"
 #include "models/common/forms/StandardSlots.h"
@@ -93,9 +94,7 @@ const DesignParameterRow kMediumMode[] = {
 };
 
 const R kGrayLut[] = {
-    bind<G>(fg::kLutValue, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
-        .get = &lut::getTable<G, lut::kGray>}),
+    line_rows::row<G>(fg::kLutValue),
 };
 const DesignParameterRow kGrayLutContent[] = {
     {"Device1_Process0_LookupTable_LookupTable_LUTcontent", kWrite, kLut, slot(LutSlot::Gray), 0},

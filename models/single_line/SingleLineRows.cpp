@@ -184,15 +184,9 @@ constexpr SingleLineRow kRows[] = {
     line_rows::row<G>(fg::kLutImplementationType),
     line_rows::row<G>(fg::kLutInBits),
     line_rows::row<G>(fg::kLutOutBits),
-    bind<G>(fg::kLutValueRed, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>,
-        .get = &lut::getTable<G, lut::kRed>}),
-    bind<G>(fg::kLutValueGreen, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kGreen>, &lut::setTableEntry<G, lut::kGreen>>,
-        .get = &lut::getTable<G, lut::kGreen>}),
-    bind<G>(fg::kLutValueBlue, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
-        .get = &lut::getTable<G, lut::kBlue>}),
+    line_rows::row<G>(fg::kLutValueRed),
+    line_rows::row<G>(fg::kLutValueGreen),
+    line_rows::row<G>(fg::kLutValueBlue),
     line_rows::row<G>(fg::kLutCustomFile),
     line_rows::row<G>(fg::kLutSaveFile),
     line_rows::row<G>(fg::kProcessingOffset),

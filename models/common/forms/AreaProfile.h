@@ -29,10 +29,10 @@
 
 #include "models/common/catalogue/Bind.h"
 #include "models/common/catalogue/FgIds.h"
-#include "models/common/engine/Adapters.h"
 #include "models/common/engine/MemberEdits.h"
 #include "models/common/engine/PortContext.h"
 #include "models/common/forms/LutForm.h"
+#include "models/common/forms/StandardRows.h"
 
 namespace orvo::models::area {
 
@@ -62,9 +62,7 @@ struct ColourDesign {
 // The gray members' one table in place of the three colour tables.
 template <class G>
 inline constexpr Row<G> kGrayTable[] = {
-    bind<G>(fg::kLutValue, {
-        .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
-        .get = &lut::getTable<G, lut::kGray>}),
+    standard_rows::row<G>(fg::kLutValue),
 };
 
 // Green comes last in the RGB white balance: in the tree, the .mcf keys and the defaults.

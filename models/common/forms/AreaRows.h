@@ -177,15 +177,9 @@ std::span<const Row<G>> referenceRows() {
         standard_rows::row<G>(fg::kLutImplementationType),
         standard_rows::row<G>(fg::kLutInBits),
         standard_rows::row<G>(fg::kLutOutBits),
-        bind<G>(fg::kLutValueRed, {
-            .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>,
-            .get = &lut::getTable<G, lut::kRed>}),
-        bind<G>(fg::kLutValueGreen, {
-            .set = lutRecord<&lut::setTableRange<G, lut::kGreen>, &lut::setTableEntry<G, lut::kGreen>>,
-            .get = &lut::getTable<G, lut::kGreen>}),
-        bind<G>(fg::kLutValueBlue, {
-            .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
-            .get = &lut::getTable<G, lut::kBlue>}),
+        standard_rows::row<G>(fg::kLutValueRed),
+        standard_rows::row<G>(fg::kLutValueGreen),
+        standard_rows::row<G>(fg::kLutValueBlue),
         standard_rows::row<G>(fg::kLutCustomFile),
         standard_rows::row<G>(fg::kLutSaveFile),
         standard_rows::row<G>(fg::kProcessingOffset),

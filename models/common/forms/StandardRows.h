@@ -229,6 +229,18 @@ struct Rows {
         bind<G>(fg::kLutImplementationType, {.constant = &standard::number<G, 0>}),
         bind<G>(fg::kLutInBits, {.check = range(0, 0, 0), .constant = &standard::lutInBits<G>}),
         bind<G>(fg::kLutOutBits, {.check = range(0, 0, 0), .constant = &standard::lutOutBits<G>}),
+        bind<G>(fg::kLutValue, {
+            .set = lutRecord<&lut::setTableRange<G, lut::kGray>, &lut::setTableEntry<G, lut::kGray>>,
+            .get = &lut::getTable<G, lut::kGray>}),
+        bind<G>(fg::kLutValueRed, {
+            .set = lutRecord<&lut::setTableRange<G, lut::kRed>, &lut::setTableEntry<G, lut::kRed>>,
+            .get = &lut::getTable<G, lut::kRed>}),
+        bind<G>(fg::kLutValueGreen, {
+            .set = lutRecord<&lut::setTableRange<G, lut::kGreen>, &lut::setTableEntry<G, lut::kGreen>>,
+            .get = &lut::getTable<G, lut::kGreen>}),
+        bind<G>(fg::kLutValueBlue, {
+            .set = lutRecord<&lut::setTableRange<G, lut::kBlue>, &lut::setTableEntry<G, lut::kBlue>>,
+            .get = &lut::getTable<G, lut::kBlue>}),
         bind<G>(fg::kLutCustomFile, {
             .shadow = field<&V::lutCustomFile>,
             .set = named<&lut::set_FG_LUT_CUSTOM_FILE<G>>}),
