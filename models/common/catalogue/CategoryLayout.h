@@ -1,10 +1,11 @@
 #pragma once
-// How a family of groups lays out the house's categories in its info tree: the display name and
-// the parent of each category it uses. The tree engine indexes the layout by category.
+// How a family of groups lays out the house's categories in its info tree: the parent of each
+// category it uses (its display name is the house's, Category.h). The tree engine indexes the
+// layout by category.
 //
 //   inline constexpr auto kLineCategories = categoryLayout({
-//       {Category::DigitalIo, "Digital I/O", Category::None},
-//       {Category::Gpo, "GPO", Category::DigitalIo},
+//       {Category::DigitalIo, Category::None},
+//       {Category::Gpo, Category::DigitalIo},
 //   });
 
 #include <array>
@@ -18,7 +19,6 @@ namespace orvo::models {
 
 struct CategoryPlace {
     Category category;
-    const char* displayName;
     Category parent;   // Category::None: at the top
 };
 
@@ -28,7 +28,7 @@ constexpr std::array<CategoryRow, static_cast<std::size_t>(Category::Count)> cat
     std::array<CategoryRow, static_cast<std::size_t>(Category::Count)> layout{};
     for (CategoryRow& row : layout) row = {nullptr, kNoCategory};
     for (const CategoryPlace& p : places) {
-        layout[static_cast<std::size_t>(p.category)] = {p.displayName, static_cast<std::uint8_t>(p.parent)};
+        layout[static_cast<std::size_t>(p.category)] = {displayNameOf(p.category), static_cast<std::uint8_t>(p.parent)};
     }
     return layout;
 }
