@@ -15,6 +15,7 @@
 #include "sim/fgsim/Board.h"
 #include "sim/fgsim/ErrorCodes.h"
 #include "sim/fgsim/InfoQueries.h"
+#include "sim/fgsim/ReadBack.h"
 #include "sim/fgsim/RelayLog.h"
 
 namespace fs = std::filesystem;
@@ -140,26 +141,76 @@ int runGet(Session& s) {
     return status;
 }
 
+// A step of `set` that is no NAME=VALUE: port:N switches the port of the steps after it,
+// save:FILE and load:FILE save or load the configuration at that point, readback:T reads every
+// parameter of the port with type code T and writes each value back (ReadBack.h). A whole
+// sequence of settings, files and ports then fits on one command line.
+bool inPlaceStep(Session& s, const std::string& item, std::uint32_t& port, int& status, bool& usageError) {
+    const std::size_t colon = item.find(':');
+    if (colon == std::string::npos || item.find('=') < colon) return false;
+    const std::string verb = item.substr(0, colon);
+    const std::string operand = item.substr(colon + 1);
+    const auto number = [&](std::uint32_t limit, std::uint32_t& out) {
+        char* end = nullptr;
+        const unsigned long value = std::strtoul(operand.c_str(), &end, 10);
+        if (operand.empty() || *end || operand[0] == '-' || value > limit) return false;
+        out = static_cast<std::uint32_t>(value);
+        return true;
+    };
+    if (verb == "port") {
+        if (!number(0xFFFFFFFFu, port)) usageError = true;
+    } else if (verb == "save" || verb == "load") {
+        if (operand.empty()) {
+            usageError = true;
+            return true;
+        }
+        const std::int32_t result = verb == "save" ? s.board->saveConfig(operand) : s.board->loadConfig(operand);
+        if (result != 0) {
+            status = fail(verb + " " + operand, result);
+        } else {
+            std::printf("%s %s\n", verb == "save" ? "saved" : "loaded", operand.c_str());
+        }
+    } else if (verb == "readback") {
+        std::uint32_t type = 0;
+        if (!number(6, type) || type == 0) {
+            usageError = true;
+            return true;
+        }
+        const ReadBackCount n = readBackEveryParameter(s.board->record(), port, static_cast<std::int32_t>(type));
+        std::printf("read back %d parameters of port %u with type %u: %d written, %d refused\n", n.read, port, type,
+                    n.written, n.refused);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 int runSet(Session& s) {
     if (s.args.empty()) return usage("set needs at least one NAME=VALUE");
     int status = kExitOk;
+    std::uint32_t port = s.options.port;
     for (const std::string& assignment : s.args) {
+        bool usageError = false;
+        if (inPlaceStep(s, assignment, port, status, usageError)) {
+            if (usageError) return usage("'" + assignment + "' is no port:N, save:FILE, load:FILE or readback:T (T 1 to 6)");
+            continue;
+        }
         const std::size_t equals = assignment.find('=');
         if (equals == std::string::npos || equals == 0) return usage("'" + assignment + "' is not NAME=VALUE");
         const std::string name = assignment.substr(0, equals);
         const std::string text = assignment.substr(equals + 1);
         Parameter p;
-        std::int32_t result = s.board->resolve(name, s.options.port, &p);
+        std::int32_t result = s.board->resolve(name, port, &p);
         std::string problem;
-        if (result == 0) result = s.board->set(p, s.options.port, text, &problem);
+        if (result == 0) result = s.board->set(p, port, text, &problem);
         if (result == kBadValue) return usage(problem);
         if (result != 0) {
-            status = fail("set " + assignment + " on port " + std::to_string(s.options.port), result);
+            status = fail("set " + assignment + " on port " + std::to_string(port), result);
             continue;
         }
         // What the applet keeps may differ from what was sent (rounded, clipped): read it back.
         std::string kept;
-        result = s.board->get(p, s.options.port, &kept);
+        result = s.board->get(p, port, &kept);
         if (result != 0) kept = "(set; reading it back gives error " + std::to_string(result) + ")";
         std::printf("%s = %s\n", p.name.c_str(), kept.c_str());
     }
@@ -232,8 +283,10 @@ constexpr Verb kVerbs[] = {
     {"info", "info APPLET [CONSTANT...]", "every Info answer of the applet; the values of FG constants by name", true, runInfo},
     {"params", "params APPLET [--port N]", "index, name, id, access and value of every parameter", true, runParams},
     {"get", "get APPLET [--port N] NAME...", "read parameters (a name, or an id in decimal)", true, runGet},
-    {"set", "set APPLET [--port N] NAME=VALUE...", "write parameters and show the values read back; enumerations\n"
-                                                   "        take entry names too, arrays a comma-separated list", true, runSet},
+    {"set", "set APPLET [--port N] STEP...", "write parameters (NAME=VALUE) and show the values read back; enumerations\n"
+                                             "        take entry names too, arrays a comma-separated list; steps in between:\n"
+                                             "        port:N (the port of the steps after it), save:FILE, load:FILE,\n"
+                                             "        readback:T (read every parameter with type code T, write each back)", true, runSet},
     {"describe", "describe APPLET NAME...", "the description the applet keeps for a parameter", true, runDescribe},
     {"load", "load APPLET FILE.mcf", "load a configuration file", true, runLoad},
     {"save", "save APPLET FILE.mcf", "save a configuration file", true, runSave},

@@ -183,6 +183,34 @@ TEST_F(Fgsim, SavedConfigurationLoadsBack) {
     EXPECT_EQ(load.out, "loaded " + file.string() + "\n");
 }
 
+// A whole sequence on one command line: ports, saves and loads in between, and a host's copy of
+// every parameter, each at its place among the settings.
+TEST_F(Fgsim, SetTakesPortsFilesAndReadBacksInPlace) {
+    const std::string first = (dir_ / "first.mcf").string();
+    const Outcome run = fgsim("set " + kApplet + " FG_WIDTH=512 save:" + first + " port:1 FG_WIDTH=256 FG_WIDTH=768 load:" +
+                              first + " readback:5 port:0 FG_HEIGHT=100");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> lines = {"FG_WIDTH = 512", "saved " + first, "FG_WIDTH = 256", "FG_WIDTH = 768",
+                                            "loaded " + first, "read back ", "FG_HEIGHT = 100"};
+    std::size_t at = 0;
+    for (const std::string& line : lines) {
+        at = run.out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " in order in\n" << run.out;
+    }
+    EXPECT_TRUE(std::regex_search(run.out, std::regex(R"(read back \d+ parameters of port 1 with type 5: \d+ written, \d+ refused)")))
+        << run.out;
+    // The load put port 1 back as the file had it.
+    const Outcome get = fgsim("get " + kApplet + " --port 1 --load " + first + " FG_WIDTH");
+    EXPECT_NE(get.out.find("FG_WIDTH = 1024"), std::string::npos) << get.out << get.err;
+
+    const Outcome refused = fgsim("set " + kApplet + " load:" + (dir_ / "none.mcf").string() + " FG_WIDTH=512");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.out.find("FG_WIDTH = 512"), std::string::npos) << "the steps after a failed one still run";
+    for (const char* wrong : {"port:x", "readback:7", "readback:0", "save:"}) {
+        EXPECT_EQ(fgsim("set " + kApplet + " " + wrong).status, 2) << wrong;
+    }
+}
+
 TEST_F(Fgsim, LogShowsTheAppletsLinesOnlyWhenAsked) {
     const std::string line = "trying to get unknown SDK parameter '123456' on process 1!";
     const Outcome quiet = fgsim("get " + kApplet + " 123456 --port 1");
