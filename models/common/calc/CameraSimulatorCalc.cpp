@@ -42,7 +42,9 @@ int computeLineTiming(std::uint32_t granularity, std::uint32_t width, std::uint3
                       SimulatorLineTiming& out) {
     const std::uint64_t w = roundUp(width, granularity);
     const std::uint64_t g = roundUp(gap, granularity);
-    if (w + g > kSimulatorMaxLineOrFrame) {
+    // A line of no pixels is no timing: the setters refuse such a width, and a mode change that
+    // programs a stored one (a file's) must not run it either.
+    if (width == 0 || w + g > kSimulatorMaxLineOrFrame) {
         return kErrOutOfRange;
     }
     const std::uint32_t gr = granularity > 1 ? granularity : 1;
@@ -55,7 +57,7 @@ int computeLineTiming(std::uint32_t granularity, std::uint32_t width, std::uint3
 
 int computeFrameTiming(std::uint32_t height, std::uint32_t gap, SimulatorFrameTiming& out) {
     const std::uint64_t sum = std::uint64_t{height} + gap;
-    if (sum > kSimulatorMaxLineOrFrame) {
+    if (height == 0 || sum > kSimulatorMaxLineOrFrame) {
         return kErrOutOfRange;
     }
     out.height = height;

@@ -57,7 +57,7 @@ struct SimulatorLineTiming {
     std::uint32_t sizeImageWidth;  // (width + gap) / G
     std::uint32_t lineGapNumber;   // width / G
 };
-// kErrOutOfRange when the rounded width and gap exceed 65536 together.
+// kErrOutOfRange for a width of 0 and when the rounded width and gap exceed 65536 together.
 [[nodiscard]] int computeLineTiming(std::uint32_t granularity, std::uint32_t width,
                                     std::uint32_t gap, SimulatorLineTiming& out);
 
@@ -67,6 +67,7 @@ struct SimulatorFrameTiming {
     std::uint32_t sizeImageHeight;  // height + gap
     std::uint32_t frameGapNumber;   // height
 };
+// kErrOutOfRange for a height of 0 and when height and gap exceed 65536 together.
 [[nodiscard]] int computeFrameTiming(std::uint32_t height, std::uint32_t gap,
                                      SimulatorFrameTiming& out);
 

@@ -63,6 +63,73 @@ std::uint32_t sensorHeightLimit(const GeometryLimits& limits, std::uint32_t vant
     return dramCapacity < limits.verticalLimit ? dramCapacity : limits.verticalLimit;
 }
 
+namespace {
+
+// The largest value in [0, top] for which `holds` is true, for a test that holds below any value
+// for which it holds; false when it holds for none.
+template <class Holds>
+bool largestHolding(std::uint32_t top, Holds&& holds, std::uint32_t& out) {
+    if (holds(top)) {
+        out = top;
+        return true;
+    }
+    if (!holds(0)) return false;
+    std::uint32_t good = 0;
+    std::uint32_t bad = top;
+    while (bad - good > 1) {
+        const std::uint32_t middle = good + (bad - good) / 2;
+        (holds(middle) ? good : bad) = middle;
+    }
+    out = good;
+    return true;
+}
+
+}  // namespace
+
+int sensorWidthFit(const GeometryLimits& limits, const FrameBufferFit& buffer, std::uint32_t vantagePoint,
+                   std::uint32_t sensorHeight, std::uint32_t& limit) {
+    std::uint32_t capacity = 0;
+    if (const int code = computeDramCapacity(buffer.dram, sensorHeight, buffer.bitsPerPixel, buffer.wordsPerStep, capacity)) {
+        return code;
+    }
+    const std::uint32_t alone = sensorWidthLimit(limits, vantagePoint, capacity);
+    if (!readsFromBottom(vantagePoint)) {
+        limit = alone;
+        return kOk;
+    }
+    const std::uint32_t widthStep = limits.dramWidthStep != 0 ? limits.dramWidthStep : limits.xStep;
+    const std::uint32_t step = widthStep > 1 ? widthStep : 1;
+    const auto heightFits = [&](std::uint32_t width) {
+        std::uint32_t lines = 0;
+        return computeDramCapacity(buffer.dram, width, buffer.bitsPerPixel, buffer.wordsPerStep, lines) == kOk &&
+               sensorHeight <= sensorHeightLimit(limits, vantagePoint, lines);
+    };
+    std::uint32_t widest = 0;
+    limit = largestHolding(alone, heightFits, widest) ? widest - widest % step : 0;
+    return kOk;
+}
+
+int sensorHeightFit(const GeometryLimits& limits, const FrameBufferFit& buffer, std::uint32_t vantagePoint,
+                    std::uint32_t sensorWidth, std::uint32_t& limit) {
+    std::uint32_t capacity = 0;
+    if (const int code = computeDramCapacity(buffer.dram, sensorWidth, buffer.bitsPerPixel, buffer.wordsPerStep, capacity)) {
+        return code;
+    }
+    const std::uint32_t alone = sensorHeightLimit(limits, vantagePoint, capacity);
+    if (!readsFromBottom(vantagePoint)) {
+        limit = alone;
+        return kOk;
+    }
+    const auto widthFits = [&](std::uint32_t height) {
+        std::uint32_t pixels = 0;
+        return computeDramCapacity(buffer.dram, height, buffer.bitsPerPixel, buffer.wordsPerStep, pixels) == kOk &&
+               sensorWidth <= sensorWidthLimit(limits, vantagePoint, pixels);
+    };
+    std::uint32_t tallest = 0;
+    limit = largestHolding(alone, widthFits, tallest) ? tallest : 0;
+    return kOk;
+}
+
 std::uint32_t widthMaximum(const GeometryLimits& limits, const RegionOfInterest& roi) {
     return minus(horizontalBound(limits, roi.vantagePoint, roi.sensorWidth), roi.xOffset);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "models/common/calc/DramCapacity.h"
 #include "models/common/calc/EnumRow.h"
 
 namespace orvo::calc {
@@ -103,6 +104,25 @@ constexpr std::uint32_t verticalBound(const GeometryLimits& limits, std::uint32_
                                            const RegionOfInterest& roi);
 [[nodiscard]] std::uint32_t yOffsetMaximum(const GeometryLimits& limits,
                                            const RegionOfInterest& roi);
+
+// A port's frame buffer as the sensor sizes of a bottom view need it: its geometry, the camera's
+// bits per pixel and the buffer's words per address step (computeDramCapacity).
+struct FrameBufferFit {
+    DramGeometry dram;
+    std::uint32_t bitsPerPixel;
+    std::uint32_t wordsPerStep;
+};
+
+// The largest sensor width (height) a view takes beside the stored other sensor size, such that
+// both sizes fit the buffer: what it holds per line of that many lines (of lines that long), and
+// no more than leaves the other size inside its own limit. The two limits above are each taken
+// alone; the buffer's padding of a line makes them differ, so a width at its limit could leave the
+// height beyond its own. Only a bottom view is bounded by the buffer. A failure of the capacity
+// computation is returned.
+[[nodiscard]] int sensorWidthFit(const GeometryLimits& limits, const FrameBufferFit& buffer,
+                                 std::uint32_t vantagePoint, std::uint32_t sensorHeight, std::uint32_t& limit);
+[[nodiscard]] int sensorHeightFit(const GeometryLimits& limits, const FrameBufferFit& buffer,
+                                  std::uint32_t vantagePoint, std::uint32_t sensorWidth, std::uint32_t& limit);
 
 // The minimum test alone. The sensor-size setters run it before they read the DRAM geometry, so
 // that a value below the minimum is refused with kErrOutOfRange even when the design cannot be

@@ -6,13 +6,16 @@
 
 namespace orvo::models::catalogue {
 
+// The selected debug point and its two switches are saved for the record and never read back: a
+// configuration made while debugging must not switch the injection of test pixels on when it is
+// loaded later. The debug file goes to the point selected when the file is loaded.
 inline constexpr FgEntry kDebugEntries[] = {
     {.id = fg::kDebugsource,
      .name = "FG_DEBUGSOURCE",
      .description = "Debug-Interface, Internal Use ONLY.",
      .form = Form::Int32,
      .node = node(Category::Debug, "Debug Source", kUnitNone, 7, 2),
-     .mcf = kBothPasses},
+     .mcf = kSavedOnly},
     {.id = fg::kDebugsourcename,
      .name = "FG_DEBUGSOURCENAME",
      .description = "Debug-Interface, Internal Use ONLY.",
@@ -24,7 +27,7 @@ inline constexpr FgEntry kDebugEntries[] = {
      .form = Form::Int32,
      .check = onOff(),
      .node = node(Category::DebugInput, "Debug Input Mode", kUnitNone, 7, 1),
-     .mcf = kBothPasses},
+     .mcf = kSavedOnly},
     {.id = fg::kDebugfile,
      .name = "FG_DEBUGFILE",
      .description = "Debug-Interface, Internal Use ONLY.",
@@ -53,7 +56,7 @@ inline constexpr FgEntry kDebugEntries[] = {
      .form = Form::Int32,
      .check = onOff(),
      .node = node(Category::DebugOutput, "Debug Output Mode", kUnitNone, 7, 1),
-     .mcf = kBothPasses},
+     .mcf = kSavedOnly},
     {.id = fg::kDebugoutpixel,
      .name = "FG_DEBUGOUTPIXEL",
      .description = "Debug-Interface, Internal Use ONLY.",

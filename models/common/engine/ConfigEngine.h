@@ -20,8 +20,10 @@
 // the setters in key order, validates and computes against the file's values of the whole port.
 // A key stored in pass 1 only (its value reaches the design through a later setter: the
 // simulator's speed mode, the lookup-table type) must then hold as well: inside the limits its
-// node shows where the node is writable, and, where it is not, equal to what a save writes now
-// (a value the save itself computed). A value refused anywhere refuses the file, and every value
+// node shows, or, for a value the port computes, what the port runs now after the setters took the
+// file (a gap the mode keeps in effect while its node is narrowed, a rate the rounding of its
+// period put a hair beyond its limit): such a value the save itself wrote, from a state sets
+// reached. A value refused anywhere refuses the file, and every value
 // the load changed, in the applet (shadow values, node limits and access) and in the design, is
 // put back as it was. A key whose setter answers that the design lacks the feature (-2031, and
 // its getter says the same) is skipped with one log line.
@@ -244,15 +246,16 @@ Value withinNodeLimit(const info::ParameterInfoNode* node, const Row<G>& row, Va
 }
 
 // A value stored in pass 1 that no setter of its own checked: it must lie inside the limits its
-// node shows, as a set would check it. A value the port computes while its node is read-only (a
-// rate of another speed mode, a gap the mode does not count) may also be what the save computed:
-// then it is what the port computes now.
+// node shows, as a set would check it. A value the port computes (a rate of the speed mode, a gap
+// the mode does not count, a rate the rounding of its period put a hair beyond the limit it was
+// set at) may also be what the save computed: then it is what the port computes now, from the
+// values the setters took.
 template <class G>
 bool storedValueHolds(Port<G>& port, const Row<G>& row, const Value& fileValue) {
     const info::ParameterInfoNode* node = port.node(row.id);
     const bool computed = row.get != nullptr || row.getText != nullptr || row.read.isSet() || row.constant != nullptr;
     if (node != nullptr && insideNode(*node, row, withinNodeLimit(node, row, fileValue))) return true;
-    if (node != nullptr && computed && (node->access & info::kAccessWritable) == 0) {
+    if (node != nullptr && computed) {
         Value now;
         return getValue(port, row, now) && sameInFile(keyFormOf(row), now, fileValue);
     }
@@ -279,15 +282,6 @@ bool featureAbsent(Port<G>& port, const Row<G>& row, std::int32_t code) {
     } catch (std::int32_t answer) {
         return answer == calc::kErrUnsupported;
     }
-}
-
-// True when the port held the file's value of a row before the load.
-template <class G>
-bool heldBefore(const Row<G>& row, typename G::Values& before, const Value& fileValue) {
-    if (!row.shadow) return false;
-    Value held;
-    loadShadow(row.shadow, before, held);
-    return sameInFile(keyFormOf(row), held, fileValue);
 }
 
 // One log line about a key of a port.
@@ -318,9 +312,6 @@ public:
     LoadTransaction(const LoadTransaction&) = delete;
     LoadTransaction& operator=(const LoadTransaction&) = delete;
 
-    // A port's values as they were before the load.
-    typename G::Values& valuesBefore(std::int32_t port) { return values_[static_cast<std::size_t>(port)]; }
-
     void rollBack() {
         sdk::SdkBinding& binding = object_.binding();
         binding.setWriteLog(nullptr);
@@ -349,8 +340,7 @@ struct FileKey {
 
 // Applies the port's section; false when the file is refused (the caller puts everything back).
 template <class G>
-bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFileParser& parser,
-              LoadTransaction<G>& transaction) {
+bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFileParser& parser) {
     Port<G>& port = object.port(portIndex);
     typename G::Values& values = object.portValues(portIndex);
     const Member<G>& member = object.member();
@@ -394,12 +384,6 @@ bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFi
         } catch (std::int32_t code) {
             if (featureAbsent(port, row, code)) {
                 reportKey(object, row, portIndex, "is skipped: the design has no such feature");
-            } else if (heldBefore(row, transaction.valuesBefore(portIndex), key.value)) {
-                // Nothing to change: the port held this value before the load (a debug source on
-                // a port without debug entries, whose setter takes no value at all).
-                storeShadow(row.shadow, values, key.value);
-                reportKey(object, row, portIndex, ("is kept as the port holds it; its setter refuses it (" +
-                                                   std::to_string(code) + ")").c_str());
             } else {
                 reportKey(object, row, portIndex, ("is refused by its setter (" + std::to_string(code) + "): the file is refused").c_str());
                 return false;
@@ -455,7 +439,7 @@ bool loadConfiguration(GroupApplet<G>& object, files::Fg_ConfigFileParser& parse
     using namespace config_detail;
     LoadTransaction<G> transaction(object);
     for (std::int32_t p = 0; p < object.processCount(); ++p) {
-        if (!loadPort(object, p, parser, transaction)) {
+        if (!loadPort(object, p, parser)) {
             transaction.rollBack();
             return false;
         }

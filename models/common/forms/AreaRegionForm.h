@@ -22,6 +22,7 @@
 #include "models/common/calc/TapGeometrySorter.h"
 #include "models/common/engine/Port.h"
 #include "models/common/engine/ValueEngine.h"
+#include "models/common/forms/CameraForm.h"
 #include "models/common/forms/FormValues.h"
 #include "models/common/forms/LineSorterForm.h"
 
@@ -99,24 +100,52 @@ inline std::int32_t& fieldOf(RegionValues& v, RegionField field) {
     return v.yOffset;
 }
 
-// How many pixels per line (other = line count) or lines (other = line length) of the port's
-// camera fit into its frame buffer. Reads the two DRAM widths (the second not after a failed
-// first) and returns 0 or the code of the first failure.
+// The port's frame buffer for a camera of `bitsPerPixel`: reads the two DRAM widths (the second
+// not after a failed first) and returns 0 or the code of the first failure.
 template <class G>
-int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& capacity) {
+int frameBufferOf(const Port<G>& p, std::uint32_t bitsPerPixel, calc::FrameBufferFit& buffer) {
+    buffer = {{0, 0}, bitsPerPixel, p.constants().frameBuffer.wordsPerStep};
+    try {
+        p.context.read(slot(DramSlot::AddressWidth), &buffer.dram.addressWidth, kDesignUInt32);
+        p.context.read(slot(DramSlot::DataWidth), &buffer.dram.dataWidth, kDesignUInt32);
+    } catch (std::int32_t code) {
+        return code;
+    }
+    return calc::kOk;
+}
+// The same for the port's stored camera type.
+template <class G>
+int frameBufferOf(const Port<G>& p, calc::FrameBufferFit& buffer) {
     std::uint32_t bitsPerPixel = 0;
     if (const int code = calc::cameraTypeBitsPerPixel(static_cast<std::uint32_t>(p.values->cameraLinkCamType),
                                                       bitsPerPixel)) {
         return code;
     }
-    calc::DramGeometry dram{0, 0};
-    try {
-        p.context.read(slot(DramSlot::AddressWidth), &dram.addressWidth, kDesignUInt32);
-        p.context.read(slot(DramSlot::DataWidth), &dram.dataWidth, kDesignUInt32);
-    } catch (std::int32_t code) {
-        return code;
-    }
-    return calc::computeDramCapacity(dram, other, bitsPerPixel, p.constants().frameBuffer.wordsPerStep, capacity);
+    return frameBufferOf(p, bitsPerPixel, buffer);
+}
+
+// How many pixels per line (other = line count) or lines (other = line length) of the port's
+// camera fit into its frame buffer; 0 or the code of the first failure.
+template <class G>
+int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& capacity) {
+    calc::FrameBufferFit buffer{};
+    if (const int code = frameBufferOf(p, buffer)) return code;
+    return calc::computeDramCapacity(buffer.dram, other, buffer.bitsPerPixel, buffer.wordsPerStep, capacity);
+}
+
+// Whether the sensor of `roi` fits the frame buffer as its view needs it: read from the bottom,
+// the whole sensor is buffered, so each sensor size stays within what the buffer holds beside the
+// other (calc::sensorWidthFit). Every change of a sensor size, of the view or of the camera's bits
+// keeps it so: a value that would leave a sensor size beyond its limit is refused (-6000), so a
+// port never holds a size its own set refuses.
+inline int checkSensorFits(const calc::GeometryLimits& limits, const calc::FrameBufferFit& buffer,
+                           const calc::RegionOfInterest& roi) {
+    if (!calc::readsFromBottom(roi.vantagePoint)) return calc::kOk;
+    std::uint32_t widest = 0;
+    std::uint32_t tallest = 0;
+    if (const int code = calc::sensorWidthFit(limits, buffer, roi.vantagePoint, roi.sensorHeight, widest)) return code;
+    if (const int code = calc::sensorHeightFit(limits, buffer, roi.vantagePoint, roi.sensorWidth, tallest)) return code;
+    return roi.sensorWidth <= widest && roi.sensorHeight <= tallest ? calc::kOk : calc::kErrOutOfRange;
 }
 
 // Reprograms the port's tap-geometry sorter, DRAM window and line interleaver from the port's
@@ -184,7 +213,15 @@ int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
         const std::uint32_t other = field == RegionField::SensorWidth ? stored.sensorHeight : stored.sensorWidth;
         if (const int code = computeDramCapacity(p, other, capacity)) return code;
     }
-    return calc::checkRegionChange(limits, field, stored, value, capacity);
+    if (const int code = calc::checkRegionChange(limits, field, stored, value, capacity)) return code;
+    const calc::RegionOfInterest next = calc::withRegionValue(stored, field, value);
+    if (!calc::readsFromBottom(next.vantagePoint) ||
+        (field != RegionField::SensorWidth && field != RegionField::SensorHeight && field != RegionField::VantagePoint)) {
+        return calc::kOk;
+    }
+    calc::FrameBufferFit buffer{};
+    if (const int code = frameBufferOf(p, buffer)) return code;
+    return checkSensorFits(limits, buffer, next);
 }
 
 // The slot of the DRAM window's Y length or offset: the two-dimensional sorter's DRAM value, or
@@ -235,6 +272,23 @@ void set_FG_XOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, Regi
 template <class G>
 void set_FG_YOFFSET(Port<G>& p, std::int32_t v, bool t) { setRegionValue<G, RegionField::YOffset, fg::kYoffset>(p, v, t); }
 
+// The camera type of an area port: its bits bound the sensor in the frame buffer, so a type under
+// which the stored sensor would no longer fit its view is refused before anything changes.
+template <class G>
+void set_FG_CAMERA_LINK_CAMTYPE(Port<G>& p, std::int32_t value, bool throwOnError) {
+    int code = checkAgainstRow(p, fg::kCameraLinkCamtype, value);
+    std::uint32_t bitsPerPixel = 0;
+    const calc::RegionOfInterest stored = storedRegion(p);
+    if (code == calc::kOk && calc::readsFromBottom(stored.vantagePoint) &&
+        calc::cameraTypeBitsPerPixel(static_cast<std::uint32_t>(value), bitsPerPixel) == calc::kOk) {
+        calc::FrameBufferFit buffer{};
+        code = frameBufferOf(p, bitsPerPixel, buffer);
+        if (code == calc::kOk) code = checkSensorFits(limitsOf(p), buffer, stored);
+    }
+    if (!passes(code, throwOnError)) return;
+    camera::set_FG_CAMERA_LINK_CAMTYPE(p, value, throwOnError);
+}
+
 // The geometries are the member's list: the two-dimensional ones, or those its one-line sorter
 // takes.
 template <class G>
@@ -249,17 +303,25 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 // read leaves the limit alone in every view alike.
 template <class G>
 void updateSensorWidthMaximum(Port<G>& p) {
-    std::uint32_t capacity = 0;
-    if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorHeight), capacity) != 0) return;
-    info::setIntegerMaximum(p.node(fg::kSensorwidth),
-               calc::sensorWidthLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
+    calc::FrameBufferFit buffer{};
+    std::uint32_t limit = 0;
+    if (frameBufferOf(p, buffer) != 0 ||
+        calc::sensorWidthFit(limitsOf(p), buffer, static_cast<std::uint32_t>(p.values->vantagePoint),
+                             static_cast<std::uint32_t>(p.values->sensorHeight), limit) != 0) {
+        return;
+    }
+    info::setIntegerMaximum(p.node(fg::kSensorwidth), limit);
 }
 template <class G>
 void updateSensorHeightMaximum(Port<G>& p) {
-    std::uint32_t capacity = 0;
-    if (computeDramCapacity(p, static_cast<std::uint32_t>(p.values->sensorWidth), capacity) != 0) return;
-    info::setIntegerMaximum(p.node(fg::kSensorheight),
-               calc::sensorHeightLimit(limitsOf(p), static_cast<std::uint32_t>(p.values->vantagePoint), capacity));
+    calc::FrameBufferFit buffer{};
+    std::uint32_t limit = 0;
+    if (frameBufferOf(p, buffer) != 0 ||
+        calc::sensorHeightFit(limitsOf(p), buffer, static_cast<std::uint32_t>(p.values->vantagePoint),
+                              static_cast<std::uint32_t>(p.values->sensorWidth), limit) != 0) {
+        return;
+    }
+    info::setIntegerMaximum(p.node(fg::kSensorheight), limit);
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {

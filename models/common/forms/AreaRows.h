@@ -76,7 +76,7 @@ std::span<const Row<G>> referenceRows() {
     static const Row<G> own[] = {
         bind<G>(fg::kCameraLinkCamtype, {
             .shadow = field<G, &V::cameraLinkCamType>,
-            .set = named<&camera::set_FG_CAMERA_LINK_CAMTYPE<G>>,
+            .set = named<&region::set_FG_CAMERA_LINK_CAMTYPE<G>>,
             .byDefault = byDefault(108)}),
         standard_rows::row<G>(fg::kUsedval),
         standard_rows::row<G>(fg::kCameraLinkCoreReset),

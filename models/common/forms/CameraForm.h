@@ -53,17 +53,30 @@ std::uint32_t bitsPerPixelOf(const Port<G>& p) {
 }
 
 // The design's shift of a sample: from the alignment, the custom shift and the bits of the
-// selected format inside the port's widest output.
+// selected format inside the port's widest output. Throws -6000 for a custom shift the format
+// cannot take.
 template <class G>
-void writeDynamicShift(Port<G>& p, std::uint32_t customShift, std::uint32_t alignment, std::uint32_t bits) {
-    const calc::OutputFormatTable& table = p.values->outputFormats;
+std::uint32_t dynamicShiftOf(const Port<G>& p, std::uint32_t customShift, std::uint32_t alignment, std::uint32_t bits) {
     std::int32_t shift = 0;
-    if (const int code = calc::computeDynamicShift(alignment, customShift, bits, table.maxBits,
+    if (const int code = calc::computeDynamicShift(alignment, customShift, bits, p.values->outputFormats.maxBits,
                                                    p.constants().camera.rightAlignedBits, shift)) {
         throw static_cast<std::int32_t>(code);
     }
-    const auto design = static_cast<std::uint32_t>(shift);   // two's complement when negative
-    p.context.write(slot(FormatSlot::DynamicShift), &design, kDesignUInt32);
+    return static_cast<std::uint32_t>(shift);   // two's complement when negative
+}
+
+// A custom shift stays inside what the format takes. With the custom alignment a format whose
+// bits the shift exceeds is refused (the design would run a shift the format cannot take); with
+// another alignment the shift is not in use, and one the new format cannot take comes down to its
+// largest, so that the port never holds a shift its set refuses (a saved file could not load).
+template <class G>
+void keepCustomShiftInside(Port<G>& p) {
+    if (static_cast<std::uint32_t>(p.values->bitAlignment) == calc::kCustomBitShift) return;
+    std::uint32_t maximum = 0;
+    if (calc::customBitShiftMaximum(static_cast<std::uint32_t>(p.values->format), maximum) != 0) return;
+    if (static_cast<std::uint32_t>(p.values->customBitShiftRight) > maximum) {
+        p.values->customBitShiftRight = static_cast<std::int32_t>(maximum);
+    }
 }
 
 template <class G>
@@ -74,7 +87,16 @@ void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
         p.values->format = value;
         return;
     }
-    const bool done = commitShadow(p.values->format, value, throwOnError, [&] {
+    // The format and the custom shift it may bring down are put back together on a failure.
+    const std::int32_t oldFormat = p.values->format;
+    const std::int32_t oldShift = p.values->customBitShiftRight;
+    p.values->format = value;
+    const auto restore = [&] {
+        p.values->format = oldFormat;
+        p.values->customBitShiftRight = oldShift;
+    };
+    const bool done = commitOrRestore(throwOnError, [&] {
+        keepCustomShiftInside(p);
         const calc::OutputFormatTable& table = p.values->outputFormats;
         calc::OutputFormatSelection selection{};
         // A format no input carries is refused before any switch is written: writing them would
@@ -82,6 +104,12 @@ void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
         if (const int code = calc::selectOutputFormatInput(table, static_cast<std::uint32_t>(value), selection)) {
             throw static_cast<std::int32_t>(code);
         }
+        // The shift is computed before any switch is written: a custom shift the format cannot
+        // take refuses the format with the design as it was.
+        const std::uint32_t alignment = static_cast<std::uint32_t>(p.values->bitAlignment);
+        const std::uint32_t custom =
+            alignment == calc::kCustomBitShift ? static_cast<std::uint32_t>(p.values->customBitShiftRight) : 0;
+        const std::uint32_t shift = dynamicShiftOf(p, custom, alignment, selection.formatBits);
         sdk::SdkBinding& binding = p.object->binding();
         for (std::uint32_t i = 0; i < selection.trashWriteCount && i < selection.trashWrites.size(); ++i) {
             const auto& w = selection.trashWrites[i];
@@ -90,12 +118,9 @@ void set_FG_FORMAT(Port<G>& p, std::int32_t value, bool throwOnError) {
                 throw static_cast<std::int32_t>(calc::kErrUnsupported);
             }
         }
-        const std::uint32_t alignment = static_cast<std::uint32_t>(p.values->bitAlignment);
-        const std::uint32_t custom =
-            alignment == calc::kCustomBitShift ? static_cast<std::uint32_t>(p.values->customBitShiftRight) : 0;
-        writeDynamicShift(p, custom, alignment, selection.formatBits);
+        p.context.write(slot(FormatSlot::DynamicShift), &shift, kDesignUInt32);
         p.context.write(slot(FormatSlot::SelectSource), &selection.selectedInput, kDesignUInt32);
-    });
+    }, restore);
     if (done) p.afterChange(fg::kFormat);
 }
 

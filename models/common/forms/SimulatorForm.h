@@ -197,16 +197,36 @@ inline std::uint32_t frameDivisorOf(std::int64_t roll) { return calc::simulatorF
 
 // ---- Setters of the speed -------------------------------------------------------------------------
 
+// Each speed belongs to its select mode: the simulator runs at the speed of the mode selected,
+// and a set of another mode's speed (its node read-only then) is kept for when that mode is
+// selected, which applies it. Programming it at once would move the running mode's rate to where
+// its own set refuses it (a line rate above what the width allows), and a save of that state
+// could not be loaded. True when the value was only kept.
 template <class G>
-void set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(Port<G>& p, double value, bool throwOnError) {
-    calc::SimulatorPixelFrequency speed{};
+bool keptForItsMode(const Port<G>& p, std::uint32_t mode, double& stored, double value) {
+    if (selectMode(p) == mode) return false;
+    stored = value;
+    return true;
+}
+
+// The design values of a pixel frequency, or -6000 for one the simulator cannot run: more active
+// ticks than its sequence holds, none at all, or above the member's own clock, whatever its
+// granularity allows.
+template <class G>
+int checkPixelFrequency(const Port<G>& p, double value, calc::SimulatorPixelFrequency& speed) {
     int code = calc::computePixelFrequency(granularity(p), value, speed);
     if (code == calc::kOk && speed.activeCount > calc::kSimulatorSequenceLength) code = calc::kErrOutOfRange;
-    // Never above the member's own clock, whatever its granularity allows.
     const AppletConstants& c = p.constants();
     const double clockMHz = c.simulator.clockHz > 0.0 ? c.simulator.clockHz / 1e6 : 125.0 * granularity(p);
     if (code == calc::kOk && value > clockMHz) code = calc::kErrOutOfRange;
-    if (!passes(code, throwOnError)) return;
+    return code;
+}
+
+template <class G>
+void set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(Port<G>& p, double value, bool throwOnError) {
+    calc::SimulatorPixelFrequency speed{};
+    if (!passes(checkPixelFrequency(p, value, speed), throwOnError)) return;
+    if (keptForItsMode(p, kSelectPixelFrequency, p.values->cameraSimulatorPixelFrequency, value)) return;
     commitShadow(p.values->cameraSimulatorPixelFrequency, value, throwOnError, [&] {
         writeU32(p, SimulatorSlot::ActiveCount, speed.activeCount);
         writeU32(p, SimulatorSlot::RepeatDivisor, speed.repeatDivisor);
@@ -219,6 +239,7 @@ template <class G>
 void set_FG_CAMERASIMULATOR_LINERATE(Port<G>& p, double value, bool throwOnError) {
     std::uint32_t period = 0;
     if (!passes(calc::computeLinePeriod(state(p, false, false), value, period), throwOnError)) return;
+    if (keptForItsMode(p, kSelectLineRate, p.values->cameraSimulatorLineRate, value)) return;
     const bool done = commitShadow(p.values->cameraSimulatorLineRate, value, throwOnError, [&] {
         writeU32(p, SimulatorSlot::SequenceLength, period);
         writeU32(p, SimulatorSlot::ActiveCount, 1);
@@ -232,6 +253,7 @@ template <class G>
 void set_FG_CAMERASIMULATOR_FRAMERATE(Port<G>& p, double value, bool throwOnError) {
     std::uint32_t period = 0;
     if (!passes(calc::computeFramePeriod(state(p, false, false), value, period), throwOnError)) return;
+    if (keptForItsMode(p, kSelectFrameRate, p.values->cameraSimulatorFrameRate, value)) return;
     const bool done = commitShadow(p.values->cameraSimulatorFrameRate, value, throwOnError, [&] {
         writeU32(p, SimulatorSlot::SequenceLength, period);
         writeU32(p, SimulatorSlot::ActiveCount, 1);
@@ -278,10 +300,18 @@ void set_FG_CAMERASIMULATOR_FRAME_GAP(Port<G>& p, std::int32_t value, bool throw
 template <class G>
 void set_FG_CAMERASIMULATOR_HEIGHT(Port<G>& p, std::int32_t value, bool throwOnError) {
     const auto height = static_cast<std::uint32_t>(value);
-    const int code = height == 0 ? calc::kErrOutOfRange
-                                 : guarded([&] { return calc::checkSimulatorHeight(stateForLimits(p), height); });
-    if (!passes(code, throwOnError)) return;
+    int code = height == 0 ? calc::kErrOutOfRange
+                           : guarded([&] { return calc::checkSimulatorHeight(stateForLimits(p), height); });
     const bool frameRateMode = selectMode(p) == kSelectFrameRate;
+    // In frame-rate mode the frame rate set last follows the new height: a height it does not fit
+    // is refused before anything is written, rather than after the frame timing changed.
+    if (code == calc::kOk && frameRateMode) {
+        calc::SimulatorState next = state(p, false, false);
+        next.height = height;
+        std::uint32_t period = 0;
+        code = calc::computeFramePeriod(next, p.values->cameraSimulatorFrameRate, period);
+    }
+    if (!passes(code, throwOnError)) return;
     const std::uint32_t gap = frameRateMode ? 0 : timing(p).frameGap;
     const bool done = commitShadow(p.values->cameraSimulatorHeight, value, throwOnError, [&] {
         writeFrameTiming(p, height, gap);
@@ -302,14 +332,69 @@ void setAccessFlags(const Port<G>& p, std::uint32_t mode) {
     for (const auto& [id, access] : nodes) info::setNodeAccess(p.node(id), access);
 }
 
+// The rate a mode switch applies: the one last set (a configuration file's, after a load), inside
+// what a set of the rate takes. A file holds the rate the simulator ran at, which the rounding of
+// the line period puts a hair beside the rate asked for, so the one the file gives can lie just
+// beyond the slowest or the fastest rate; applied at that limit it programs the same period.
+inline double withinRates(double stored, double fastest) {
+    if (stored > fastest) return fastest;
+    if (stored < calc::kSimulatorMinRate) return calc::kSimulatorMinRate;
+    return stored;
+}
+
+// The fastest line and frame rate of a programmed width (and the stored height).
+template <class G>
+double fastestLineRate(Port<G>& p, std::uint32_t width) {
+    return timing(p).clockHz / static_cast<double>(std::uint64_t{width} + granularity(p));
+}
+template <class G>
+double fastestFrameRate(Port<G>& p, std::uint32_t width) {
+    const std::uint64_t pixels =
+        (std::uint64_t{width} + granularity(p)) * static_cast<std::uint64_t>(p.values->cameraSimulatorHeight);
+    return pixels > 0 ? timing(p).clockHz / static_cast<double>(pixels) : 0.0;
+}
+
 // The mode switches the access of the speed values and re-applies the programmed geometry and the
 // speed of the new mode. The geometry and the speed applied are the ones last set in that mode's
 // terms: the stored width, gaps and height (not the rounded ones the simulator ran with before)
 // and the stored line or frame rate (at most the fastest the geometry allows), so the values that
 // a configuration file gives take effect with its mode.
+// Whether the simulator can run what a switch to `mode` programs: the stored geometry (width and
+// line gap, height and frame gap) and the speed the mode then applies. Checked before anything
+// changes, so that a mode it cannot run is refused with the port, its nodes and the design as
+// they were.
+template <class G>
+int checkModeChange(Port<G>& p, std::uint32_t mode) {
+    if (const int code = checkEnumValue(calc::kSimulatorSelectModeRows, static_cast<std::int32_t>(mode))) return code;
+    const SimulatorValues& v = *p.values;
+    calc::SimulatorLineTiming line{};
+    calc::SimulatorFrameTiming frame{};
+    if (const int code = calc::computeLineTiming(granularity(p), static_cast<std::uint32_t>(v.cameraSimulatorWidth),
+                                                 static_cast<std::uint32_t>(v.cameraSimulatorLineGap), line)) {
+        return code;
+    }
+    if (const int code = calc::computeFrameTiming(static_cast<std::uint32_t>(v.cameraSimulatorHeight),
+                                                  static_cast<std::uint32_t>(v.cameraSimulatorFrameGap), frame)) {
+        return code;
+    }
+    calc::SimulatorState next = state(p, false, false);
+    next.timing.width = line.width;
+    std::uint32_t period = 0;
+    switch (mode) {
+    case kSelectPixelFrequency: {
+        calc::SimulatorPixelFrequency speed{};
+        return checkPixelFrequency(p, v.cameraSimulatorPixelFrequency, speed);
+    }
+    case kSelectLineRate:
+        return calc::computeLinePeriod(next, withinRates(v.cameraSimulatorLineRate, fastestLineRate(p, line.width)), period);
+    default:
+        return calc::computeFramePeriod(next, withinRates(v.cameraSimulatorFrameRate, fastestFrameRate(p, line.width)), period);
+    }
+}
+
 template <class G>
 void set_FG_CAMERASIMULATOR_SELECT_MODE(Port<G>& p, std::int32_t value, bool throwOnError) {
-    if (!passes(checkEnumValue(calc::kSimulatorSelectModeRows, value), throwOnError)) return;
+    if (!passes(checkModeChange(p, static_cast<std::uint32_t>(value)), throwOnError)) return;
     const auto mode = static_cast<std::uint32_t>(value);
     const bool done = commitShadow(p.values->cameraSimulatorSelectMode, value, throwOnError, [&] {
         setAccessFlags(p, mode);
@@ -322,23 +407,14 @@ void set_FG_CAMERASIMULATOR_SELECT_MODE(Port<G>& p, std::int32_t value, bool thr
         case kSelectPixelFrequency:
             set_FG_CAMERASIMULATOR_PIXEL_FREQUENCY(p, p.values->cameraSimulatorPixelFrequency, true);
             break;
-        case kSelectLineRate: {
-            const double fastest =
-                timing(p).clockHz / static_cast<double>(std::uint64_t{timing(p).width} + granularity(p));
-            const double stored = p.values->cameraSimulatorLineRate;
-            set_FG_CAMERASIMULATOR_LINERATE(p, stored < fastest ? stored : fastest, true);
+        case kSelectLineRate:
+            set_FG_CAMERASIMULATOR_LINERATE(
+                p, withinRates(p.values->cameraSimulatorLineRate, fastestLineRate(p, timing(p).width)), true);
             break;
-        }
-        default: {
-            // The frame rate last set (a configuration file's, after a load), or the fastest
-            // the geometry allows where it is beyond it.
-            const std::uint64_t pixels = (std::uint64_t{timing(p).width} + granularity(p)) *
-                                         static_cast<std::uint64_t>(p.values->cameraSimulatorHeight);
-            const double fastest = pixels > 0 ? timing(p).clockHz / static_cast<double>(pixels) : 0.0;
-            const double stored = p.values->cameraSimulatorFrameRate;
-            set_FG_CAMERASIMULATOR_FRAMERATE(p, stored < fastest ? stored : fastest, true);
+        default:
+            set_FG_CAMERASIMULATOR_FRAMERATE(
+                p, withinRates(p.values->cameraSimulatorFrameRate, fastestFrameRate(p, timing(p).width)), true);
             break;
-        }
         }
     });
     if (done) p.afterChange(fg::kCamerasimulatorSelectMode);

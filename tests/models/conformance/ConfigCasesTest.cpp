@@ -16,16 +16,17 @@ using config_board::Board;
 using config_board::Parameter;
 using config_board::Value;
 
-// A setting by name on port 0, a number in the parameter's own form.
+// A setting by name on a port (0 unless given), a number in the parameter's own form.
 struct Setting {
     const char* name;
     double value;
+    std::int32_t port = 0;
 };
 
-Parameter parameterOf(Board& board, const char* name) {
+Parameter parameterOf(Board& board, const char* name, std::int32_t port = 0) {
     const std::int32_t id = Fg_getParameterIdByName(board.record(), name);
-    const orvo::info::ParameterInfoNode* node = board.node(0, id);
-    return {id, name, node != nullptr ? node->kind : orvo::info::kKindInteger, 0};
+    const orvo::info::ParameterInfoNode* node = board.node(port, id);
+    return {id, name, node != nullptr ? node->kind : orvo::info::kKindInteger, port};
 }
 
 Value valueOf(const Parameter&, double number) {
@@ -49,7 +50,7 @@ TEST_P(SavedFiles, LoadAgainAndSaveTheSame) {
     Board board(c.applet);
     ASSERT_NE(board.record(), nullptr) << board.openError();
     for (const Setting& s : c.settings) {
-        const Parameter p = parameterOf(board, s.name);
+        const Parameter p = parameterOf(board, s.name, s.port);
         ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
     }
     ASSERT_EQ(board.saveTo(folder.path("first.mcf")), 0);
@@ -63,7 +64,7 @@ TEST_P(SavedFiles, LoadAgainAndSaveTheSame) {
     // The settings themselves, as the first board answers them.
     for (const Setting& s : c.settings) {
         SCOPED_TRACE(s.name);
-        const Parameter p = parameterOf(board, s.name);
+        const Parameter p = parameterOf(board, s.name, s.port);
         Value was, now;
         ASSERT_TRUE(board.getValue(p, was));
         ASSERT_TRUE(fresh.getValue(p, now));
@@ -91,7 +92,31 @@ INSTANTIATE_TEST_SUITE_P(
         // The frame rate of the frame-rate mode is the file's, not the one computed last.
         SavedCase{"Cap_PairLiteFrameMosaic", {{"FG_CAMERASIMULATOR_FRAMERATE", 7}}},
         SavedCase{"Cap_SoloMaxStripTri", {{"FG_CAMERASIMULATOR_FRAMERATE", 19.998}}},
-        SavedCase{"Cap_SoloMidFrameLuma", {{"FG_CAMERASIMULATOR_FRAMERATE", 19.998}}}),
+        SavedCase{"Cap_SoloMidFrameLuma", {{"FG_CAMERASIMULATOR_FRAMERATE", 19.998}}},
+        // A frame gap set in pixel-frequency mode still counts in line-rate mode, whose node takes
+        // no gap: the file holds it, and it comes back.
+        SavedCase{"Cap_PairLiteStripTri",
+                  {{"FG_CAMERASIMULATOR_SELECT_MODE", 0}, {"FG_CAMERASIMULATOR_FRAME_GAP", 100},
+                   {"FG_CAMERASIMULATOR_SELECT_MODE", 1}}},
+        SavedCase{"Cap_SoloMidFrameMosaic",
+                  {{"FG_CAMERASIMULATOR_SELECT_MODE", 0}, {"FG_CAMERASIMULATOR_FRAME_GAP", 20},
+                   {"FG_CAMERASIMULATOR_SELECT_MODE", 1}}},
+        SavedCase{"Cap_SoloMaxStripMosaic_RG_GB",
+                  {{"FG_CAMERASIMULATOR_SELECT_MODE", 0}, {"FG_CAMERASIMULATOR_FRAME_GAP", 8},
+                   {"FG_CAMERASIMULATOR_SELECT_MODE", 1}}},
+        // A custom shift the new format cannot take comes down to the format's largest.
+        SavedCase{"Cap_PairLiteFrameMosaic",
+                  {{"FG_FORMAT", 6}, {"FG_CUSTOM_BIT_SHIFT_RIGHT", 9}, {"FG_FORMAT", 2}}},
+        // A pixel frequency set in line-rate mode waits for its mode: the line rate stays where
+        // its own set takes it.
+        SavedCase{"Cap_SoloMaxStripMosaic_RB_GG", {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 999.9999999999999}}},
+        // A wide simulator line taken at a slow line rate, then run by frame rate.
+        SavedCase{"Cap_PairLiteStripLuma",
+                  {{"FG_CAMERASIMULATOR_SELECT_MODE", 1, 1}, {"FG_CAMERASIMULATOR_LINERATE", 0.1, 1},
+                   {"FG_CAMERASIMULATOR_WIDTH", 64935, 1}, {"FG_CAMERASIMULATOR_SELECT_MODE", 2, 1}}},
+        // The slowest frame rate of a tall frame runs a hair below it (the line period in whole
+        // ticks): the file holds that rate.
+        SavedCase{"Cap_SoloMidFrameTri", {{"FG_CAMERASIMULATOR_HEIGHT", 24366}, {"FG_CAMERASIMULATOR_FRAMERATE", 0.1}}}),
     [](const ::testing::TestParamInfo<SavedCase>& info) {
         return std::string(info.param.applet) + "_" + std::to_string(info.index);
     });
@@ -133,10 +158,14 @@ TEST_P(DamagedFiles, AreRefusedAndChangeNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedFiles,
     // At the simulator's default 10 frames per second a line of the one-pixel simulator holds at
-    // most 12206 pixels; in the frame-rate mode the gaps do not count and must be 0.
+    // most 12206 pixels; a frame gap beside 1024 lines ends at 65536 - 1024; in frame-rate mode
+    // no gap counts and a file holds 0.
     ::testing::Values(Damage{"Cap_PairLiteStripTri", "FG_CAMERASIMULATOR_WIDTH", "20000"},
-                      Damage{"Cap_PairLiteStripLuma", "FG_CAMERASIMULATOR_FRAME_GAP", "100"},
-                      Damage{"Cap_SoloMidStripLuma", "FG_CAMERASIMULATOR_FRAME_GAP", "100"},
+                      Damage{"Cap_PairLiteStripLuma", "FG_CAMERASIMULATOR_FRAME_GAP", "64513"},
+                      Damage{"Cap_SoloMidStripLuma", "FG_CAMERASIMULATOR_FRAME_GAP", "65000"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_CAMERASIMULATOR_FRAME_GAP", "100"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_CAMERASIMULATOR_WIDTH", "0"},
+                      Damage{"Cap_PairLiteFrameMosaic", "FG_CUSTOM_BIT_SHIFT_RIGHT", "9"},
                       Damage{"Cap_PairLiteStripMosaic_RG_GB", "FG_XOFFSET", "16000"},
                       Damage{"Cap_PairLiteFrameMosaic", "FG_TRIGGER_FRAMESPERSECOND", "infinity"},
                       Damage{"Cap_PairLiteFrameMosaic", "FG_TRIGGER_FRAMESPERSECOND", "nan"},
@@ -149,5 +178,53 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Damage>& info) {
         return std::string(info.param.applet) + "_" + std::to_string(info.index);
     });
+
+// The debug point's selection and its two switches are saved for the record and never loaded: a
+// file without them, or with any text in them, loads, and a load leaves the debug injection as the
+// board has it (a configuration made while debugging does not inject test pixels later).
+TEST(DebugKeys, AreSavedButNeverLoaded) {
+    constexpr const char* kKeys[] = {"FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE"};
+    for (const char* applet : {"Cap_PairLiteFrameMosaic", "Cap_PairLiteStripLuma", "Cap_SoloMidFrameMosaic",
+                               "Cap_SoloMaxStripLuma"}) {
+        SCOPED_TRACE(applet);
+        config_board::ScratchFolder folder;
+        orvo::sim::board::resetSimulation();
+        Board debugging(applet);
+        ASSERT_NE(debugging.record(), nullptr) << debugging.openError();
+        const Parameter inject = parameterOf(debugging, "FG_DEBUGINENABLE");
+        ASSERT_EQ(debugging.setValue(inject, valueOf(inject, 1)), 0);
+        ASSERT_EQ(debugging.saveTo(folder.path("on.mcf")), 0);
+        const std::string on = config_board::readFile(folder.path("on.mcf"));
+        ASSERT_NE(on.find("\nFG_DEBUGINENABLE=1;"), std::string::npos);
+
+        Board later(applet);
+        ASSERT_EQ(later.saveTo(folder.path("off.mcf")), 0);
+        EXPECT_EQ(later.loadFrom(folder.path("on.mcf")), 0);
+        Value now;
+        ASSERT_TRUE(later.getValue(inject, now));
+        EXPECT_EQ(now.integer, 0) << "a load switches no injection on";
+        EXPECT_EQ(debugging.loadFrom(folder.path("off.mcf")), 0);
+        ASSERT_TRUE(debugging.getValue(inject, now));
+        EXPECT_EQ(now.integer, 1) << "nor off";
+
+        // Without the keys, and with any text in them.
+        std::string cut = on;
+        std::string odd = on;
+        for (const char* key : kKeys) {
+            const std::string head = std::string("\n") + key + "=";
+            for (std::size_t at = cut.find(head); at != std::string::npos; at = cut.find(head)) {
+                cut.erase(at + 1, cut.find('\n', at + 1) - at);
+            }
+            for (std::size_t at = odd.find(head); at != std::string::npos; at = odd.find(head, at + 1)) {
+                odd.replace(at + head.size(), odd.find(';', at) - at - head.size(), "'any text'");
+            }
+        }
+        ASSERT_EQ(cut.find("FG_DEBUGSOURCE"), std::string::npos);
+        config_board::writeFile(folder.path("cut.mcf"), cut);
+        config_board::writeFile(folder.path("odd.mcf"), odd);
+        EXPECT_EQ(later.loadFrom(folder.path("cut.mcf")), 0);
+        EXPECT_EQ(later.loadFrom(folder.path("odd.mcf")), 0);
+    }
+}
 
 }  // namespace config_cases

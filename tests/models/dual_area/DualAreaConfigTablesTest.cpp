@@ -35,11 +35,10 @@ TEST_P(ConfigTables, KeysAndPassesPerSection) {
     struct Expected {
         std::size_t keys, integers, doubles, texts, pass1, pass2;
     };
-    // The debug source and the two debug enables are read in both passes as well, so that a
-    // file gives back every writable value it holds.
-    const Expected expected = GetParam() == DualAreaApplet::kMosaic ? Expected{91, 70, 19, 2, 87, 77}
-                              : GetParam() == DualAreaApplet::kLuma ? Expected{88, 70, 16, 2, 84, 74}
-                                                                    : Expected{88, 67, 19, 2, 84, 74};
+    // The debug source and the two debug enables are saved and never read back.
+    const Expected expected = GetParam() == DualAreaApplet::kMosaic ? Expected{91, 70, 19, 2, 84, 74}
+                              : GetParam() == DualAreaApplet::kLuma ? Expected{88, 70, 16, 2, 81, 71}
+                                                                    : Expected{88, 67, 19, 2, 81, 71};
     const auto keys = configKeyRows(GetParam());
     EXPECT_EQ(keys.size(), expected.keys);
     const auto count = [&](auto predicate) { return std::count_if(keys.begin(), keys.end(), predicate); };

@@ -22,10 +22,11 @@ struct KeyCounts {
 
 TEST(LineConfigKeys, SavedStoredAndAppliedPerMember) {
     const KeyCounts cases[] = {
-        // The debug source and the two debug enables are read in both passes as well.
-        {DualLineApplet::kLuma, 121, 109, 97, 12, 12},
-        {DualLineApplet::kTri, 121, 109, 97, 12, 12},
-        {DualLineApplet::kMosaic, 119, 107, 95, 12, 12},
+        // Saved and never read: the debug source, the two debug enables, the simulator's active
+        // and passive parts, the digital inputs and the signal analyzers' statuses.
+        {DualLineApplet::kLuma, 121, 106, 94, 15, 12},
+        {DualLineApplet::kTri, 121, 106, 94, 15, 12},
+        {DualLineApplet::kMosaic, 119, 104, 92, 15, 12},
     };
     for (const KeyCounts& c : cases) {
         SCOPED_TRACE(appletName(c.applet));

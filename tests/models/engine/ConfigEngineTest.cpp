@@ -203,7 +203,7 @@ TEST_F(ConfigEngine, MissingKeyRefusesTheWholeFile) {
     const std::map<Group, std::vector<std::string>> keys = {
         {Group::DualArea, {"FG_TRIGGERIN_SRC"}},
         {Group::DualLine, {"FG_LINETRIGGERMODE", "FG_CCSEL3", "FG_CAMERASIMULATOR_HEIGHT"}},
-        {Group::SingleArea, {"FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_AREATRIGGERMODE", "FG_WIDTH", "FG_DEBUGSOURCE"}},
+        {Group::SingleArea, {"FG_TRIGGER_OUTPUT_EVENT_SELECT", "FG_AREATRIGGERMODE", "FG_WIDTH"}},
         {Group::SingleLine, {"FG_LINETRIGGERMODE", "FG_WIDTH"}},
     };
     forEachMember(members::allMemberList(), [&] {
@@ -406,15 +406,22 @@ TEST_F(DualAreaConfigFile, RefusedTableTypeTakesItsCarriedValuesBack) {
     });
 }
 
-// A key whose getter fails is written from its stored value; the file still loads.
+// A key whose getter fails: one the load reads is written from its stored value, one only the save
+// writes (the debug switches, read from the design) is left out; the file still loads.
 TEST_F(DualAreaConfigFile, FailingDesignReadWritesTheStoredValue) {
     forEachMember(membersOfDualAreaConfigFile(), [&] {
+        ASSERT_EQ(board().setDouble(300204, 0.072, 0), 0);   // FG_TRIGGERIN_DEBOUNCE
         board().design()->failReadsOf("Device1_Process0_Debug_CameraInput_OperationMode", -2070);
+        board().design()->failReadsOf("Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", -2070);
         const std::string text = save(board(), "stored.mcf");
-        EXPECT_EQ(sectionKeys(text, "[Port A]"), tableKeys());
+        std::vector<std::string> expected = tableKeys();
+        std::erase(expected, "FG_DEBUGINENABLE");
+        std::erase(expected, "FG_DEBUGOUTENABLE");
+        EXPECT_EQ(sectionKeys(text, "[Port A]"), expected);
         EXPECT_NE(text.find("[Port A]\nFG_TIMEOUT"), std::string::npos);
-        EXPECT_NE(text.find("\nFG_DEBUGINENABLE=0;\n"), std::string::npos);
+        EXPECT_NE(text.find("\nFG_TRIGGERIN_DEBOUNCE=0.072;\n"), std::string::npos);
         board().design()->failReadsOf("Device1_Process0_Debug_CameraInput_OperationMode", 0);
+        board().design()->failReadsOf("Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period", 0);
         EXPECT_EQ(Fg_loadConfig(board().record(), path("stored.mcf").c_str()), 0);
     });
 }

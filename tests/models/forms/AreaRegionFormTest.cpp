@@ -188,20 +188,42 @@ TEST_F(Geometry, FrameBufferCapacityBoundsTheSensorOnlyForBottomViews) {
         // Top-left: the buffer does not limit the sensor.
         EXPECT_EQ(b.set(kSensorWidth, 16384, 0), 0);
         ASSERT_EQ(b.set(kSensorWidth, 1024, 0), 0);
-        // Switching to a bottom view does not test the stored sensor size against the buffer.
-        ASSERT_EQ(b.set(kVantagePoint, 2, 0), 0);
-        // Mosaic, Luma (8-bit dual tap): 1048576 / 8 / (1024 + 15) = 126, down to 124.
-        // Tri (24-bit RGB): 524288 / 24 / 1039 = 21, no rounding.
-        const std::int32_t limit = applet() == DualAreaApplet::kTri ? 21 : 124;
-        EXPECT_EQ(b.set(kSensorWidth, limit + 1, 0), -6000);
-        EXPECT_EQ(b.set(kSensorWidth, limit, 0), 0);
-        if (applet() != DualAreaApplet::kTri) {
-            // More bits per tap lower the limit: 16 bits give 1048576 / 16 / 1039 = 63, down to 60.
+        // A bottom view keeps the whole sensor in the buffer: one the stored 1024 x 1024 sensor
+        // does not fit is refused, and the view stays.
+        b.clearJournal();
+        EXPECT_EQ(b.set(kVantagePoint, 2, 0), -6000);
+        EXPECT_EQ(b.getInt(kVantagePoint, 0), 0);
+        EXPECT_TRUE(b.writes().empty());
+        if (applet() == DualAreaApplet::kTri) {
+            // 24-bit RGB: 524288 / 24 = 21845 pixels; 8 x 256 fits (21845 / (8 + 15) = 949 lines).
             ASSERT_EQ(b.set(kSensorWidth, 8, 0), 0);
-            ASSERT_EQ(b.set(kCamType, 16, 0), 0);
-            EXPECT_EQ(b.set(kSensorWidth, 64, 0), -6000);
-            EXPECT_EQ(b.set(kSensorWidth, 60, 0), 0);
+            ASSERT_EQ(b.set(kHeight, 256, 0), 0);
+            ASSERT_EQ(b.set(kSensorHeight, 256, 0), 0);
+            ASSERT_EQ(b.set(kVantagePoint, 2, 0), 0);
+            // Alone the width could reach 21845 / 271 = 80, but 256 lines of 71 pixels and more
+            // no longer fit: 21845 / (71 + 15) = 254.
+            EXPECT_EQ(b.set(kSensorWidth, 71, 0), -6000);
+            EXPECT_EQ(b.set(kSensorWidth, 70, 0), 0);
+            return;
         }
+        // Mosaic, Luma (8-bit dual tap): 131072 pixels. 8 x 1024 fits.
+        ASSERT_EQ(b.set(kSensorWidth, 8, 0), 0);
+        ASSERT_EQ(b.set(kVantagePoint, 2, 0), 0);
+        // Alone the width could reach 131072 / (1024 + 15) = 126, down to 124; but beside 1024
+        // lines a line of 116 pixels leaves room for 131072 / (116 + 15) = 1000 lines only: the
+        // widest sensor that keeps both is 113, down to 112.
+        EXPECT_EQ(b.set(kSensorWidth, 124, 0), -6000);
+        EXPECT_EQ(b.set(kSensorWidth, 116, 0), -6000);
+        EXPECT_EQ(b.set(kSensorWidth, 112, 0), 0);
+        // More bits per tap lower the limits: a 16-bit camera no longer fits the stored sensor
+        // and is refused; a narrower sensor takes it (65536 pixels: 1024 lines of at most 49).
+        EXPECT_EQ(b.set(kCamType, 16, 0), -6000);
+        EXPECT_EQ(b.getInt(kCamType, 0), 108);
+        ASSERT_EQ(b.set(kSensorWidth, 48, 0), 0);
+        ASSERT_EQ(b.set(kCamType, 16, 0), 0);
+        EXPECT_EQ(b.set(kSensorWidth, 52, 0), -6000);
+        EXPECT_EQ(b.set(kSensorHeight, 1041, 0), -6000) << "65536 / (48 + 15) = 1040 lines";
+        EXPECT_EQ(b.set(kSensorHeight, 1040, 0), 0);
     });
 }
 
@@ -209,16 +231,17 @@ TEST_F(Geometry, DegenerateBufferGeometryNeitherCrashesNorWraps) {
     forEachMember(membersOfGeometry(), [&] {
         struct Case {
             std::uint64_t addressWidth, dataWidth;
-            std::int32_t code;  // of a sensor width of 1024 seen from the bottom
+            std::int32_t code;  // of a sensor of 1024 x 1024 seen from the bottom
         } cases[] = {{0, 128, -6000}, {25, 0, -6000}, {0, 0, -6000}, {64, 128, 0}, {200, 1, 0}, {0xFFFFFFFF, 0xFFFFFFFF, 0}};
         for (const Case& c : cases) {
             auto design = members::describedDesign(applet());
             ASSERT_TRUE(design->setStatus(dramName(0, "Address"), {c.addressWidth, 0}));
             ASSERT_TRUE(design->setStatus(dramName(0, "Data"), {c.dataWidth, 0}));
             ValuesBoard& b = reopen(design);
-            ASSERT_EQ(b.set(kVantagePoint, 2, 0), 0);
-            EXPECT_EQ(b.set(kSensorWidth, 1024, 0), c.code) << c.addressWidth << " " << c.dataWidth;
-            EXPECT_EQ(b.set(kSensorHeight, 1024, 0), c.code) << c.addressWidth << " " << c.dataWidth;
+            EXPECT_EQ(b.set(kVantagePoint, 2, 0), c.code) << c.addressWidth << " " << c.dataWidth;
+            if (c.code != 0) continue;
+            EXPECT_EQ(b.set(kSensorWidth, 1024, 0), 0) << c.addressWidth << " " << c.dataWidth;
+            EXPECT_EQ(b.set(kSensorHeight, 1024, 0), 0) << c.addressWidth << " " << c.dataWidth;
         }
     });
 }
@@ -652,29 +675,38 @@ class MosaicLimits : public members::BasicValuesTest<DualAreaApplet> {};
 
 // The frame buffer: 2^24 words of 128 bits, two per address step, 2^32 bits. A bottom-up view keeps
 // whole frames in it: 60000 lines of 8-bit pixels leave floor(2^29 / 60127) = 8928 pixels per line,
-// of 12-bit pixels floor(357913941 / 60127) = 5952.
+// but a line that long leaves room for fewer than 60000 lines (2^29 / (8928 + 127) = 59288): the
+// widest line that keeps 60000 lines is 8820 pixels (2^29 / 8947 = 60006). Of 12-bit pixels
+// (357913941): 5952 alone, 5836 beside 60000 lines.
 TEST_P(MosaicLimits, SensorWidthMaximumFollowsTheFrameBufferInABottomUpView) {
     InfoBoard& b = board();
     ASSERT_EQ(b.set(kFgSensorHeight, 60000, 0), 0);
     EXPECT_EQ(b.maximum(0, kFgSensorWidth), 16384u);   // top-down: no buffer bound
     ASSERT_EQ(b.set(kFgVantagePoint, 2, 0), 0);
-    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8820u);
+    EXPECT_EQ(b.set(kFgSensorWidth, 8824, 0), -6000);
+    EXPECT_EQ(b.set(kFgSensorWidth, 8820, 0), 0);
+    ASSERT_EQ(b.set(kFgSensorWidth, 1024, 0), 0);
     ASSERT_EQ(b.set(kFgCamType, 112, 0), 0);   // dual tap 12 bit
-    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 5952u);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 5836u);
     ASSERT_EQ(b.set(kFgVantagePoint, 0, 0), 0);
     EXPECT_EQ(b.maximum(0, kFgSensorWidth), 16384u);
     EXPECT_EQ(b.maximum(1, kFgSensorWidth), 16384u);
 }
 
-// The view is not refused for the buffer, so the limit it brings may lie below the stored sensor
-// width; the stored value stays.
-TEST_P(MosaicLimits, LimitsMayFallBelowTheStoredValuesWhichStay) {
+// A view under which the stored sensor does not fit the buffer is refused: the port never holds a
+// sensor size beyond the limit its own node shows (a saved file of it could not be loaded).
+TEST_P(MosaicLimits, AViewTheStoredSensorDoesNotFitIsRefused) {
     InfoBoard& b = board();
     ASSERT_EQ(b.set(kFgSensorHeight, 60000, 0), 0);
     ASSERT_EQ(b.set(kFgSensorWidth, 10000, 0), 0);
-    ASSERT_EQ(b.set(kFgVantagePoint, 3, 0), 0);
-    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    EXPECT_EQ(b.set(kFgVantagePoint, 3, 0), -6000);
+    EXPECT_EQ(b.getInt(kFgVantagePoint, 0), 0);
     EXPECT_EQ(b.getInt(kFgSensorWidth, 0), 10000);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 16384u);
+    ASSERT_EQ(b.set(kFgSensorWidth, 8820, 0), 0);
+    EXPECT_EQ(b.set(kFgVantagePoint, 3, 0), 0);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8820u);
 }
 
 // A buffer whose geometry cannot be read leaves the sensor limits as they were.
@@ -685,10 +717,10 @@ TEST(MosaicLimitsWithoutBuffer, AFailedBufferReadKeepsTheNodeLimit) {
     ASSERT_NE(b.record(), nullptr);
     ASSERT_EQ(b.set(kFgSensorHeight, 60000, 0), 0);
     ASSERT_EQ(b.set(kFgVantagePoint, 2, 0), 0);
-    ASSERT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    ASSERT_EQ(b.maximum(0, kFgSensorWidth), 8820u);
     b.design()->failReadsOf("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth", -7);
     EXPECT_EQ(b.set(kFgVantagePoint, 0, 0), 0);
-    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8928u);
+    EXPECT_EQ(b.maximum(0, kFgSensorWidth), 8820u);
     EXPECT_EQ(b.maximum(0, kFgWidth), 16384u);   // the others still follow
 }
 

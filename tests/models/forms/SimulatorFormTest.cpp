@@ -99,6 +99,7 @@ TEST_F(SimulatorForm, PixelFrequencyWritesActiveCountDivisorAndSequenceLength) {
             {2, 40.0, 320, 6},  {8, 40.0, 80, 25},  {8, 100.0, 200, 10}, {3, 375.0, 2000, 1},
         };
         Board& b = board();
+        for (std::uint32_t port : ports()) selectMode(0, port);
         std::size_t checked = 0;
         for (const double mhz : {40.0, 12.3, 125.0, 0.5, 100.0, 37.5, 1.0, 62.5, 500.0, 375.0}) {
             const std::int64_t n = activeTicks(mhz);
@@ -217,6 +218,7 @@ TEST_F(SimulatorForm, LineRateWritesThePeriodInTicksAndProgramsTheGapAway) {
         selectMode(0, port);
         ASSERT_EQ(b.set(kWidth, 1024, port), 0);
         ASSERT_EQ(b.set(kLineGap, 8, port), 0);
+        selectMode(1, port);
         b.clearJournal();
         ASSERT_EQ(b.setDouble(kLineRate, 10240.0, port), 0);
         EXPECT_EQ(b.writes(), (std::vector<Write>{u32(port, "PixelFrequency_SequenceLength_ImageWidth", 12207),
@@ -310,6 +312,7 @@ TEST_F(SimulatorForm, FrameRateLimitAndItsZeroGaps) {
         ASSERT_EQ(b.set(kFrameGap, 0, port), 0);
         ASSERT_EQ(b.set(kHeight, 100, port), 0);
         ASSERT_EQ(b.set(kFrameGap, 7, port), 0);
+        selectMode(2, port);
         b.clearJournal();
         const double limit = clockHz() / (100.0 * (programmed + g()));
         EXPECT_EQ(b.setDouble(kFrameRate, std::nextafter(limit, 1e12), port), -6000);
@@ -327,7 +330,6 @@ TEST_F(SimulatorForm, FrameRateLimitAndItsZeroGaps) {
         // to the rounding of the line period to whole ticks.
         const double half = limit / 2;
         ASSERT_EQ(b.setDouble(kFrameRate, half, port), 0);
-        selectMode(2, port);
         const auto halfTicks = static_cast<std::uint64_t>(std::floor(1.0 / (half * 8e-9) / 100.0 + 0.5));
         EXPECT_NEAR(b.getDouble(kFrameRate, port), 1.0 / (100.0 * static_cast<double>(halfTicks) * 8e-9), 1e-9);
         EXPECT_NEAR(b.getDouble(kFrameRate, port) / half, 1.0, 1e-2);
@@ -340,6 +342,7 @@ TEST_F(SimulatorForm, FrameRateDividesThePeriodByTheHeight) {
         // The member's start width (1024, or a Full line camera's whole line) and 1024 lines.
         const auto width = static_cast<std::uint64_t>(b.getInt(kWidth, 0));
         ASSERT_EQ(b.getInt(kHeight, 0), 1024);
+        selectMode(2, 0);
         b.clearJournal();
         ASSERT_EQ(b.setDouble(kFrameRate, 10.0, 0), 0);
         EXPECT_EQ(b.writes(), (std::vector<Write>{u32(0, "PixelFrequency_SequenceLength_ImageWidth", 12207),
@@ -374,8 +377,8 @@ TEST_F(SimulatorForm, SelectModeProgramsTimingAndTheSpeedOfTheNewMode) {
         Board& b = board();
         // The pixel-frequency mode at 40 MHz with a programmed line gap and frame gap.
         ASSERT_EQ(b.setDouble(kPixelFrequency, 40.0, 0), 0);
-        ASSERT_EQ(b.set(kHeight, 1024, 0), 0);
         selectMode(0, 0);
+        ASSERT_EQ(b.set(kHeight, 1024, 0), 0);
         ASSERT_EQ(b.set(kWidth, 1024, 0), 0);
         ASSERT_EQ(b.set(kLineGap, 8, 0), 0);
         ASSERT_EQ(b.set(kFrameGap, 16, 0), 0);
@@ -423,6 +426,51 @@ TEST_F(SimulatorForm, FailedSpeedOfTheNewModeRestoresTheSelectMode) {
         if (ports().size() > 1) {
             EXPECT_EQ(b.getInt(kSelectMode, 0), other) << "the other port keeps its own mode";
         }
+    });
+}
+
+// The simulator runs at the speed of the selected mode; a speed of another mode (its node read-only)
+// is kept and programmed when its mode is selected. Programming it at once moved the running rate
+// past what its own set takes (a line rate above what the width allows), and such a state saved a
+// file that could not be loaded.
+TEST_F(SimulatorForm, SpeedOfAnotherModeIsKeptForItsMode) {
+    forEachMember(membersOfSimulatorForm(), [&] {
+        Board& b = board();
+        const std::uint32_t port = lastPort();
+        ASSERT_EQ(b.setDouble(kPixelFrequency, 40.0, port), 0);
+        selectMode(1, port);
+        const double lineRate = b.getDouble(kLineRate, port);
+        const double frameRate = b.getDouble(kFrameRate, port);
+        struct Case {
+            std::int32_t id;
+            double value;
+        };
+        for (const Case& c : {Case{kPixelFrequency, 20.0}, Case{kFrameRate, 1.0}}) {
+            b.clearJournal();
+            EXPECT_EQ(b.setDouble(c.id, c.value, port), 0) << c.id;
+            EXPECT_TRUE(b.writes().empty()) << c.id << ": nothing reaches the design in line-rate mode";
+            EXPECT_EQ(b.getDouble(kLineRate, port), lineRate) << c.id;
+            EXPECT_EQ(b.getDouble(kFrameRate, port), frameRate) << c.id;
+        }
+        // Outside pixel-frequency mode the simulator reports its full clock, whatever is kept.
+        EXPECT_EQ(b.getDouble(kPixelFrequency, port), clockHz() / 1e6);
+        // A kept value is checked as its own mode checks it.
+        EXPECT_EQ(b.setDouble(kPixelFrequency, -1.0, port), -6000);
+        EXPECT_EQ(b.setDouble(kFrameRate, 0.05, port), -6000);
+        // Selected, the mode runs the value kept for it.
+        b.clearJournal();
+        selectMode(0, port);
+        const auto active = static_cast<std::uint64_t>(activeTicks(20.0));
+        EXPECT_EQ(b.writesTo("PixelFrequency_ActivePixel_Number").back().word, active);
+        EXPECT_EQ(b.getDouble(kPixelFrequency, port), active * g() / 2000.0 / 8e-9 / 1e6);
+        selectMode(2, port);
+        EXPECT_NEAR(b.getDouble(kFrameRate, port), 1.0, 1e-4);   // up to the rounding of the line period
+        // And a line rate set in frame-rate mode waits for the line-rate mode.
+        b.clearJournal();
+        ASSERT_EQ(b.setDouble(kLineRate, 1000.0, port), 0);
+        EXPECT_TRUE(b.writes().empty());
+        selectMode(1, port);
+        EXPECT_NEAR(b.getDouble(kLineRate, port), 1000.0, 1e-6);
     });
 }
 

@@ -33,15 +33,14 @@ struct Counts {
     std::size_t constants;
 };
 
-// Both passes read the debug source and the two debug enables as well (three keys more in each
-// pass), so that a file gives back every writable value it holds.
+// The debug source and the two debug enables are saved and never read back.
 constexpr Counts kCounts[] = {
-    {SingleAreaApplet::kMidMosaic, 171, 160, 57, 104, 161, 91, 87, 77, 75, 135},
-    {SingleAreaApplet::kMidTri, 166, 159, 57, 103, 160, 90, 86, 76, 74, 129},
-    {SingleAreaApplet::kMidLuma, 164, 154, 57, 98, 155, 87, 83, 73, 71, 131},
-    {SingleAreaApplet::kMaxTri, 161, 159, 58, 102, 160, 89, 85, 75, 73, 117},
-    {SingleAreaApplet::kMaxMosaic, 149, 160, 58, 103, 161, 90, 86, 76, 74, 117},
-    {SingleAreaApplet::kMaxLuma, 142, 154, 58, 97, 155, 86, 82, 72, 70, 113},
+    {SingleAreaApplet::kMidMosaic, 171, 160, 57, 104, 161, 91, 84, 74, 75, 135},
+    {SingleAreaApplet::kMidTri, 166, 159, 57, 103, 160, 90, 83, 73, 74, 129},
+    {SingleAreaApplet::kMidLuma, 164, 154, 57, 98, 155, 87, 80, 70, 71, 131},
+    {SingleAreaApplet::kMaxTri, 161, 159, 58, 102, 160, 89, 82, 72, 73, 117},
+    {SingleAreaApplet::kMaxMosaic, 149, 160, 58, 103, 161, 90, 83, 73, 74, 117},
+    {SingleAreaApplet::kMaxLuma, 142, 154, 58, 97, 155, 86, 79, 69, 70, 113},
 };
 
 class Tables : public ::testing::TestWithParam<Counts> {};
@@ -227,12 +226,9 @@ TEST(SingleAreaConfigKeys, ReferenceKeyOrderAndPasses) {
     const auto in = [](const std::vector<std::string>& list, const char* name) {
         return std::find(list.begin(), list.end(), name) != list.end();
     };
-    for (const char* savedOnly : {"FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE"}) {
+    for (const char* savedOnly : {"FG_CAMERASIMULATOR_ACTIVE", "FG_CAMERASIMULATOR_PASSIVE", "FG_DEBUGSOURCE",
+                                  "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE"}) {
         EXPECT_FALSE(in(keys.firstPass, savedOnly) || in(keys.secondPass, savedOnly)) << savedOnly;
-    }
-    // Every writable value a file holds comes back: the debug keys too.
-    for (const char* both : {"FG_DEBUGSOURCE", "FG_DEBUGINENABLE", "FG_DEBUGOUTENABLE"}) {
-        EXPECT_TRUE(in(keys.firstPass, both) && in(keys.secondPass, both)) << both;
     }
     for (const char* firstOnly : {"FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "FG_LUT_CUSTOM_FILE",
                                   "FG_PROCESSING_GAMMA", "FG_PROCESSING_INVERT"}) {

@@ -43,11 +43,10 @@ TEST(SingleLineTables, KeysDefaultsAndWritableRowsPerMember) {
     // The set dispatch refuses 57 ids of the reference as read-only, one of them the description
     // query that stands in no table: 56 read-only rows and 121 writable ones.
     const Facts facts[] = {
-        // Both passes also read the debug source and the two debug enables (three keys more than
-        // a save writes without reading back), so a file gives back every writable value it holds.
-        {A::kMaxMosaicRgGb, 123, 111, 99, 96, 56, 121}, {A::kMaxMosaicRbGg, 123, 111, 99, 96, 56, 121},
-        {A::kMaxTri, 123, 111, 99, 96, 56, 121},        {A::kMidTri, 123, 111, 99, 96, 55, 121},
-        {A::kMidLuma, 120, 108, 96, 93, 55, 116},       {A::kMaxLuma, 120, 108, 96, 93, 56, 116},
+        // The debug source and the two debug enables are saved and never read back.
+        {A::kMaxMosaicRgGb, 123, 108, 96, 96, 56, 121}, {A::kMaxMosaicRbGg, 123, 108, 96, 96, 56, 121},
+        {A::kMaxTri, 123, 108, 96, 96, 56, 121},        {A::kMidTri, 123, 108, 96, 96, 55, 121},
+        {A::kMidLuma, 120, 105, 93, 93, 55, 116},       {A::kMaxLuma, 120, 105, 93, 93, 56, 116},
     };
     for (const Facts& f : facts) {
         const auto& member = memberOf(f.applet);
