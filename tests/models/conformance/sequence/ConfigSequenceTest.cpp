@@ -1,0 +1,601 @@
+// Every file a save writes loads back whole, whatever sets and loads led to it. Random sequences
+// of steps run on a board of each applet: sets of every writable parameter of every port with
+// values drawn from its node as it stands (and some just outside it, whose refusal must change
+// nothing), switches of list parameters (the modes), saves and loads of files saved earlier in
+// the sequence, and a host's copy of every parameter (read with one type code, written back with
+// the same). After each sequence the board's save loads into a fresh board, which saves the same
+// file (less the keys a load never reads), and into the board itself. A failing sequence shrinks
+// to the shortest one that still fails and is printed as one fgsim command line.
+//
+// ORVO_CONFIG_SEQUENCES sets the number of sequences per applet (a few in the test legs; more
+// for a long run); RC_PARAMS="seed=N" repeats a run.
+
+#include <gtest/gtest.h>
+#include <rapidcheck.h>
+#include <rapidcheck/state.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/files/TextNumbers.h"
+#include "sim/fgsim/ReadBack.h"
+#include "tests/models/conformance/ConfigBoard.h"
+#include "tests/models/support/Members.h"
+
+namespace config_sequence {
+
+using config_board::Board;
+using config_board::Parameter;
+using config_board::Value;
+using orvo::info::ParameterInfoNode;
+namespace fs = std::filesystem;
+
+// Fails the sequence unless `holds`: the failure shows the sequence as one fgsim command line
+// (with `then` after it), what went wrong and, where given, what tells more (built only then).
+template <class Details>
+void require(bool holds, const std::string& line, const std::string& what, Details&& details) {
+    if (holds) return;
+    RC_FAIL("\n" + line + "\n  " + what + details());
+}
+void require(bool holds, const std::string& line, const std::string& what) {
+    require(holds, line, what, [] { return std::string(); });
+}
+
+// Sequences per applet: the test legs run a few (fewer under the sanitizers, where a board costs
+// some twenty times as much); the environment asks for more.
+int sequencesPerApplet() {
+    if (const char* text = std::getenv("ORVO_CONFIG_SEQUENCES")) {
+        const int n = std::atoi(text);
+        if (n > 0) return n;
+    }
+#if defined(ORVO_CONFIG_BOARD_SAMPLED)
+    return 3;
+#else
+    return 100;
+#endif
+}
+
+// ---- Texts of a file ---------------------------------------------------------------------------
+
+// The key of a line "KEY=value;", or "" for a line of another kind.
+std::string keyOf(const std::string& line) {
+    const auto equals = line.find('=');
+    return line.rfind("FG_", 0) == 0 && equals != std::string::npos ? line.substr(0, equals) : std::string();
+}
+
+// A file's text without the lines of the given keys.
+std::string without(const std::string& text, const std::set<std::string>& keys) {
+    std::istringstream in(text);
+    std::string line, out;
+    while (std::getline(in, line)) {
+        if (!keys.contains(keyOf(line))) out += line + "\n";
+    }
+    return out;
+}
+
+// The keys a load of the applet never reads: a file without the key still loads.
+const std::set<std::string>& unreadKeys(const std::string& applet) {
+    static std::map<std::string, std::set<std::string>> known;
+    if (auto found = known.find(applet); found != known.end()) return found->second;
+    std::set<std::string>& keys = known[applet];
+    config_board::ScratchFolder folder;
+    Board board(applet);
+    if (board.record() == nullptr || board.saveTo(folder.path("all.mcf")) != 0) return keys;
+    const std::string text = config_board::readFile(folder.path("all.mcf"));
+    std::istringstream in(text);
+    std::string line;
+    std::set<std::string> all;
+    while (std::getline(in, line)) {
+        if (!keyOf(line).empty()) all.insert(keyOf(line));
+    }
+    for (const std::string& key : all) {
+        config_board::writeFile(folder.path("less.mcf"), without(text, {key}));
+        if (board.loadFrom(folder.path("less.mcf")) == 0) keys.insert(key);
+    }
+    return keys;
+}
+
+// ---- What a board shows ------------------------------------------------------------------------
+
+// The limits and access of one node.
+std::string nodeText(const ParameterInfoNode* n) {
+    std::string out = std::to_string(n->access);
+    if (n->kind == orvo::info::kKindDouble) {
+        out += " " + config_board::numberText(n->value.doubleRange.minimum) + ".." +
+               config_board::numberText(n->value.doubleRange.maximum);
+    } else if (n->kind == orvo::info::kKindEnumeration) {
+        for (std::int32_t i = 0; i < n->value.enumeration.entryCount; ++i) {
+            out += " " + std::to_string(n->value.enumeration.values[i]);
+        }
+    } else if (n->kind != orvo::info::kKindString) {
+        for (std::uint64_t w : n->value.words) out += " " + std::to_string(w);
+    }
+    return out;
+}
+
+// The limits and access of every node of every port: a refused set leaves them as they were.
+std::string nodesOf(Board& board) {
+    std::string out;
+    for (std::int32_t port = 0; port < board.ports(); ++port) {
+        for (const ParameterInfoNode* n : board.leaves(port)) {
+            out += std::to_string(port) + ":" + (n->fgName ? n->fgName : "?") + " " + nodeText(n) + "\n";
+        }
+    }
+    return out;
+}
+
+std::string everythingOf(Board& board) { return config_board::stateOf(board) + nodesOf(board); }
+
+// ---- Values drawn from a node --------------------------------------------------------------------
+
+enum class Pick : int { Minimum, Maximum, Middle, Inside, BelowMinimum, AboveMaximum, OffStep, FarAbove };
+
+const char* pickName(Pick pick) {
+    switch (pick) {
+    case Pick::Minimum: return "minimum";
+    case Pick::Maximum: return "maximum";
+    case Pick::Middle: return "middle";
+    case Pick::Inside: return "inside";
+    case Pick::BelowMinimum: return "just below";
+    case Pick::AboveMaximum: return "just above";
+    case Pick::OffStep: return "off the step";
+    case Pick::FarAbove: return "far above";
+    }
+    return "?";
+}
+
+// The texts a text parameter is set to: no file, tables the sequence may save under that name, a
+// file that never exists; a configuration is saved under a name of its own (a table file a load
+// reads is the user's, and one overwritten by a configuration is rightly refused). Relative
+// names: the sequence runs in a folder of its own, and its fgsim line runs in any empty folder.
+constexpr const char* kTexts[] = {"", "t1.lut", "t2.lut", "dbg.raw", "missing.lut"};
+constexpr const char* kConfigurationTexts[] = {"", "c1.mcf"};
+
+// A value for a node and whether it lies inside what the node shows; false when the node offers
+// nothing to draw from.
+bool draw(const ParameterInfoNode& n, Pick pick, std::uint32_t fraction, Value& v, bool& inside) {
+    using namespace orvo::info;
+    inside = pick == Pick::Minimum || pick == Pick::Maximum || pick == Pick::Middle || pick == Pick::Inside;
+    const double share = static_cast<double>(fraction) / 4294967296.0;
+    const auto inRange = [&](auto lo, auto hi, auto step) {
+        using T = decltype(lo);
+        const T count = (hi - lo) / step;   // steps between the limits
+        switch (pick) {
+        case Pick::Minimum: return lo;
+        case Pick::Maximum: return static_cast<T>(lo + count * step);
+        case Pick::Middle: return static_cast<T>(lo + count / 2 * step);
+        case Pick::Inside: return static_cast<T>(lo + static_cast<T>(share * static_cast<double>(count)) * step);
+        case Pick::BelowMinimum: return static_cast<T>(lo - step);
+        case Pick::AboveMaximum: return static_cast<T>(hi + step);
+        case Pick::OffStep: return step > 1 ? static_cast<T>(lo + 1) : static_cast<T>(hi + 1);
+        case Pick::FarAbove: return static_cast<T>(hi + (hi - lo) / 2 + step);
+        }
+        return lo;
+    };
+    switch (n.kind) {
+    case kKindInteger: {
+        const auto lo = static_cast<std::uint32_t>(n.value.int32Range.minimum);
+        const auto hi = static_cast<std::uint32_t>(n.value.int32Range.maximum);
+        const std::uint32_t step = std::max<std::int32_t>(1, n.value.int32Range.step);
+        if (hi < lo) return false;
+        const std::uint32_t x = inRange(lo, hi, step);
+        v.integer = static_cast<std::int32_t>(x);
+        inside = x >= lo && x <= hi && (x - lo) % step == 0;
+        return true;
+    }
+    case kKindSignedInteger: {
+        const std::int64_t lo = n.value.int32Range.minimum;
+        const std::int64_t hi = n.value.int32Range.maximum;
+        const std::int64_t step = std::max<std::int32_t>(1, n.value.int32Range.step);
+        if (hi < lo) return false;
+        const std::int64_t x = std::clamp<std::int64_t>(inRange(lo, hi, step), INT32_MIN, INT32_MAX);
+        v.integer = x;
+        inside = x >= lo && x <= hi && (x - lo) % step == 0;
+        return true;
+    }
+    case kKindUnsignedInteger64: {
+        const std::uint64_t lo = n.value.uint64Range.minimum;
+        const std::uint64_t hi = n.value.uint64Range.maximum;
+        const std::uint64_t step = std::max<std::uint64_t>(1, n.value.uint64Range.step);
+        if (hi < lo) return false;
+        const std::uint64_t x = inRange(lo, hi, step);
+        v.integer = static_cast<std::int64_t>(x);
+        inside = x >= lo && x <= hi && (x - lo) % step == 0;
+        return true;
+    }
+    case kKindInteger64: {
+        const std::int64_t lo = n.value.int64Range.minimum;
+        const std::int64_t hi = n.value.int64Range.maximum;
+        const std::int64_t step = std::max<std::int64_t>(1, n.value.int64Range.step);
+        if (hi < lo) return false;
+        const std::int64_t x = inRange(lo, hi, step);
+        v.integer = x;
+        inside = x >= lo && x <= hi && (x - lo) % step == 0;
+        return true;
+    }
+    case kKindEnumeration: {
+        const std::int32_t count = n.value.enumeration.entryCount;
+        if (count <= 0) return false;
+        const std::int32_t* values = n.value.enumeration.values;
+        switch (pick) {
+        case Pick::Minimum: v.integer = values[0]; break;
+        case Pick::Maximum: v.integer = values[count - 1]; break;
+        case Pick::Middle: v.integer = values[count / 2]; break;
+        case Pick::Inside: v.integer = values[static_cast<std::int32_t>(share * count)]; break;
+        default: v.integer = *std::max_element(values, values + count) + 1; break;
+        }
+        return true;
+    }
+    case kKindDouble: {
+        const double lo = n.value.doubleRange.minimum;
+        const double hi = n.value.doubleRange.maximum;
+        if (!(hi >= lo)) return false;
+        switch (pick) {
+        case Pick::Minimum: v.real = lo; break;
+        case Pick::Maximum: v.real = hi; break;
+        case Pick::Middle: v.real = lo + (hi - lo) / 2; break;
+        case Pick::Inside: v.real = lo + (hi - lo) * share; break;
+        // Outside by more than a file's 12 digits can tell, or by the smallest step of all (a
+        // value a file writes as the limit itself: it counts as the limit).
+        case Pick::BelowMinimum: v.real = lo - std::fabs(lo) * 1e-9 - 1e-9; break;
+        case Pick::AboveMaximum: v.real = hi + std::fabs(hi) * 1e-9 + 1e-9; break;
+        case Pick::OffStep: v.real = std::nextafter(hi, std::numeric_limits<double>::infinity()); break;
+        case Pick::FarAbove: v.real = hi + std::max(1.0, std::fabs(hi) / 2); break;
+        }
+        const auto asFiled = [](double x) { return std::strtod(orvo::files::formatDouble(x, 12).c_str(), nullptr); };
+        inside = asFiled(v.real) >= asFiled(lo) && asFiled(v.real) <= asFiled(hi);
+        return true;
+    }
+    case kKindString:
+        if (n.fgName != nullptr && std::string_view(n.fgName) == "FG_DEBUGSAVECONFIG") {
+            v.text = kConfigurationTexts[fraction % std::size(kConfigurationTexts)];
+        } else {
+            v.text = kTexts[fraction % std::size(kTexts)];
+        }
+        inside = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The value as an fgsim command line gives it.
+std::string valueText(const ParameterInfoNode& n, const Value& v) {
+    using namespace orvo::info;
+    switch (n.kind) {
+    case kKindInteger: return std::to_string(static_cast<std::uint32_t>(v.integer));
+    case kKindUnsignedInteger64: return std::to_string(static_cast<std::uint64_t>(v.integer));
+    case kKindDouble: return config_board::numberText(v.real);
+    case kKindString: return v.text;
+    default: return std::to_string(v.integer);
+    }
+}
+
+// ---- Parameters that bound each other ----------------------------------------------------------
+
+// Which parameters bound which, per port: a pair (limiter, dependent) where a set of the
+// limiter changed the dependent's node (its limits or access: a mode, a size that bounds another),
+// and the dependent is writable then. Faults hide in such pairs (a value set, then a set that
+// narrows its node), so the sequences draw from them often. Found once per applet by setting each
+// parameter to the limits its node shows, on a board that keeps what it took.
+struct Coupling {
+    std::vector<std::pair<std::int32_t, std::int32_t>> pairs;   // (limiter, dependent)
+    std::vector<std::int32_t> ids;                              // every id of a pair, sorted
+};
+
+const std::vector<Coupling>& couplingOf(const std::string& applet) {
+    static std::map<std::string, std::vector<Coupling>> known;
+    if (auto found = known.find(applet); found != known.end()) return found->second;
+    std::vector<Coupling>& coupling = known[applet];
+    config_board::ScratchFolder folder;
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.path(""));
+    Board board(applet);
+    for (std::int32_t port = 0; port < board.ports(); ++port) {
+        std::set<std::pair<std::int32_t, std::int32_t>> pairs;
+        for (const Parameter& p : board.writable(port)) {
+            for (const Pick pick : {Pick::Maximum, Pick::Minimum, Pick::Middle}) {
+                const ParameterInfoNode* node = board.node(port, p.id);
+                Value value;
+                bool inside = false;
+                if (node == nullptr || !draw(*node, pick, 0, value, inside)) break;
+                std::vector<std::string> before;
+                for (const ParameterInfoNode* n : board.leaves(port)) before.push_back(nodeText(n));
+                if (board.setValue(p, value) != 0) continue;
+                const std::vector<const ParameterInfoNode*> after = board.leaves(port);
+                for (std::size_t i = 0; i < after.size() && i < before.size(); ++i) {
+                    const bool writable = (after[i]->access & orvo::info::kAccessWritable) != 0;
+                    if (after[i]->fgId != p.id && writable && nodeText(after[i]) != before[i]) {
+                        pairs.emplace(p.id, after[i]->fgId);
+                    }
+                }
+            }
+        }
+        Coupling c;
+        c.pairs.assign(pairs.begin(), pairs.end());
+        std::set<std::int32_t> ids;
+        for (const auto& [limiter, dependent] : pairs) ids.insert({limiter, dependent});
+        c.ids.assign(ids.begin(), ids.end());
+        coupling.push_back(std::move(c));
+    }
+    fs::current_path(previous);
+    return coupling;
+}
+
+// ---- The model and the system under test ------------------------------------------------------
+
+struct Model {
+    std::int32_t ports = 1;
+    std::int32_t saved = 0;   // files s1.mcf .. s<saved>.mcf
+};
+
+struct Sut {
+    explicit Sut(std::string name) : applet(std::move(name)), board(std::make_unique<Board>(applet)) {}
+
+    std::string applet;
+    std::unique_ptr<Board> board;
+    std::vector<std::string> steps;   // the sequence as fgsim steps
+    std::uint32_t port = 0;           // the port the fgsim steps are on
+
+    void onPort(std::uint32_t p) {
+        if (p != port) steps.push_back("port:" + std::to_string(p));
+        port = p;
+    }
+    // The sequence so far as one fgsim command line, with what follows it.
+    std::string line(const std::string& then = {}) const {
+        std::string text = "fgsim set " + applet;
+        for (const std::string& step : steps) text += " " + step;
+        return text + then;
+    }
+};
+
+using Step = rc::state::Command<Model, Sut>;
+
+// Sets a parameter of a port to a value drawn from its node as it stands, as one step of the
+// sequence: a value the set takes must lie inside the node, and a refused set must change nothing,
+// in the applet, its nodes or its design. Nothing happens when the node offers no value.
+void trySet(Sut& sut, std::uint32_t port, const Parameter& p, Pick pick, std::uint32_t fraction) {
+    Board& board = *sut.board;
+    const ParameterInfoNode node = *board.node(static_cast<std::int32_t>(port), p.id);
+    Value value;
+    bool inside = false;
+    if (!draw(node, pick, fraction, value, inside)) return;
+    const std::string before = everythingOf(board);
+    const std::int32_t result = board.setValue(p, value);
+    sut.onPort(port);
+    sut.steps.push_back(p.name + "=" + valueText(node, value));
+    if (result == 0) {
+        require(inside || node.kind == orvo::info::kKindString, sut.line(),
+                std::string("takes a value its node does not show (") + pickName(pick) + " its limits)");
+        return;
+    }
+    const std::string after = everythingOf(board);
+    require(after == before, sut.line(), "is refused (" + std::to_string(result) + ") and changes:\n",
+            [&] { return config_board::differingLines(before, after); });
+}
+
+// The writable parameter of a port with an id, if it is writable now.
+std::optional<Parameter> writableParameter(Board& board, std::uint32_t port, std::int32_t id) {
+    for (const Parameter& p : board.writable(static_cast<std::int32_t>(port))) {
+        if (p.id == id) return p;
+    }
+    return std::nullopt;
+}
+
+Pick anyPick() {
+    return *rc::gen::weightedElement<Pick>({{4, Pick::Minimum},
+                                            {4, Pick::Maximum},
+                                            {3, Pick::Middle},
+                                            {10, Pick::Inside},
+                                            {1, Pick::BelowMinimum},
+                                            {2, Pick::AboveMaximum},
+                                            {1, Pick::OffStep},
+                                            {1, Pick::FarAbove}});
+}
+std::uint32_t anyPort(const Model& m) { return static_cast<std::uint32_t>(*rc::gen::inRange<std::int32_t>(0, m.ports)); }
+
+// Which parameters a set draws from.
+enum class Among { Any, Lists, Coupled };
+
+// A set of a writable parameter of a port: of any, of the list parameters alone (the modes), or
+// of the parameters that bound each other.
+template <Among among>
+struct SetStep : Step {
+    std::uint32_t port;
+    std::uint32_t which;
+    Pick pick;
+    std::uint32_t fraction;
+
+    explicit SetStep(const Model& m)
+        : port(anyPort(m)), which(*rc::gen::arbitrary<std::uint32_t>()), pick(anyPick()),
+          fraction(*rc::gen::arbitrary<std::uint32_t>()) {}
+
+    void run(const Model&, Sut& sut) const override {
+        std::vector<Parameter> candidates = sut.board->writable(static_cast<std::int32_t>(port));
+        if (among == Among::Lists) {
+            std::erase_if(candidates, [](const Parameter& p) { return p.kind != orvo::info::kKindEnumeration; });
+        } else if (among == Among::Coupled) {
+            const std::vector<std::int32_t>& coupled = couplingOf(sut.applet)[port].ids;
+            std::erase_if(candidates, [&](const Parameter& p) {
+                return !std::binary_search(coupled.begin(), coupled.end(), p.id);
+            });
+        }
+        if (candidates.empty()) return;
+        trySet(sut, port, candidates[which % candidates.size()], pick, fraction);
+    }
+    void show(std::ostream& os) const override {
+        const char* from = among == Among::Lists ? " of the lists" : among == Among::Coupled ? " of the coupled" : "";
+        os << "set port " << port << " parameter #" << which << from << " " << pickName(pick);
+    }
+};
+
+// A limiter and its dependent: the limiter set (a mode or size that lets the dependent reach
+// far), the dependent set (mostly to a limit as it then stands), the limiter set again (which may
+// narrow the dependent's node around the value it holds).
+struct NarrowStep : Step {
+    std::uint32_t port;
+    std::uint32_t which;
+    Pick opening, value, closing;
+    std::uint32_t fractions[3];
+
+    explicit NarrowStep(const Model& m)
+        : port(anyPort(m)), which(*rc::gen::arbitrary<std::uint32_t>()), opening(anyPick()),
+          value(*rc::gen::element(Pick::Maximum, Pick::Maximum, Pick::Inside, Pick::Minimum)), closing(anyPick()),
+          fractions{*rc::gen::arbitrary<std::uint32_t>(), *rc::gen::arbitrary<std::uint32_t>(),
+                    *rc::gen::arbitrary<std::uint32_t>()} {}
+
+    void run(const Model&, Sut& sut) const override {
+        const auto& pairs = couplingOf(sut.applet)[port].pairs;
+        if (pairs.empty()) return;
+        const auto [limiter, dependent] = pairs[which % pairs.size()];
+        const std::pair<std::int32_t, Pick> sets[] = {{limiter, opening}, {dependent, value}, {limiter, closing}};
+        for (std::size_t i = 0; i < std::size(sets); ++i) {
+            if (const auto p = writableParameter(*sut.board, port, sets[i].first)) trySet(sut, port, *p, sets[i].second, fractions[i]);
+        }
+    }
+    void show(std::ostream& os) const override {
+        os << "narrow pair #" << which << " of port " << port << ": " << pickName(opening) << ", " << pickName(value)
+           << ", " << pickName(closing);
+    }
+};
+
+struct SaveStep : Step {
+    void apply(Model& m) const override { ++m.saved; }
+    void run(const Model& m, Sut& sut) const override {
+        const std::string name = "s" + std::to_string(m.saved + 1) + ".mcf";
+        sut.steps.push_back("save:" + name);
+        const std::int32_t result = sut.board->saveTo(name);
+        require(result == 0, sut.line(), "cannot save (" + std::to_string(result) + ")");
+    }
+    void show(std::ostream& os) const override { os << "save"; }
+};
+
+struct LoadStep : Step {
+    std::int32_t which;
+    explicit LoadStep(const Model& m) : which(m.saved > 0 ? *rc::gen::inRange<std::int32_t>(1, m.saved + 1) : 0) {
+        RC_PRE(m.saved > 0);
+    }
+    void checkPreconditions(const Model& m) const override { RC_PRE(which >= 1 && which <= m.saved); }
+    void run(const Model&, Sut& sut) const override {
+        const std::string name = "s" + std::to_string(which) + ".mcf";
+        sut.steps.push_back("load:" + name);
+        const std::size_t lines = log_relay_line_count();
+        const std::int32_t result = sut.board->loadFrom(name);
+        require(result == 0, sut.line(), "refuses a file it saved (" + std::to_string(result) + "):\n",
+                [&] { return config_board::logLinesSince(lines); });
+        // What the file says is what the board holds now.
+        RC_ASSERT(sut.board->saveTo("check.mcf") == 0);
+        const std::set<std::string>& unread = unreadKeys(sut.applet);
+        const std::string saved = without(config_board::readFile(name), unread);
+        const std::string now = without(config_board::readFile("check.mcf"), unread);
+        require(saved == now, sut.line(" save:check.mcf"), "after the load the board saves another file:\n",
+                [&] { return config_board::differingLines(saved, now); });
+    }
+    void show(std::ostream& os) const override { os << "load s" << which << ".mcf"; }
+};
+
+// Every parameter read with one type code and written back with it, as a host that copies a
+// board's settings does; refusals are the applet's answer to values it does not take back.
+struct ReadBackStep : Step {
+    std::uint32_t port;
+    std::int32_t type;
+    explicit ReadBackStep(const Model& m)
+        : port(static_cast<std::uint32_t>(*rc::gen::inRange<std::int32_t>(0, m.ports))),
+          type(*rc::gen::inRange<std::int32_t>(1, 7)) {}
+    void run(const Model&, Sut& sut) const override {
+        sut.onPort(port);
+        sut.steps.push_back("readback:" + std::to_string(type));
+        orvo::fgsim::readBackEveryParameter(sut.board->record(), port, type);
+    }
+    void show(std::ostream& os) const override { os << "read back port " << port << " with type " << type; }
+};
+
+// ---- The property ------------------------------------------------------------------------------
+
+// One sequence on a fresh board, then its save into a fresh board and into itself.
+void oneSequence(const std::string& applet) {
+    Sut sut(applet);
+    RC_ASSERT(sut.board->record() != nullptr);
+    Model model;
+    model.ports = sut.board->ports();
+    rc::state::check(model, sut,
+                     rc::state::gen::execOneOfWithArgs<SetStep<Among::Any>, SetStep<Among::Any>, SetStep<Among::Lists>,
+                                                       SetStep<Among::Coupled>, SetStep<Among::Coupled>, NarrowStep,
+                                                       NarrowStep, SaveStep, LoadStep, ReadBackStep>());
+
+    const std::string reproduce = sut.line(" --save final.mcf && fgsim load " + applet + " final.mcf");
+    require(sut.board->saveTo("final.mcf") == 0, reproduce, "cannot save");
+    const std::set<std::string>& unread = unreadKeys(applet);
+    {
+        Board fresh(applet);
+        const std::size_t lines = log_relay_line_count();
+        const std::int32_t result = fresh.loadFrom("final.mcf");
+        require(result == 0, reproduce, "a fresh board refuses the file (" + std::to_string(result) + "):\n",
+                [&] { return config_board::logLinesSince(lines); });
+        RC_ASSERT(fresh.saveTo("again.mcf") == 0);
+        const std::string first = without(config_board::readFile("final.mcf"), unread);
+        const std::string again = without(config_board::readFile("again.mcf"), unread);
+        require(first == again, reproduce, "the fresh board saves another file:\n",
+                [&] { return config_board::differingLines(first, again); });
+    }
+    const std::size_t lines = log_relay_line_count();
+    const std::int32_t result = sut.board->loadFrom("final.mcf");
+    require(result == 0, sut.line(" save:final.mcf load:final.mcf"),
+            "the board refuses its own file (" + std::to_string(result) + "):\n",
+            [&] { return config_board::logLinesSince(lines); });
+}
+
+// The sequences run in a folder of their own, which is the working folder meanwhile, so that the
+// names in the steps are the names in the printed command line.
+class InFolder {
+public:
+    InFolder() : previous_(fs::current_path()) { fs::current_path(folder_.path("")); }
+    ~InFolder() { fs::current_path(previous_); }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    config_board::ScratchFolder folder_;
+    fs::path previous_;
+};
+
+class ConfigSequences : public ::testing::TestWithParam<members::MemberRef> {};
+
+TEST_P(ConfigSequences, EverySavedFileLoadsBackWhole) {
+    const std::string applet = members::appletName(GetParam());
+    orvo::sim::board::resetSimulation();
+    orvo::sim::board::setJournalEnabled(false);
+    {
+        const Board probe(applet);
+        ASSERT_NE(probe.record(), nullptr) << applet << " does not open (" << probe.openError() << ")";
+    }
+    InFolder folder;
+    rc::detail::TestParams params = rc::detail::configuration().testParams;
+    params.maxSuccess = sequencesPerApplet();
+    params.maxSize = 40;
+    rc::detail::TestMetadata metadata;
+    metadata.id = "ConfigSequences/" + applet;
+    metadata.description = applet;
+    const rc::detail::TestResult result =
+        rc::detail::checkTestable([&applet] { oneSequence(applet); }, metadata, params);
+    std::ostringstream report;
+    rc::detail::printResultMessage(result, report);
+    EXPECT_TRUE(result.is<rc::detail::SuccessResult>()) << report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, ConfigSequences, ::testing::ValuesIn(members::allMemberList()), members::memberName);
+
+}  // namespace config_sequence
