@@ -62,7 +62,7 @@ int sequencesPerApplet() {
         if (n > 0) return n;
     }
 #if defined(ORVO_CONFIG_BOARD_SAMPLED)
-    return 3;
+    return 10;
 #else
     return 100;
 #endif
