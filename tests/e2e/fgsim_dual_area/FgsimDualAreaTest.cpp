@@ -129,6 +129,38 @@ TEST(FgsimDualAreaFiles, ALutFileWithALineDeletedIsRefused) {
         << "the tables saved differ from those loaded";
 }
 
+// Configuration and LUT saves share one way of writing: a save through a link replaces the file
+// the link names and keeps the link, and the file keeps its permission bits.
+TEST(FgsimDualAreaFiles, SavesThroughALinkKeepTheLinkAndTheFilesMode) {
+    const std::string applet = "Cap_PairLiteFrameMosaic";
+    if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + applet + ".so")) GTEST_SKIP() << "no library built";
+    testsupport::FgsimRun fgsim("fgsim-dual-area-link-");
+    auto file = [&](const char* name) { return (fgsim.folder() / name).string(); };
+    for (const char* name : {"real.mcf", "real.lut"}) {
+        std::ofstream(file(name)) << "old\n";
+        fs::permissions(file(name), fs::perms(0600));
+    }
+    fs::create_symlink("real.mcf", file("link.mcf"));
+    fs::create_symlink("real.lut", file("link.lut"));
+
+    const testsupport::FgsimOutcome saved = fgsim("set " + applet + " FG_WIDTH=1016 FG_LUT_SAVE_FILE=" + file("link.lut") +
+                                                  " --save " + file("link.mcf"));
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    for (const char* name : {"link.mcf", "link.lut"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_symlink(file(name)));
+    }
+    for (const char* name : {"real.mcf", "real.lut"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fs::status(file(name)).permissions(), fs::perms(0600));
+    }
+    EXPECT_NE(testsupport::readFile(file("real.mcf")).find("FG_WIDTH=1016;"), std::string::npos);
+    EXPECT_EQ(testsupport::readFile(file("real.lut")).rfind("# Lut data file", 0), 0u);
+    const testsupport::FgsimOutcome loaded = fgsim("get " + applet + " --load " + file("link.mcf") + " FG_WIDTH");
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_NE(loaded.out.find("FG_WIDTH = 1016"), std::string::npos) << loaded.out;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DualArea, FgsimDualArea,
     ::testing::Values(Applet{DualAreaApplet::kMosaic, "Cap_PairLiteFrameMosaic", 159, "2.1.1.8", 7075123, 3205, 0, 10},
