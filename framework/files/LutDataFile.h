@@ -37,10 +37,10 @@
 // the table, a gray file given to the colour reader, a file that is no LUT file, an entry line
 // missing or out of order among those read (the next entry line then carries another index), a
 // value that is no whole number of 32 bits ("abc", empty, "nan", "1.5", "1e3"), and a file cut
-// short. Nothing of a damaged
-// file loads: no zero or truncated number stands in for what a line lacks, and no line of
-// another index or of the next channel stands in for a missing one. A file that stops inside its
-// last line (no ';' and no line end after the value) counts as cut there: that entry is missing.
+// short. Nothing of a damaged file loads: no zero or truncated number stands in for what a line
+// lacks, and no line of another index or of the next channel stands in for a missing one. A file
+// that stops inside its last line (no ';' and no line end after the value) counts as cut there:
+// that entry is missing.
 // A knee table is refused in the same way when any of the nrOfValues values it asks for is
 // missing or is no finite decimal number.
 // Writers report a text that did not reach the file (a full disk) with -1.
