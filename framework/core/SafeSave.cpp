@@ -34,15 +34,21 @@ bool writeAll(std::FILE* stream, std::string_view text) {
     return std::ferror(stream) == 0 && ok;
 }
 
-bool saveReplacing(const char* target, std::string_view text) {
-    if (target == nullptr || *target == '\0') return false;
-    if (platform::pathKind(target) == platform::PathKind::Other) return false;
+bool saveReplacing(const char* path, std::string_view text) {
+    if (path == nullptr || *path == '\0') return false;
+    // A link stays: the file at the end of its chain is the one replaced, from its own folder (a
+    // rename is only one step within a file system, and it would replace the link itself).
+    std::string target;
+    if (!platform::linkTarget(path, &target)) return false;
+    if (platform::pathKind(target.c_str()) == platform::PathKind::Other) return false;
     const std::string partial = partialPathFor(target);
     std::FILE* stream = std::fopen(partial.c_str(), "w");
     if (stream == nullptr) return false;
-    bool ok = writeAll(stream, text);
+    // The mode is set before any of the text is written: a file that only its owner may read
+    // never stands in a folder with its text readable by others.
+    bool ok = platform::takePermissionsOf(target.c_str(), stream) && writeAll(stream, text);
     ok = std::fclose(stream) == 0 && ok;
-    if (!ok || !platform::replaceFile(partial.c_str(), target)) {
+    if (!ok || !platform::replaceFile(partial.c_str(), target.c_str())) {
         platform::removeFile(partial.c_str());
         return false;
     }

@@ -8,7 +8,13 @@
 // room for it), and that file takes the target's place in one step once all of the text has
 // reached it. A save that fails removes what it wrote and leaves the target as it was. A target
 // that exists but is no regular file (a device, a FIFO, a folder) is refused rather than
-// replaced; a link is replaced by the saved file, not followed. The file is written through a
+// replaced.
+//
+// What the user made of the target stays: a symbolic link stays a link, and the file at the end
+// of its chain is the one replaced (written beside that file, in its folder); a dangling link
+// gets the file it names, and a loop of links is refused. The new file has the permission bits
+// of the one it replaces; a file that did not exist gets the mode new files are created with.
+// (Windows: the path is used as given, and no mode is carried.) The file is written through a
 // text-mode stream: on Windows its lines end in "\r\n".
 
 #include <cstdio>
@@ -16,7 +22,7 @@
 
 namespace orvo::tools {
 
-bool saveReplacing(const char* target, std::string_view text);
+bool saveReplacing(const char* path, std::string_view text);
 
 // Writes `text` at the stream's position and flushes it; true when all of it got through (and
 // no earlier write on the stream had failed).

@@ -70,26 +70,52 @@ bool cutShort(const LinePieces& pieces, std::size_t line) {
     return std::strchr(piece, ';') == nullptr && std::strchr(piece, '\n') == nullptr;
 }
 
-// Entry i is the second token of the first piece, from the section line on and after the piece
-// of entry i - 1, that contains "<i><delimiter>". The number of entries found (they are the
-// first ones), or -1 when no piece holds the section text.
-template <typename T, typename Convert>
+// A section's lines run from its section line up to the next line that opens a section.
+std::size_t sectionEnd(const LinePieces& pieces, std::size_t sectionLine) {
+    std::size_t line = sectionLine + 1;
+    while (line < pieces.size() && pieces[line][0] != '[') ++line;
+    return line;
+}
+
+// An entry line begins with its index in decimal digits, directly followed by the delimiter;
+// its value is what stands between the delimiter and the first ';' (or the end of the piece).
+struct EntryLine {
+    uint64_t index;
+    std::string_view value;
+};
+
+bool entryLineOf(const char* piece, std::string_view delimiter, EntryLine* entry) {
+    const char* p = piece;
+    uint64_t index = 0;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        if (index > (UINT64_MAX - 9) / 10) return false;
+        index = index * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (p == piece || delimiter.empty() || std::strncmp(p, delimiter.data(), delimiter.size()) != 0) return false;
+    p += delimiter.size();
+    entry->index = index;
+    entry->value = std::string_view(p, std::strcspn(p, ";"));
+    return true;
+}
+
+// Entry i is the next entry line of the section after entry i - 1; it must carry the index i and
+// a value that reads whole. Lines that are no entry lines (keys, blank lines) are passed over.
+// The number of entries read (they are the first ones: reading stops at a missing entry, one out
+// of order and one whose value does not read), or -1 when no piece holds the section text.
+template <typename T, typename Parse>
 int readEntries(const LinePieces* pieces, T* values, uint32_t count, const char* delimiter,
-                const char* section, Convert convert) {
+                const char* section, Parse parse) {
     if (pieces == nullptr || section == nullptr || (values == nullptr && count > 0)) return -1;
-    delimiter = orEmpty(delimiter);
-    std::size_t line = pieces->findContaining(section);
-    if (line == pieces->size()) return -1;
-    char value[kLinePieceSize];
+    const std::string_view separator = orEmpty(delimiter);
+    const std::size_t first = pieces->findContaining(section);
+    if (first == pieces->size()) return -1;
+    const std::size_t end = sectionEnd(*pieces, first);
+    std::size_t line = first;
     uint32_t i = 0;
-    std::string pattern;
     for (; i < count; ++i) {
-        pattern = formatUInt(i).c_str();
-        pattern += delimiter;
-        line = pieces->findContaining(pattern.c_str(), line);
-        if (line == pieces->size() || cutShort(*pieces, line)) break;
-        copyValue(value, secondToken((*pieces)[line], delimiter));
-        values[i] = convert(value);
+        EntryLine entry{};
+        while (line < end && !entryLineOf((*pieces)[line], separator, &entry)) ++line;
+        if (line == end || entry.index != i || cutShort(*pieces, line) || !parse(entry.value, &values[i])) break;
         ++line;
     }
     return static_cast<int>(i);
@@ -128,9 +154,10 @@ int readChannel(const LinePieces& pieces, LutChannel& channel, const char* secti
 
     std::vector<int32_t> values;
     if (!allocateZeros(values, static_cast<uint32_t>(count))) return -1;
-    // A file cut short must not load as a table with zeros in the place of its lost entries.
+    // A file cut short, or one with an entry lost or mangled, must not load as a table with zeros
+    // (or whatever a lax reading makes of the text) in the place of those entries.
     if (readEntries(&pieces, values.data(), static_cast<uint32_t>(count), kEntryDelimiter, section,
-                    parseLutInt) != count) {
+                    parseWholeDecimal) != count) {
         return -1;
     }
     channel.values = std::move(values);
@@ -144,7 +171,7 @@ int readChannel(const LinePieces& pieces, LutChannel& channel, const char* secti
 int readKneeChannel(const LinePieces& pieces, KneeLutChannel& channel, const char* section) {
     if (!hasSection(pieces, section) || !allocateZeros(channel.values, channel.nrOfValues)) return -1;
     if (readEntries(&pieces, channel.values.data(), channel.nrOfValues, kEntryDelimiter, section,
-                    parseLutDouble) != static_cast<int>(channel.nrOfValues)) {
+                    parseFiniteDecimal) != static_cast<int>(channel.nrOfValues)) {
         channel.values.clear();
         return -1;
     }
@@ -292,14 +319,14 @@ int readLutIntEntries(std::FILE** cell, int32_t* values, uint32_t count, const c
                       const char* section) {
     LinePieces pieces;
     const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
-    return readEntries(read ? &pieces : nullptr, values, count, delimiter, section, parseLutInt);
+    return readEntries(read ? &pieces : nullptr, values, count, delimiter, section, parseWholeDecimal);
 }
 
 int readLutDoubleEntries(std::FILE** cell, double* values, uint32_t count,
                          const char* delimiter, const char* section) {
     LinePieces pieces;
     const bool read = cell != nullptr && piecesOfStream(*cell, &pieces);
-    return readEntries(read ? &pieces : nullptr, values, count, delimiter, section, parseLutDouble);
+    return readEntries(read ? &pieces : nullptr, values, count, delimiter, section, parseFiniteDecimal);
 }
 
 int readLutChannelFromText(std::string_view bytes, LutChannel& channel, const char* section,

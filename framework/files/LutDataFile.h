@@ -22,20 +22,27 @@
 //
 // A file is read whole (at most kMaxLutFileSize bytes, and only a regular file) and then split
 // into pieces of at most 255 characters, each a line of its own. Keys are searched from the
-// beginning of the file (a colour file's green and blue channels get red's keys); entry i is the
-// first piece, from the section line on and after the piece of entry i - 1, that contains the
-// text "<i>," (so a channel whose own entries end early runs on into the next channel's lines).
-// Stored files rely on these rules.
+// beginning of the file (a colour file's green and blue channels get red's keys). A channel's
+// entries are the entry lines of its section, which runs from the first line that contains the
+// section text to the next line that begins with '['. An entry line begins with its index in
+// decimal digits directly followed by ','; its value is the text up to the first ';' (or the
+// line end), a whole decimal number with white space around it allowed. Entry i is the first
+// entry line after entry i - 1's; other lines (keys, blank lines) are passed over.
 //
 // Loading a table (the channel readers) succeeds only when the file's "nrOfElements" is 1 to
-// maxElements, the section the reader asks for is there, and every entry 0 .. nrOfElements - 1
-// of each channel read is found (also where the caller then copies only the first of them into
-// a table smaller than maxElements). Otherwise it answers -1 and the channel holds no values: a count
-// that is missing, negative or larger than the table, a gray file given to the colour reader, a
-// file that is no LUT file, and a file cut short or whose entry lines do not read, which would
-// otherwise load with zeros in the place of its missing entries. A file that stops inside its
-// last line (no ';' and no line end after the value) counts as cut there: that entry is missing. A knee table is refused in the
-// same way when any of the nrOfValues values it asks for is missing.
+// maxElements, the section the reader asks for is there, and entries 0 .. nrOfElements - 1 of
+// each channel read stand in that order, each with a value that reads (also where the caller
+// then copies only the first of them into a table smaller than maxElements). Otherwise it
+// answers -1 and the channel holds no values: a count that is missing, negative or larger than
+// the table, a gray file given to the colour reader, a file that is no LUT file, an entry line
+// missing or out of order among those read (the next entry line then carries another index), a
+// value that is no whole number of 32 bits ("abc", empty, "nan", "1.5", "1e3"), and a file cut
+// short. Nothing of a damaged file loads: no zero or truncated number stands in for what a line
+// lacks, and no line of another index or of the next channel stands in for a missing one. A file
+// that stops inside its last line (no ';' and no line end after the value) counts as cut there:
+// that entry is missing.
+// A knee table is refused in the same way when any of the nrOfValues values it asks for is
+// missing or is no finite decimal number.
 // Writers report a text that did not reach the file (a full disk) with -1.
 
 #include <cstddef>
@@ -80,7 +87,7 @@ bool openLutFileForReading(std::FILE** cell, const char* path, bool readOnly);
 bool lutFileExists(const char* path);
 bool checkLutFileType(const char* path);  // every path is accepted
 
-// Conversions with the atoi / atof rules ('.' as the decimal point).
+// Conversions with the atoi / atof rules ('.' as the decimal point), for the keys.
 int32_t parseLutInt(const char* text);
 double parseLutDouble(const char* text);
 
@@ -93,9 +100,9 @@ int findLutKey(std::FILE** cell, const char* key, char* buffer, const char* deli
 int readLutIntKey(std::FILE** cell, const char* key, int32_t* value, const char* delimiters);
 int readLutDoubleKey(std::FILE** cell, const char* key, double* value, const char* delimiters);
 
-// Entries: fills up to `count` entries from the section line on, by the rule above; entries not
-// found keep their value. Returns the number of entries found (the first ones), or -1 when the
-// file has no line with the section text.
+// Entries: fills up to `count` entries of the section by the rules above; entries not read keep
+// their value. Returns the number of entries read (the first ones: reading stops at the first
+// missing or unreadable one), or -1 when the file has no line with the section text.
 int readLutIntEntries(std::FILE** cell, int32_t* values, uint32_t count, const char* delimiter,
                       const char* section);
 int readLutDoubleEntries(std::FILE** cell, double* values, uint32_t count,

@@ -10,8 +10,9 @@
 // leaves the rest as they were. It changes nothing when the file is refused (kFileAccessError)
 // by the rules of LutDataFile.h: a count that is missing, negative or larger than the table, a
 // missing section (a gray file given to the colour loader, a file that is no LUT file), a
-// missing colour channel, a missing entry (a file cut short), or a file larger than
-// kMaxLutFileSize. A path that names no regular file gives kFileNotFound.
+// missing colour channel, a missing entry line in any channel (a file cut short, a line
+// deleted), an entry value that is no whole number, or a file larger than kMaxLutFileSize.
+// A path that names no regular file gives kFileNotFound.
 // A save writes the file beside the one it replaces and puts it in its place when complete: it
 // fails, keeping the old file, when the file cannot be created or any part of it does not reach
 // the disk, and it does not replace a device, FIFO or folder of that name.

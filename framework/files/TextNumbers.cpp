@@ -172,6 +172,44 @@ bool scanInt64(const char* text, int64_t* out) {
     return true;
 }
 
+namespace {
+
+std::string_view withoutSpace(std::string_view text) {
+    while (!text.empty() && isCSpace(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isCSpace(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// from_chars over the whole text, a leading '+' allowed as the writers of other programs put it.
+template <class T, class... Format>
+bool parseWhole(std::string_view text, T* out, Format... format) {
+    text = withoutSpace(text);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return false;
+    }
+    if (text.empty()) return false;
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [next, error] = std::from_chars(text.data(), end, value, format...);
+    if (error != std::errc{} || next != end) return false;
+    *out = value;
+    return true;
+}
+
+}  // namespace
+
+bool parseWholeDecimal(std::string_view text, int32_t* out) {
+    return out != nullptr && parseWhole(text, out, 10);
+}
+
+bool parseFiniteDecimal(std::string_view text, double* out) {
+    double value = 0.0;
+    if (out == nullptr || !parseWhole(text, &value, std::chars_format::general) || !std::isfinite(value)) return false;
+    *out = value;
+    return true;
+}
+
 NumberText formatInt(int64_t value) {
     NumberText out;
     auto result = std::to_chars(out.text, out.text + sizeof out.text - 1, value);

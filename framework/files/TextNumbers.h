@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace orvo::files {
 
@@ -36,6 +37,16 @@ bool scanUInt64(const char* text, uint64_t* out);
 // Signed 64-bit as "%lli"/"%i" reads it: optional sign, then "0x" hexadecimal, a leading 0
 // octal, otherwise decimal. False, and *out untouched, when the text holds no number.
 bool scanInt64(const char* text, int64_t* out);
+
+// The strict readers of a value that must be a number and nothing else (a LUT entry): white
+// space around the number is allowed, anything else before or after it refuses the text, and so
+// does a number its type cannot hold. False, and *out untouched, when the text is refused.
+//   parseWholeDecimal: an optional sign and decimal digits ("-12", " 7 "); refuses "", "abc",
+//                      "1.5", "1e3", "nan", "0x10", "12abc" and 2147483648.
+//   parseFiniteDecimal: a decimal number with an optional fraction and exponent ("0.25", "-3",
+//                      "1e-12"); refuses hexadecimal, "nan", the infinities and overflows.
+bool parseWholeDecimal(std::string_view text, int32_t* out);
+bool parseFiniteDecimal(std::string_view text, double* out);
 
 // A formatted number; always NUL-terminated, at most 31 characters.
 struct NumberText {

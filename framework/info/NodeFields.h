@@ -10,8 +10,10 @@
 // and another not yet. A description that must be one state as a whole is built under the
 // object's lock (the GenApi XML).
 //
-// Everything else of a node (kind, texts, links, children, enumeration entries) is written while
-// the tree is built and never again.
+// Everything else of a node (kind, texts, links, children, enumeration entries, steps) is written
+// while the tree is built and never again. Work that is taken back as a whole (a refused load)
+// puts back exactly the fields the updaters below write, each with one atomic store as they do,
+// and nothing else: a plain copy of the record would race with every host reading the node.
 
 #include <atomic>
 #include <cstdint>
@@ -55,6 +57,37 @@ inline void setIntegerMinimum(ParameterInfoNode* node, std::uint32_t minimum) no
 }
 inline void setDoubleMaximum(ParameterInfoNode* node, double maximum) noexcept {
     if (node != nullptr && node->kind == kKindDouble) storeNodeField(node->value.doubleRange.maximum, maximum);
+}
+
+// The fields of one node that the updaters above move. An updater that moves another field
+// adds it here, or a refused load leaves it where the load put it.
+struct MovingNodeFields {
+    std::int32_t access = 0;
+    std::int32_t integerMinimum = 0;   // kKindInteger only
+    std::int32_t integerMaximum = 0;
+    double doubleMaximum = 0.0;        // kKindDouble only
+};
+
+inline MovingNodeFields movingFieldsOf(const ParameterInfoNode& node) noexcept {
+    MovingNodeFields fields;
+    fields.access = loadNodeField(node.access);
+    if (node.kind == kKindInteger) {
+        fields.integerMinimum = loadNodeField(node.value.int32Range.minimum);
+        fields.integerMaximum = loadNodeField(node.value.int32Range.maximum);
+    } else if (node.kind == kKindDouble) {
+        fields.doubleMaximum = loadNodeField(node.value.doubleRange.maximum);
+    }
+    return fields;
+}
+
+inline void restoreMovingFields(ParameterInfoNode& node, const MovingNodeFields& fields) noexcept {
+    storeNodeField(node.access, fields.access);
+    if (node.kind == kKindInteger) {
+        storeNodeField(node.value.int32Range.minimum, fields.integerMinimum);
+        storeNodeField(node.value.int32Range.maximum, fields.integerMaximum);
+    } else if (node.kind == kKindDouble) {
+        storeNodeField(node.value.doubleRange.maximum, fields.doubleMaximum);
+    }
 }
 
 }  // namespace orvo::info

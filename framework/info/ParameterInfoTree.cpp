@@ -422,7 +422,7 @@ std::vector<ParameterInfoTree::NodeState> ParameterInfoTree::captureNodeStates()
     for (const ProcessState& p : processes_) count += p.nodes.size();
     states.reserve(count);
     for (const ProcessState& p : processes_) {
-        for (const ParameterInfoNode& n : p.nodes) states.push_back({n.access, n.value});
+        for (const ParameterInfoNode& n : p.nodes) states.push_back(movingFieldsOf(n));
     }
     return states;
 }
@@ -433,11 +433,7 @@ void ParameterInfoTree::restoreNodeStates(const std::vector<NodeState>& states) 
     if (count != states.size()) return;
     auto state = states.begin();
     for (ProcessState& p : processes_) {
-        for (ParameterInfoNode& n : p.nodes) {
-            n.access = state->access;
-            n.value = state->value;
-            ++state;
-        }
+        for (ParameterInfoNode& n : p.nodes) restoreMovingFields(n, *state++);
     }
 }
 

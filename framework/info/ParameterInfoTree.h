@@ -11,13 +11,15 @@
 // leaves with the same FG id, the one added last is indexed.
 //
 // No lock: the tree is filled at start-up on one thread; afterwards only the access and limits of
-// nodes change, written by the updaters of a parameter set as single atomic stores (NodeFields.h).
+// nodes change, written by the updaters of a parameter set and by the restore of a capture as
+// single atomic stores (NodeFields.h).
 
 #include <cstdint>
 #include <deque>
 #include <utility>
 #include <vector>
 
+#include "framework/info/NodeFields.h"
 #include "framework/info/ParameterInfoNode.h"
 
 namespace orvo::info {
@@ -106,14 +108,11 @@ public:
     // Frees every node of the process and reopens it.
     void resetProcess(std::int32_t process);
 
-    // What the setters change of the nodes after start-up (access bits and the value block:
-    // limits, steps), of every node of every process, to be put back after work that is taken
-    // back as a whole. Texts and entry tables are not part of it: they never change after
-    // start-up, and the value block keeps pointing at the same ones.
-    struct NodeState {
-        std::int32_t access;
-        ParameterInfoValue value;
-    };
+    // What the setters change of the nodes after start-up (access and the limits the updaters
+    // move, NodeFields.h), of every node of every process, to be put back after work that is taken
+    // back as a whole. A host may be reading the nodes meanwhile: each field is read and written
+    // back as one atomic access, and the fields that never move are not touched.
+    using NodeState = MovingNodeFields;
     std::vector<NodeState> captureNodeStates() const;
     // Puts back a capture of this tree; a capture of another shape (nodes added since) is ignored.
     void restoreNodeStates(const std::vector<NodeState>& states);

@@ -76,6 +76,19 @@ bool replaceFile(const char* from, const char* to);
 // The running process's id, for names that must not collide between processes.
 uint64_t currentProcessId();
 
+// What a save must keep of the file it replaces.
+// The file that a write through `path` reaches: `path` itself, or, where it names a symbolic
+// link, the end of its chain of links (a relative link counts from the folder of the link). The
+// end may not exist yet: a dangling link names the file a save creates. False when the chain
+// cannot be followed (a loop, more links than the system follows, a link that cannot be read).
+// On Windows `path` itself, as the system's own calls treat it.
+bool linkTarget(const char* path, std::string* target);
+// Gives the open file behind `stream`, which is to take the place of the file at `path`, that
+// file's permission bits. True when they were given, or when there is no file at `path` (the new
+// file keeps the mode files are created with); false when they could not be read or given. On
+// Windows true, and nothing changes.
+bool takePermissionsOf(const char* path, std::FILE* stream);
+
 // Files read by name come from the user: a path may name a FIFO without a writer, a device that
 // never ends (/dev/zero) or a directory. Each is opened without waiting and looked at before
 // anything is read, so none of them can hold the caller (and the lock it may hold) for good.

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "framework/platform/BoundedRead.h"
 
@@ -166,6 +167,44 @@ bool replaceFile(const char* from, const char* to) {
 
 uint64_t currentProcessId() {
     return static_cast<uint64_t>(getpid());
+}
+
+bool linkTarget(const char* path, std::string* target) {
+    if (path == nullptr || target == nullptr) return false;
+    // The number of links the system itself follows in one path before it gives up (ELOOP).
+    constexpr int kMaxLinks = 40;
+    std::string current(path);
+    std::string link;
+    for (int followed = 0; followed <= kMaxLinks; ++followed) {
+        struct stat info {};
+        if (lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            // No link (or nothing at all: a new file, or the end of a dangling link).
+            *target = std::move(current);
+            return true;
+        }
+        link.resize(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+        ssize_t length;
+        while ((length = readlink(current.c_str(), link.data(), link.size())) >= 0 &&
+               static_cast<std::size_t>(length) == link.size()) {
+            link.resize(link.size() * 2);   // the link changed since lstat, or st_size was 0
+        }
+        if (length <= 0) return false;
+        link.resize(static_cast<std::size_t>(length));
+        if (link.front() == '/') {
+            current = link;
+        } else {
+            current.resize(folderLength(current));
+            current += link;
+        }
+    }
+    return false;
+}
+
+bool takePermissionsOf(const char* path, std::FILE* stream) {
+    if (path == nullptr || stream == nullptr) return false;
+    struct stat info {};
+    if (stat(path, &info) != 0) return errno == ENOENT;
+    return fchmod(fileno(stream), info.st_mode & 07777) == 0;
 }
 
 PathKind pathKind(const char* path) {

@@ -184,6 +184,19 @@ uint64_t currentProcessId() {
     return static_cast<uint64_t>(GetCurrentProcessId());
 }
 
+// Links on Windows (and under Wine) are left to the system's own calls, as they always were.
+bool linkTarget(const char* path, std::string* target) {
+    if (path == nullptr || target == nullptr) return false;
+    *target = path;
+    return true;
+}
+
+// Files here carry no mode bits to hand on (a read-only file is not replaced at all: MoveFileEx
+// refuses it, as it always did).
+bool takePermissionsOf(const char* path, std::FILE* stream) {
+    return path != nullptr && stream != nullptr;
+}
+
 namespace {
 
 // A handle of the regular file at `path`, or INVALID_HANDLE_VALUE with *refusal telling why.

@@ -1,10 +1,12 @@
 // Eight threads on one board: two set parameters that move limits and access flags of other
 // parameters, two fetch the GenApi XML (size first, then the text), two walk the parameter-info
 // tree as a host does, reading the nodes' memory directly, and two save and load configuration
-// files; all of them read values. One board of each group; also run under ThreadSanitizer.
+// files, among them a damaged one that the load refuses late (after it has set the other keys
+// and moved the nodes with them) and so takes back; all of them read values. One board of each
+// group; also run under ThreadSanitizer.
 //
 // What a caller may rely on:
-//   - every set, get, save and load is served as if alone;
+//   - every set, get, save and load is served as if alone; a refused load changes nothing;
 //   - a description (XML) is one state of the parameters, never half of a set: the toggled values
 //     below give descriptions of one length in every state, so a fetch with the size its query
 //     answered always fits;
@@ -17,10 +19,12 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -159,6 +163,26 @@ void record(const std::vector<const ParameterInfoNode*>& leaves, Seen& seen) {
     }
 }
 
+// What a load answers for a file it refuses.
+constexpr std::int32_t kConfigRejected = -5000;
+
+// A copy of a saved configuration whose last key holds a value that no set takes. The load reads
+// the keys in the order of the file, so it refuses the copy only after it has set every other
+// key of every port, and then takes all of that back.
+bool writeDamagedCopy(const std::string& saved, const std::string& damaged) {
+    std::ifstream in(saved, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const std::size_t equals = content.rfind('=');
+    const std::size_t end = content.find(';', equals);
+    if (!in || equals == std::string::npos || end == std::string::npos) return false;
+    content.replace(equals + 1, end - equals - 1, "123456789");
+    std::ofstream out(damaged, std::ios::binary);
+    out << content;
+    return static_cast<bool>(out.flush());
+}
+
 std::int32_t xmlSize(OrvoBoardRecord* board, std::int32_t port) {
     std::size_t size = 0;
     return Fg_getParameterInfoXML(board, port, nullptr, &size) == 0 ? static_cast<std::int32_t>(size) : -1;
@@ -265,6 +289,7 @@ TEST_P(BoardThreads, SetsGetsFilesDescriptionsAndTreeWalksAtOnce) {
             const std::int32_t port = (t / 4) % c.ports;
             const auto p = static_cast<std::size_t>(port);
             const std::string file = (directory_ / ("thread" + std::to_string(t) + ".mcf")).string();
+            const std::string damaged = (directory_ / ("thread" + std::to_string(t) + "-damaged.mcf")).string();
             ++ready;
             while (!go.load()) std::this_thread::yield();
             const auto end = std::chrono::steady_clock::now() + busyFor;
@@ -313,11 +338,15 @@ TEST_P(BoardThreads, SetsGetsFilesDescriptionsAndTreeWalksAtOnce) {
                     }
                     break;
                 }
-                default: {   // a configuration saved and loaded again
+                default: {   // a configuration saved and loaded again, then a damaged copy of it
                     if (const std::int32_t r = Fg_saveConfig(board_, file.c_str()); r != 0) {
                         failures.add("save: " + std::to_string(r));
                     } else if (const std::int32_t l = Fg_loadConfig(board_, file.c_str()); l != 0) {
                         failures.add("load: " + std::to_string(l));
+                    } else if (!writeDamagedCopy(file, damaged)) {
+                        failures.add("the damaged copy could not be written");
+                    } else if (const std::int32_t d = Fg_loadConfig(board_, damaged.c_str()); d != kConfigRejected) {
+                        failures.add("load of the damaged copy: " + std::to_string(d));
                     }
                     break;
                 }

@@ -1,11 +1,12 @@
 // fgsim on the three dual-area applet libraries of this build, started through the shell as a
 // user starts it: `fgsim info NAME` shows each applet's own answers and `fgsim params NAME` its
-// whole parameter table, on both ports.
+// whole parameter table, on both ports; and the files a user saves and loads with it.
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -91,6 +92,73 @@ TEST_P(FgsimDualArea, ParamsListTheWholeTableOnBothPorts) {
         }
         EXPECT_EQ(index, a.parameters) << run.out;
     }
+}
+
+// A LUT file saved by the applet, with one line of the red table deleted (the text "869," still
+// stands in the lines of 1869, 2869 and 3869), is refused and changes no table: the tables saved
+// after it are those the board had. The file as saved loads and saves back to the same bytes.
+TEST(FgsimDualAreaFiles, ALutFileWithALineDeletedIsRefused) {
+    const std::string applet = "Cap_PairLiteFrameMosaic";
+    if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + applet + ".so")) GTEST_SKIP() << "no library built";
+    testsupport::FgsimRun fgsim("fgsim-dual-area-lut-");
+    auto file = [&](const char* name) { return (fgsim.folder() / name).string(); };
+    const testsupport::FgsimOutcome inverted =
+        fgsim("set " + applet + " FG_PROCESSING_INVERT=1 FG_LUT_SAVE_FILE=" + file("inv.lut"));
+    ASSERT_EQ(inverted.status, 0) << inverted.err;
+    const testsupport::FgsimOutcome plain = fgsim("set " + applet + " FG_LUT_TYPE=0 FG_LUT_SAVE_FILE=" + file("plain.lut"));
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    std::string text = testsupport::readFile(file("inv.lut"));
+    const std::size_t line = text.find("\n869,", text.find("[red]")) + 1;
+    ASSERT_LT(line, text.find("[green]"));
+    text.erase(line, text.find('\n', line) + 1 - line);
+    std::ofstream(file("drop.lut"), std::ios::binary) << text;
+
+    // fgsim goes on with the sets after a refused one and then answers 1.
+    const testsupport::FgsimOutcome refused = fgsim("set " + applet + " FG_LUT_TYPE=0 FG_LUT_CUSTOM_FILE=" +
+                                                    file("drop.lut") + " FG_LUT_SAVE_FILE=" + file("back.lut"));
+    EXPECT_EQ(refused.status, 1) << refused.out;
+    EXPECT_NE(refused.err.find("FG_LUT_CUSTOM_FILE=" + file("drop.lut") + " on port 0: error -5001"), std::string::npos)
+        << refused.err;
+    EXPECT_TRUE(testsupport::readFile(file("back.lut")) == testsupport::readFile(file("plain.lut")))
+        << "a table changed";
+
+    const testsupport::FgsimOutcome loaded = fgsim("set " + applet + " FG_LUT_TYPE=0 FG_LUT_CUSTOM_FILE=" +
+                                                   file("inv.lut") + " FG_LUT_SAVE_FILE=" + file("back.lut"));
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_TRUE(testsupport::readFile(file("back.lut")) == testsupport::readFile(file("inv.lut")))
+        << "the tables saved differ from those loaded";
+}
+
+// Configuration and LUT saves share one way of writing: a save through a link replaces the file
+// the link names and keeps the link, and the file keeps its permission bits.
+TEST(FgsimDualAreaFiles, SavesThroughALinkKeepTheLinkAndTheFilesMode) {
+    const std::string applet = "Cap_PairLiteFrameMosaic";
+    if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + applet + ".so")) GTEST_SKIP() << "no library built";
+    testsupport::FgsimRun fgsim("fgsim-dual-area-link-");
+    auto file = [&](const char* name) { return (fgsim.folder() / name).string(); };
+    for (const char* name : {"real.mcf", "real.lut"}) {
+        std::ofstream(file(name)) << "old\n";
+        fs::permissions(file(name), fs::perms(0600));
+    }
+    fs::create_symlink("real.mcf", file("link.mcf"));
+    fs::create_symlink("real.lut", file("link.lut"));
+
+    const testsupport::FgsimOutcome saved = fgsim("set " + applet + " FG_WIDTH=1016 FG_LUT_SAVE_FILE=" + file("link.lut") +
+                                                  " --save " + file("link.mcf"));
+    ASSERT_EQ(saved.status, 0) << saved.err;
+    for (const char* name : {"link.mcf", "link.lut"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::is_symlink(file(name)));
+    }
+    for (const char* name : {"real.mcf", "real.lut"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(fs::status(file(name)).permissions(), fs::perms(0600));
+    }
+    EXPECT_NE(testsupport::readFile(file("real.mcf")).find("FG_WIDTH=1016;"), std::string::npos);
+    EXPECT_EQ(testsupport::readFile(file("real.lut")).rfind("# Lut data file", 0), 0u);
+    const testsupport::FgsimOutcome loaded = fgsim("get " + applet + " --load " + file("link.mcf") + " FG_WIDTH");
+    ASSERT_EQ(loaded.status, 0) << loaded.err;
+    EXPECT_NE(loaded.out.find("FG_WIDTH = 1016"), std::string::npos) << loaded.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(

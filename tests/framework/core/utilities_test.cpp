@@ -229,6 +229,109 @@ TEST(SafeSaveTest, ASaveCutShortKeepsTheOldFile) {
     EXPECT_EQ(contentOf(target), "old content\n");
     EXPECT_EQ(folder.names(), std::set<std::string>{"table.lut"});
 }
+
+namespace fs = std::filesystem;
+
+fs::perms permissionsOf(const std::string& path) { return fs::status(path).permissions(); }
+
+// A link stays a link: the file at the end of its chain is replaced, written in that file's
+// folder, and nothing else is left anywhere; relative links count from their own folder.
+TEST(SafeSaveTest, ALinkStaysALinkToTheFileItNames) {
+    orvo::test::ScratchDir folder;
+    fs::create_directories(folder.path("sub"));
+    const std::string real = folder.path("sub/real.mcf");
+    ASSERT_TRUE(tools::saveReplacing(real.c_str(), "old\n"));
+    fs::create_symlink("real.mcf", folder.path("sub/near.mcf"));   // relative, in the target's folder
+    fs::create_symlink("sub/near.mcf", folder.path("far.mcf"));    // relative, a chain of two
+    fs::create_symlink(real, folder.path("absolute.mcf"));
+
+    for (const char* link : {"far.mcf", "absolute.mcf", "sub/near.mcf"}) {
+        SCOPED_TRACE(link);
+        const std::string text = std::string("saved through ") + link + "\n";
+        ASSERT_TRUE(tools::saveReplacing(folder.path(link).c_str(), text));
+        EXPECT_EQ(contentOf(real), text);
+        EXPECT_TRUE(fs::is_symlink(folder.path(link)));
+    }
+    EXPECT_EQ(fs::read_symlink(folder.path("far.mcf")), "sub/near.mcf");
+    EXPECT_EQ(fs::read_symlink(folder.path("sub/near.mcf")), "real.mcf");
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"sub", "far.mcf", "absolute.mcf"}));
+    std::set<std::string> inSub;
+    for (const auto& entry : fs::directory_iterator(folder.path("sub"))) inSub.insert(entry.path().filename());
+    EXPECT_EQ(inSub, (std::set<std::string>{"real.mcf", "near.mcf"}));
+}
+
+// A dangling link gets the file it names; one whose file cannot be made (its folder is missing),
+// a loop of links and a link to something that is no regular file are refused and stay as they
+// were.
+TEST(SafeSaveTest, DanglingLinksLoopsAndLinksToOtherThings) {
+    orvo::test::ScratchDir folder;
+    fs::create_symlink("made.lut", folder.path("dangling.lut"));
+    ASSERT_TRUE(tools::saveReplacing(folder.path("dangling.lut").c_str(), "table\n"));
+    EXPECT_TRUE(fs::is_symlink(folder.path("dangling.lut")));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path("made.lut"))));
+    EXPECT_EQ(contentOf(folder.path("made.lut")), "table\n");
+
+    fs::create_symlink("no/such/folder.lut", folder.path("nowhere.lut"));
+    fs::create_symlink("loop-b.mcf", folder.path("loop-a.mcf"));
+    fs::create_symlink("loop-a.mcf", folder.path("loop-b.mcf"));
+    fs::create_directories(folder.path("dir"));
+    fs::create_symlink("dir", folder.path("to-dir.mcf"));
+    ASSERT_EQ(mkfifo(folder.path("pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", folder.path("to-pipe.mcf"));
+    for (const char* link : {"nowhere.lut", "loop-a.mcf", "to-dir.mcf", "to-pipe.mcf"}) {
+        SCOPED_TRACE(link);
+        EXPECT_FALSE(tools::saveReplacing(folder.path(link).c_str(), "x"));
+        EXPECT_TRUE(fs::is_symlink(folder.path(link)));
+    }
+    EXPECT_TRUE(fs::is_directory(folder.path("dir")));
+    EXPECT_TRUE(fs::is_fifo(folder.path("pipe")));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"dangling.lut", "made.lut", "nowhere.lut", "loop-a.mcf",
+                                                     "loop-b.mcf", "dir", "to-dir.mcf", "pipe", "to-pipe.mcf"}));
+}
+
+// The replaced file keeps its permission bits, also when it is reached through a link (the link's
+// own bits are not the file's); a new file gets the mode files are created with.
+TEST(SafeSaveTest, TheTargetsPermissionsAreKept) {
+    orvo::test::ScratchDir folder;
+    const mode_t mask = umask(0);
+    umask(mask);
+    const std::string fresh = folder.path("fresh.mcf");
+    ASSERT_TRUE(tools::saveReplacing(fresh.c_str(), "new\n"));
+    EXPECT_EQ(permissionsOf(fresh), static_cast<fs::perms>(0666 & ~mask));
+
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const std::string target = folder.path("kept.lut");
+        ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old\n"));
+        fs::permissions(target, mode);
+        ASSERT_TRUE(tools::saveReplacing(target.c_str(), "new\n"));
+        EXPECT_EQ(contentOf(target), "new\n");
+        EXPECT_EQ(permissionsOf(target), mode);
+    }
+    fs::permissions(folder.path("kept.lut"), fs::perms(0600));
+    fs::create_symlink("kept.lut", folder.path("link.lut"));
+    ASSERT_TRUE(tools::saveReplacing(folder.path("link.lut").c_str(), "through the link\n"));
+    EXPECT_EQ(permissionsOf(folder.path("kept.lut")), fs::perms(0600));
+    EXPECT_EQ(contentOf(folder.path("kept.lut")), "through the link\n");
+}
+
+// A save through a link that the disk cuts short keeps the file, its mode and the link.
+TEST(SafeSaveTest, ASaveCutShortThroughALinkKeepsAll) {
+    orvo::test::ScratchDir folder;
+    const std::string target = folder.path("table.lut");
+    ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old content\n"));
+    fs::permissions(target, fs::perms(0600));
+    fs::create_symlink("table.lut", folder.path("link.lut"));
+    {
+        orvo::test::FileSizeLimit limit(4096);
+        if (!limit.active()) GTEST_SKIP() << "the file size limit cannot be set here";
+        EXPECT_FALSE(tools::saveReplacing(folder.path("link.lut").c_str(), std::string(64 * 1024, 'x')));
+    }
+    EXPECT_EQ(contentOf(target), "old content\n");
+    EXPECT_EQ(permissionsOf(target), fs::perms(0600));
+    EXPECT_TRUE(fs::is_symlink(folder.path("link.lut")));
+    EXPECT_EQ(folder.names(), (std::set<std::string>{"table.lut", "link.lut"}));
+}
 #endif
 
 }  // namespace

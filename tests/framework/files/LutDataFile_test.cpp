@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef _WIN32
@@ -148,10 +149,11 @@ TEST(LutDataFile, ReaderEdgeCases) {
         {"a plain gray file", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
         {"CR LF line ends", "[gray]\r\nid=3;\r\nnrOfElements=2;\r\n0,1;\r\n1,2;\r\n", "[gray]", 4, 0, {1, 2}, 3},
         {"a blank after the comma reads", grayFile(keys4, "0, 1;\n1, 2;\n2, 3;\n3, 4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
-        {"entry 0 is found in the line of index 10",
-         grayFile("id=3;\nnrOfElements=2;\n", entries12), "[gray]", 16, 0, {110, 111}, 3},
-        {"red runs on into the green section", rgbShortRed, "[red]", 4, 0, {5, 6, 9}, 0},
         {"green gets red's keys", rgbShortRed, "[green]", 4, 0, {7, 8, 9}, 0},
+        {"keys and blank lines among the entries are passed over",
+         grayFile("id=3;\n", "0,1;\n\nnrOfElements=3;\n1,2;\nformat=0;\n2,3;\n"), "[gray]", 4, 0, {1, 2, 3}, 3},
+        {"white space around a value and no ';' before the line end",
+         grayFile(keys4, "0, 1 ;\n1,\t2;\n2,3\n3,-4;\n"), "[gray]", 4, 0, {1, 2, 3, -4}, 3},
         {"the word id earlier in the file is the id line", "# hidden=7\n[gray]\nid=3;\nnrOfElements=1;\n0,5;\n", "[gray]", 4, 0, {5}, 7},
         {"a count equal to the table size", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
         {"a last line without its line end is whole with its ';'", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4;"), "[gray]", 4, 0, {1, 2, 3, 4}, 3},
@@ -161,7 +163,12 @@ TEST(LutDataFile, ReaderEdgeCases) {
         {"entry lines that do not read", grayFile(keys4, "0 ,1;\n1 ,2;\n2 ,3;\n3 ,4;\n"), "[gray]", 4, -1, {}, 0},
         {"a file cut inside its last value", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,4"), "[gray]", 4, -1, {}, 0},
         {"a file cut after its last comma", grayFile(keys4, "0,1;\n1,2;\n2,3;\n3,"), "[gray]", 4, -1, {}, 0},
-        {"the index 10 line stands in for 0 and 1 only", grayFile("id=3;\nnrOfElements=12;\n", entries12), "[gray]", 16, -1, {}, 0},
+        {"the line of index 10 does not stand in for entry 0",
+         grayFile("id=3;\nnrOfElements=2;\n", entries12), "[gray]", 16, -1, {}, 0},
+        {"red's missing last entry is not taken from green", rgbShortRed, "[red]", 4, -1, {}, 0},
+        {"an entry line out of order", grayFile(keys4, "0,1;\n2,3;\n1,2;\n3,4;\n"), "[gray]", 4, -1, {}, 0},
+        {"an entry line doubled", grayFile(keys4, "0,1;\n1,2;\n1,2;\n2,3;\n3,4;\n"), "[gray]", 4, -1, {}, 0},
+        {"an entry line indented", grayFile(keys4, "0,1;\n 1,2;\n2,3;\n3,4;\n"), "[gray]", 4, -1, {}, 0},
         {"green's own entries are all missing", "# Lut data file v1.1\n\n[red]\n\nnrOfElements=2;\n0,1;\n1,2;\n[green]\n", "[green]", 4, -1, {}, 0},
         // Counts that make no table.
         {"no nrOfElements key", "[gray]\nid=3;\n0,5;\n", "[gray]", 4, -1, {}, 0},
@@ -291,6 +298,66 @@ TEST(LutDataFile, ATableCutShortIsRefused) {
     dir.write("cut.lut", whole.substr(0, whole.size() - 1));
     EXPECT_EQ(loadGrayLutFile(dir.path("cut.lut").c_str(), table), 0);
     EXPECT_EQ(table, saved);
+}
+
+// A saved table with one line deleted or one value mangled, in any channel, is refused whole by
+// both loaders: no table changes. The tables have 4096 entries, so the text "869," also stands in
+// the lines of 1869, 2869 and 3869.
+TEST(LutDataFile, ADamagedEntryInAnyChannelRefusesTheFile) {
+    constexpr std::size_t kEntries = 4096;
+    std::vector<int32_t> inverted(kEntries);
+    for (std::size_t i = 0; i < kEntries; ++i) inverted[i] = static_cast<int32_t>(kEntries - 1 - i);
+    ScratchDir dir;
+    const std::string rgbPath = dir.path("rgb.lut");
+    const std::string grayPath = dir.path("gray.lut");
+    ASSERT_EQ(saveRgbLutFile(rgbPath.c_str(), inverted, inverted, inverted), 0);
+    ASSERT_EQ(saveGrayLutFile(grayPath.c_str(), inverted), 0);
+    const std::string rgb = test::readAll(rgbPath);
+    const std::string gray = test::readAll(grayPath);
+
+    // The file with entry `index` of `section` deleted (no replacement) or replaced by a line.
+    auto damaged = [](std::string text, const std::string& section, std::size_t index, const char* replacement) {
+        const std::size_t start = text.find(section);
+        const std::size_t line = text.find("\n" + std::to_string(index) + ",", start) + 1;
+        const std::size_t end = text.find('\n', line) + 1;
+        EXPECT_LT(line, text.find('[', start + 1)) << section << " " << index;
+        text.replace(line, end - line, replacement == nullptr ? "" : replacement);
+        return text;
+    };
+    struct Damage {
+        std::size_t index;
+        const char* replacement;   // null: the line is deleted
+    };
+    const Damage damages[] = {
+        {0, nullptr}, {869, nullptr}, {kEntries - 1, nullptr},
+        {869, "869,abc;\n"}, {869, "869,;\n"}, {869, "869,nan;\n"}, {869, "869,1.5;\n"}, {869, "869,1e3;\n"},
+        {869, "869,12abc;\n"}, {869, "869,0x10;\n"}, {869, "869,2147483648;\n"}, {0, "0,;\n"},
+        {kEntries - 1, "4095,1.5;\n"}, {869, "868,3226;\n"}, {869, "8690,3226;\n"},
+    };
+    for (const char* section : {"[red]", "[green]", "[blue]", "[gray]"}) {
+        const bool colour = std::string_view(section) != "[gray]";
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(section) + " entry " + std::to_string(d.index) + ": " +
+                         (d.replacement == nullptr ? "deleted" : d.replacement));
+            const std::string path = dir.write("damaged.lut", damaged(colour ? rgb : gray, section, d.index, d.replacement));
+            std::vector<int32_t> red(kEntries, -9), green(kEntries, -9), blue(kEntries, -9);
+            if (colour) {
+                EXPECT_EQ(loadRgbLutFile(path.c_str(), red, green, blue), kFileAccessError);
+            } else {
+                EXPECT_EQ(loadGrayLutFile(path.c_str(), red), kFileAccessError);
+            }
+            const std::vector<int32_t> untouched(kEntries, -9);
+            EXPECT_EQ(red, untouched);
+            EXPECT_EQ(green, untouched);
+            EXPECT_EQ(blue, untouched);
+        }
+    }
+    // The files as saved load whole.
+    std::vector<int32_t> red(kEntries), green(kEntries), blue(kEntries);
+    ASSERT_EQ(loadRgbLutFile(rgbPath.c_str(), red, green, blue), 0);
+    EXPECT_EQ(green, inverted);
+    ASSERT_EQ(loadGrayLutFile(grayPath.c_str(), red), 0);
+    EXPECT_EQ(red, inverted);
 }
 
 #ifndef _WIN32

@@ -76,6 +76,53 @@ TEST(TextNumbers, DoubleTextsFollowAtofInTheCLocale) {
     EXPECT_TRUE(std::isnan(parseCDouble("nan")));
 }
 
+// What a LUT entry may hold: one number of its type and white space, nothing that the C
+// library's readers would quietly turn into some other number.
+TEST(TextNumbers, StrictReadersTakeOneWholeNumberAndNothingElse) {
+    struct Case {
+        const char* text;
+        bool whole;      // parseWholeDecimal takes it ...
+        int32_t integer; // ... as this
+        bool finite;     // parseFiniteDecimal takes it ...
+        double real;     // ... as this
+    };
+    const Case cases[] = {
+        {"42", true, 42, true, 42.0},
+        {" \t-17\n", true, -17, true, -17.0},
+        {"+8", true, 8, true, 8.0},
+        {"2147483647", true, INT32_MAX, true, 2147483647.0},
+        {"-2147483648", true, INT32_MIN, true, -2147483648.0},
+        {"2147483648", false, 0, true, 2147483648.0},
+        {"-2147483649", false, 0, true, -2147483649.0},
+        {"1.5", false, 0, true, 1.5},
+        {"1e3", false, 0, true, 1000.0},
+        {"0.000000000001", false, 0, true, 1e-12},
+        {"", false, 0, false, 0},
+        {"  ", false, 0, false, 0},
+        {"abc", false, 0, false, 0},
+        {"12abc", false, 0, false, 0},
+        {"1 2", false, 0, false, 0},
+        {"nan", false, 0, false, 0},
+        {"inf", false, 0, false, 0},
+        {"-infinity", false, 0, false, 0},
+        {"1e400", false, 0, false, 0},
+        {"0x10", false, 0, false, 0},
+        {"1,5", false, 0, false, 0},
+        {"+-3", false, 0, false, 0},
+        {"--3", false, 0, false, 0},
+        {"-", false, 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        int32_t integer = 777;
+        double real = 777.0;
+        EXPECT_EQ(parseWholeDecimal(c.text, &integer), c.whole);
+        EXPECT_EQ(integer, c.whole ? c.integer : 777);
+        EXPECT_EQ(parseFiniteDecimal(c.text, &real), c.finite);
+        EXPECT_EQ(real, c.finite ? c.real : 777.0);
+    }
+}
+
 TEST(TextNumbers, FormatsMatchPrintf) {
     struct Case {
         double value;

@@ -392,8 +392,9 @@ TEST(ParameterInfoTree, OutOfMemoryInAnAdderLeavesTheTreeAsItWas) {
 }  // namespace
 }  // namespace orvo::info
 
-// What setters change after start-up (access, limits) can be captured and put back as a whole; a
-// capture of a tree of another shape is not applied.
+// What setters change after start-up (access, the limits the updaters move) can be captured and
+// put back as a whole, and nothing else is written back; a capture of a tree of another shape is
+// not applied.
 TEST(ParameterInfoTree, NodeStatesComeBackAsCaptured) {
     orvo::info::ParameterInfoTree tree(2);
     auto* category = tree.addCategory(1, nullptr, "Geometry");
@@ -403,12 +404,19 @@ TEST(ParameterInfoTree, NodeStatesComeBackAsCaptured) {
     ASSERT_NE(rate, nullptr);
     const auto states = tree.captureNodeStates();
     width->access = 1;
+    width->value.int32Range.minimum = 16;
     width->value.int32Range.maximum = 1024;
     rate->value.doubleRange.maximum = 2.5;
+    // No updater moves a step: a restore that wrote it would write a field hosts read unguarded.
+    width->value.int32Range.step = 16;
+    rate->value.doubleRange.step = 0.5;
     tree.restoreNodeStates(states);
     EXPECT_EQ(width->access, 7);
+    EXPECT_EQ(width->value.int32Range.minimum, 8);
     EXPECT_EQ(width->value.int32Range.maximum, 4096);
     EXPECT_EQ(rate->value.doubleRange.maximum, 10.0);
+    EXPECT_EQ(width->value.int32Range.step, 16);
+    EXPECT_EQ(rate->value.doubleRange.step, 0.5);
     EXPECT_STREQ(width->fgName, "FG_WIDTH");
 
     width->value.int32Range.maximum = 2048;
