@@ -24,6 +24,7 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_line {
@@ -33,11 +34,9 @@ namespace fs = std::filesystem;
 using A = SingleLineApplet;
 constexpr std::uint32_t kSkipDefaults = 1;
 
-std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
-
-std::string libraryPath(A applet) {
-    return libraryDirectory() + "/" + templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll");
-}
+using members::libraryBuilt;
+using members::libraryDirectory;
+using members::libraryPath;
 
 sim::DesignContent descriptionOf(A applet) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(applet) + "/design.txt");
@@ -95,7 +94,7 @@ private:
 class EndToEnd : public ::testing::TestWithParam<A> {
 protected:
     void SetUp() override {
-        if (!fs::exists(libraryPath(GetParam()))) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         sim::board::resetSimulation();
         log_relay_reset();
     }
@@ -293,7 +292,7 @@ TEST(SingleLineLibraries, ExportExactlyTheThirtyTwoEntryPoints) {
         "Shad_FreeAccess", "Shad_GetAccess", "Shad_GetMaxLine", "Shad_SetFixedPatternNoiseLine",
         "Shad_SetMultValueLine", "Shad_SetSubValueLine", "Shad_WriteActLine", "Std_entry"};
     for (A applet : kSingleLineApplets) {
-        if (!fs::exists(libraryPath(applet))) continue;
+        if (!members::expectLibraryBuilt(applet)) continue;
         const std::string command = std::string(ORVO_NM) + " -D --defined-only " + libraryPath(applet);
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);

@@ -29,7 +29,7 @@ namespace gdxrt = orvo::sim::gdxrt;
 class SoloStartup : public ::testing::TestWithParam<SingleAreaApplet> {
 protected:
     void SetUp() override {
-        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         orvo::sim::board::resetSimulation();
         gdxrt::clearCalls();
     }
