@@ -25,6 +25,7 @@
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
 #include "tests/models/support/AppletLibrary.h"
+#include "tests/models/support/Members.h"
 #include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_line {
@@ -216,9 +217,9 @@ TEST_P(EndToEnd, GetsAnswerTheStartValuesThenWhatWasSet) {
                                                {A::kMidTri, 216},        {A::kMidLuma, 208},       {A::kMaxLuma, 308}};
     const std::map<A, std::int32_t> pixelDepth = {{A::kMaxMosaicRgGb, 8}, {A::kMaxMosaicRbGg, 8}, {A::kMaxTri, 10},
                                                   {A::kMidTri, 12},       {A::kMidLuma, 12},      {A::kMaxLuma, 10}};
-    EXPECT_EQ(board.getInt(11011), camType.at(applet));
-    EXPECT_EQ(board.getInt(4000), pixelDepth.at(applet));
-    EXPECT_EQ(board.getInt(300007), pixelDepth.at(applet));
+    EXPECT_EQ(board.getInt(11011), members::pinnedIn(camType, applet));
+    EXPECT_EQ(board.getInt(4000), members::pinnedIn(pixelDepth, applet));
+    EXPECT_EQ(board.getInt(300007), members::pinnedIn(pixelDepth, applet));
     EXPECT_EQ(board.getInt(24020), 2);
     EXPECT_EQ(board.getInt(24030), 1);
     EXPECT_EQ(board.getInt(100), applet == A::kMaxMosaicRbGg ? 8192 : 1024);

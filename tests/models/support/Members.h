@@ -254,6 +254,17 @@ const Value& pinnedFor(const Pinned<Applet, Value> (&table)[N], Applet applet) {
     return record.value;
 }
 
+// The fact a test pins for a member in a map keyed by the member (or by its group's handle); a
+// member without one fails the test, naming it, where the map's own at() would throw a bare
+// exception out of a test over many members.
+template <class Map>
+const typename Map::mapped_type& pinnedIn(const Map& facts, const typename Map::key_type& applet) {
+    if (const auto it = facts.find(applet); it != facts.end()) return it->second;
+    ADD_FAILURE() << appletName(applet) << ": the test pins no fact for this member";
+    static const typename Map::mapped_type kNone{};
+    return kNone;
+}
+
 // The same for a member of any group, from the four groups' tables.
 template <class Value, std::size_t A, std::size_t B, std::size_t C, std::size_t D>
 const Value& pinnedFor(MemberRef m, const Pinned<dual_area::DualAreaApplet, Value> (&dualArea)[A],
