@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/models/support/AppletLibrary.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,12 +38,11 @@ class DemoSession : public ::testing::Test {
 protected:
     void SetUp() override { run(applet()); }
     virtual std::string applet() const { return "Cap_PairLiteFrameMosaic"; }
-    // Runs the session on `applet`; skips the test when fgsim or the applet is not built.
+    // Runs the session on `applet`; fails the test when fgsim or the applet is not built.
     void run(const std::string& applet) {
         const fs::path build(ORVO_BUILD_DIR);
-        if (!fs::exists(build / "bin" / "fgsim") || !fs::exists(build / "lib" / ("lib" + applet + ".so"))) {
-            GTEST_SKIP() << "fgsim or " << applet << " is not built";
-        }
+        ASSERT_TRUE(fs::exists(build / "bin" / "fgsim")) << "fgsim is not built";
+        ASSERT_TRUE(members::libraryBuilt(applet));
         work_ = fs::temp_directory_path() / ("demo_session_" + std::to_string(std::random_device{}()));
         fs::create_directories(work_);
         // The session's folder is kept for the checks, in a temporary folder of the test's own.
@@ -137,7 +138,7 @@ TEST_F(SingleCameraDemoSession, KeepsToTheOnePortOfASingleCameraApplet) {
 // after it ran through, nor when fgsim could not even be started.
 TEST(DemoSessionFiles, GoWithTheSession) {
     const fs::path build(ORVO_BUILD_DIR);
-    if (!fs::exists(build / "bin" / "fgsim")) GTEST_SKIP() << "fgsim is not built";
+    ASSERT_TRUE(fs::exists(build / "bin" / "fgsim")) << "fgsim is not built";
     const fs::path own = fs::temp_directory_path() / ("demo_files_" + std::to_string(std::random_device{}()));
     fs::create_directories(own);
     struct Case {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/support/GroupTables.h"
 #include "framework/platform/Platform.h"
 #include "sim/design/DesignImage.h"
@@ -29,13 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::uint32_t kSkipDefaults = 1;
 
-std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
-
-bool libraryBuilt(DualAreaApplet applet) {
-    // lib<Name>.so, or <Name>.dll on Windows.
-    return fs::exists(libraryDirectory() + "/" +
-                      templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll"));
-}
+using members::libraryBuilt;
+using members::libraryDirectory;
 
 sim::DesignContent descriptionOf(DualAreaApplet applet) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(applet) + "/design.txt");
@@ -90,7 +86,7 @@ private:
 class EndToEnd : public ::testing::TestWithParam<DualAreaApplet> {
 protected:
     void SetUp() override {
-        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         sim::board::resetSimulation();
         log_relay_reset();
     }

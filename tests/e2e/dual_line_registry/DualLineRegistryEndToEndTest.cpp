@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/platform/Platform.h"
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/support/GroupTables.h"
 #include "sim/design/DesignImage.h"
 #include "sim/design/SimDesign.h"
@@ -31,13 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 constexpr std::uint32_t kSkipDefaults = 1;
 
-std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
-
-bool libraryBuilt(DualLineApplet applet) {
-    // lib<Name>.so, or <Name>.dll on Windows.
-    return fs::exists(libraryDirectory() + "/" +
-                      templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll"));
-}
+using members::libraryBuilt;
+using members::libraryDirectory;
 
 sim::DesignContent descriptionOf(DualLineApplet applet) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(applet) + "/design.txt");
@@ -130,7 +126,7 @@ void expectTableThenMetadata(const std::vector<std::string>& looked, const std::
 class EndToEnd : public ::testing::TestWithParam<DualLineApplet> {
 protected:
     void SetUp() override {
-        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         sim::board::resetSimulation();
         log_relay_reset();
     }

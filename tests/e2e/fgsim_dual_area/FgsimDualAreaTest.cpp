@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/support/GroupTables.h"
 #include "tests/support/FgsimRun.h"
 
@@ -37,9 +38,7 @@ void PrintTo(const Applet& a, std::ostream* out) { *out << a.name; }
 class FgsimDualArea : public ::testing::TestWithParam<Applet> {
 protected:
     void SetUp() override {
-        if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + GetParam().name + ".so")) {
-            GTEST_SKIP() << "no library built for " << GetParam().name;
-        }
+        ASSERT_TRUE(members::libraryBuilt(GetParam().name));
         run_ = std::make_unique<testsupport::FgsimRun>("fgsim-dual-area-");
     }
     testsupport::FgsimOutcome fgsim(const std::string& args) { return (*run_)(args); }

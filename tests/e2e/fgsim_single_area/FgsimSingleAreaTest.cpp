@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/support/FgsimRun.h"
 #include "tests/support/GroupTables.h"
 
@@ -36,9 +37,7 @@ void PrintTo(const Applet& a, std::ostream* out) { *out << appletName(a.applet);
 class FgsimSingleArea : public ::testing::TestWithParam<Applet> {
 protected:
     void SetUp() override {
-        if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + name() + ".so")) {
-            GTEST_SKIP() << "no library built for " << name();
-        }
+        ASSERT_TRUE(members::libraryBuilt(name()));
         run_ = std::make_unique<testsupport::FgsimRun>("fgsim-single-area-");
         dir_ = run_->folder();
     }

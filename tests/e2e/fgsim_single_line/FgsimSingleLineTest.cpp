@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/support/GroupTables.h"
 
 namespace {
@@ -36,9 +37,7 @@ std::string readFile(const fs::path& path) {
 class FgsimSingleLine : public ::testing::TestWithParam<SingleLineApplet> {
 protected:
     void SetUp() override {
-        if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + appletName(GetParam()) + ".so")) {
-            GTEST_SKIP() << "no library built for " << appletName(GetParam());
-        }
+        ASSERT_TRUE(members::libraryBuilt(GetParam()));
         std::random_device random;
         dir_ = fs::temp_directory_path() / ("fgsim-single-line-" + std::to_string(random()) + std::to_string(random()));
         fs::create_directories(dir_);

@@ -24,6 +24,8 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
+#include "tests/models/support/AppletLibrary.h"
+#include "tests/models/support/Members.h"
 #include "tests/support/GroupTables.h"
 
 namespace orvo::models::single_line {
@@ -33,11 +35,9 @@ namespace fs = std::filesystem;
 using A = SingleLineApplet;
 constexpr std::uint32_t kSkipDefaults = 1;
 
-std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
-
-std::string libraryPath(A applet) {
-    return libraryDirectory() + "/" + templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll");
-}
+using members::libraryBuilt;
+using members::libraryDirectory;
+using members::libraryPath;
 
 sim::DesignContent descriptionOf(A applet) {
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(applet) + "/design.txt");
@@ -95,7 +95,7 @@ private:
 class EndToEnd : public ::testing::TestWithParam<A> {
 protected:
     void SetUp() override {
-        if (!fs::exists(libraryPath(GetParam()))) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         sim::board::resetSimulation();
         log_relay_reset();
     }
@@ -217,9 +217,9 @@ TEST_P(EndToEnd, GetsAnswerTheStartValuesThenWhatWasSet) {
                                                {A::kMidTri, 216},        {A::kMidLuma, 208},       {A::kMaxLuma, 308}};
     const std::map<A, std::int32_t> pixelDepth = {{A::kMaxMosaicRgGb, 8}, {A::kMaxMosaicRbGg, 8}, {A::kMaxTri, 10},
                                                   {A::kMidTri, 12},       {A::kMidLuma, 12},      {A::kMaxLuma, 10}};
-    EXPECT_EQ(board.getInt(11011), camType.at(applet));
-    EXPECT_EQ(board.getInt(4000), pixelDepth.at(applet));
-    EXPECT_EQ(board.getInt(300007), pixelDepth.at(applet));
+    EXPECT_EQ(board.getInt(11011), members::pinnedIn(camType, applet));
+    EXPECT_EQ(board.getInt(4000), members::pinnedIn(pixelDepth, applet));
+    EXPECT_EQ(board.getInt(300007), members::pinnedIn(pixelDepth, applet));
     EXPECT_EQ(board.getInt(24020), 2);
     EXPECT_EQ(board.getInt(24030), 1);
     EXPECT_EQ(board.getInt(100), applet == A::kMaxMosaicRbGg ? 8192 : 1024);
@@ -293,7 +293,7 @@ TEST(SingleLineLibraries, ExportExactlyTheThirtyTwoEntryPoints) {
         "Shad_FreeAccess", "Shad_GetAccess", "Shad_GetMaxLine", "Shad_SetFixedPatternNoiseLine",
         "Shad_SetMultValueLine", "Shad_SetSubValueLine", "Shad_WriteActLine", "Std_entry"};
     for (A applet : kSingleLineApplets) {
-        if (!fs::exists(libraryPath(applet))) continue;
+        if (!members::expectLibraryBuilt(applet)) continue;
         const std::string command = std::string(ORVO_NM) + " -D --defined-only " + libraryPath(applet);
         FILE* pipe = popen(command.c_str(), "r");
         ASSERT_NE(pipe, nullptr);

@@ -114,7 +114,7 @@ TEST(DefaultsOrder, EveryRowInApplicationOrderWithItsValue) {
 TEST(DefaultsOrder, AFailingRowEndsQuietlyAndTheRestStillRun) {
     for (DualAreaApplet applet : kDualAreaApplets) {
         SCOPED_TRACE(appletName(applet));
-        if (!members::libraryBuilt(applet)) continue;
+        if (!members::expectLibraryBuilt(applet)) continue;
         orvo::sim::board::resetSimulation();
         auto design = members::describedDesign(applet);
         const std::string xLength = "Device1_Process0_Buffer_0_DRAM_A_0_XLength";

@@ -95,10 +95,11 @@ TEST_P(FixedTable, IndexNameAndIdAgreeBothWays) {
     EXPECT_TRUE(registry.dztaParameters().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(DualArea, FixedTable,
-                         ::testing::Values(TableFacts{DualAreaApplet::kMosaic, 159},
-                                           TableFacts{DualAreaApplet::kLuma, 154},
-                                           TableFacts{DualAreaApplet::kTri, 156}));
+constexpr TableFacts kTableFacts[] = {{DualAreaApplet::kMosaic, 159}, {DualAreaApplet::kLuma, 154}, {DualAreaApplet::kTri, 156}};
+// A member added to the group and not here stops the compilation: its count is pinned too.
+static_assert(inHandleOrder(kTableFacts, kDualAreaApplets), "one record per member, in handle order");
+
+INSTANTIATE_TEST_SUITE_P(DualArea, FixedTable, ::testing::ValuesIn(kTableFacts));
 
 TEST(FixedTable, LookupsAreExactAndDmaTwoHasNoProcess) {
     Fixture f;

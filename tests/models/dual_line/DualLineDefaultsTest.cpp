@@ -109,7 +109,7 @@ TEST(LineDefaultLists, EveryDefaultNamesAParameterTheMemberRoutes) {
 class LineDefaults : public ::testing::TestWithParam<DualLineApplet> {
 protected:
     void SetUp() override {
-        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         board::resetSimulation();
         log_relay_reset();
     }

@@ -58,6 +58,7 @@ protected:
         for (const Shape& s : kShapes) {
             if (s.applet == applet()) return s;
         }
+        ADD_FAILURE() << appletName(applet()) << ": no tree shape pinned for the member";
         return kShapes[0];
     }
 };

@@ -60,6 +60,8 @@ const TableCase kTables[] = {
       {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}},
      {"FG_TAPGEOMETRY", "FG_SENSORWIDTH", "FG_VANTAGEPOINT", "FG_LUT_VALUE", "FG_BITALIGNMENT"}},
 };
+// A member added to the group and not here stops the compilation: its counts are pinned too.
+static_assert(std::size(kTables) == kDualLineApplets.size(), "one record of counts per member");
 
 class FixedTable : public ::testing::TestWithParam<TableCase> {};
 

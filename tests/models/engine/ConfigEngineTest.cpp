@@ -186,7 +186,7 @@ TEST_F(ConfigEngine, FileOfAnotherMemberIsRefused) {
     forEachMember(members::allMemberList(), [&] {
         save(board(), "mine.mcf");
         for (MemberRef otherMember : members::membersOf(applet().group)) {
-            if (otherMember == applet() || !members::libraryBuilt(otherMember)) continue;
+            if (otherMember == applet() || !members::expectLibraryBuilt(otherMember)) continue;
             SCOPED_TRACE(appletName(otherMember));
             auto other = open(otherMember);
             ASSERT_NE(other->record(), nullptr);

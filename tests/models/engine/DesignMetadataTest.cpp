@@ -44,7 +44,7 @@ std::unique_ptr<ValuesBoard> startWith(DualAreaApplet applet, std::shared_ptr<or
 class DesignMetadata : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+        ASSERT_TRUE(members::libraryBuilt(DualAreaApplet::kMosaic));
         design_ = describedDesign(DualAreaApplet::kMosaic);
     }
     void text(const std::string& name, const std::string& value) { design_->addText(name, value, true); }
@@ -181,7 +181,7 @@ TEST_F(DesignMetadata, UntrustedTextsStayInsideTheTables) {
 class StartState : public ::testing::TestWithParam<DualAreaApplet> {};
 
 TEST_P(StartState, SkippedDefaultsLeaveTheStartValues) {
-    if (!members::libraryBuilt(GetParam())) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(GetParam()));
     auto board = startWith(GetParam(), nullptr);
     FgZtWrapperImpl& object = objectOf(*board);
     const std::array<std::int32_t, 10> slots{60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
@@ -218,7 +218,7 @@ TEST_P(StartState, SkippedDefaultsLeaveTheStartValues) {
 // With the defaults, every row's setter runs for port 0, then for port 1: after start-up's own
 // writes no port-0 write follows the first port-1 write, and the stored values are the defaults.
 TEST_P(StartState, DefaultsRunPortZeroFirst) {
-    if (!members::libraryBuilt(GetParam())) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(GetParam()));
     auto board = startWith(GetParam(), nullptr, 0);
     const auto writes = board->writes();
     std::size_t start = 0;

@@ -26,10 +26,22 @@ using members::warningLinesSince;
 
 namespace gdxrt = orvo::sim::gdxrt;
 
+// What each member's start-up shows: the size Info reports for its embedded image, and how many
+// design names its binding looks up (the metadata step looks up names of its own after them).
+struct StartupFacts {
+    std::uint64_t imageSize;
+    std::size_t boundNames;
+};
+constexpr members::Pinned<SingleAreaApplet, StartupFacts> kStartupFacts[] = {
+    {SingleAreaApplet::kMidMosaic, {6851390, 171}}, {SingleAreaApplet::kMidTri, {6013457, 166}},
+    {SingleAreaApplet::kMidLuma, {6275829, 164}},   {SingleAreaApplet::kMaxTri, {6532118, 161}},
+    {SingleAreaApplet::kMaxMosaic, {7209344, 149}}, {SingleAreaApplet::kMaxLuma, {6691053, 142}},
+};
+
 class SoloStartup : public ::testing::TestWithParam<SingleAreaApplet> {
 protected:
     void SetUp() override {
-        if (!libraryBuilt(GetParam())) GTEST_SKIP() << "no library built for " << appletName(GetParam());
+        ASSERT_TRUE(libraryBuilt(GetParam()));
         orvo::sim::board::resetSimulation();
         gdxrt::clearCalls();
     }
@@ -44,9 +56,7 @@ TEST_P(SoloStartup, EmbeddedImageOrTheDesignFileOfItsName) {
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls[0].ordinal, 143);
         EXPECT_EQ(calls[0].mode, 1);
-        // The size Info reports for the image, in the order of the members.
-        constexpr std::uint64_t kImageSizes[] = {6851390, 6013457, 6275829, 6532118, 7209344, 6691053};
-        EXPECT_EQ(calls[0].size, kImageSizes[static_cast<std::size_t>(GetParam())]);
+        EXPECT_EQ(calls[0].size, members::pinnedFor(kStartupFacts, GetParam()).imageSize);
         std::int32_t processes = 0;
         EXPECT_EQ(b.get(3070, &processes, 0), 0);
         EXPECT_EQ(processes, 1);
@@ -85,8 +95,7 @@ TEST_P(SoloStartup, NoDesignNoObject) {
 // The design ids are looked up once, in the binding's order: the names the design description
 // lists first. A name the design lacks costs one line, and start-up goes on.
 TEST_P(SoloStartup, DesignIdsInTheirOrderAndAMissingName) {
-    constexpr std::size_t kBound[] = {171, 166, 164, 161, 149, 142};
-    const std::size_t bound = kBound[static_cast<std::size_t>(GetParam())];
+    const std::size_t bound = members::pinnedFor(kStartupFacts, GetParam()).boundNames;
     std::ifstream in(std::string(ORVO_SOURCE_DIR) + "/applets/" + appletName(GetParam()) + "/design.txt");
     std::stringstream text;
     text << in.rdbuf();

@@ -520,7 +520,7 @@ private:
 };
 
 TEST(InfoBranches, DirectRegisterAccessDescribesEveryRegisterOfTheDesign) {
-    if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(DualAreaApplet::kMosaic));
     const ScopedEnv dra("ORVO_ENABLE_DRA", "yes");
     orvo::sim::board::resetSimulation();
     auto design = members::describedDesign(DualAreaApplet::kMosaic);
@@ -555,7 +555,7 @@ TEST(InfoBranches, DirectRegisterAccessDescribesEveryRegisterOfTheDesign) {
 }
 
 TEST(InfoBranches, ExposedDesignParametersAreCopiedFromTheSdkTree) {
-    if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(DualAreaApplet::kMosaic));
     const ScopedEnv dzta("ORVO_ENABLE_DZTA", "on");
     orvo::sim::board::resetSimulation();
     auto design = members::describedDesign(DualAreaApplet::kMosaic);

@@ -537,7 +537,7 @@ std::unique_ptr<SoloBoard> boardWith(A applet, std::initializer_list<std::pair<s
 // sorter's writes.
 TEST(SoloFullRegion, HeightAndYOffsetGoToTheBufferWindow) {
     for (A applet : {A::kMaxTri, A::kMaxMosaic, A::kMaxLuma}) {
-        if (!libraryBuilt(applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(applet)) continue;
         SCOPED_TRACE(appletName(applet));
         auto b = boardWith(applet, {});
         EXPECT_EQ(b->set(kHeight, 300, 0), 0);
@@ -582,7 +582,7 @@ TEST(SoloFullRegion, BoundsStepsAndMinima) {
         {A::kMaxTri, 1, kWidth, 1028, -6000},      {A::kMaxTri, 0, kHeight, 1, 0},
     };
     for (const Case& c : cases) {
-        if (!libraryBuilt(c.applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(c.applet)) continue;
         SCOPED_TRACE(std::string(appletName(c.applet)) + " vantage point " + std::to_string(c.vantagePoint) + " id " +
                      std::to_string(c.id) + " = " + std::to_string(c.value));
         auto b = boardWith(c.applet, {{kVantagePoint, c.vantagePoint}});
@@ -611,7 +611,7 @@ TEST(SoloFrameBuffer, SensorBoundsFromTheBufferCapacity) {
         {A::kMidTri, 1027, 4342, 4343},        // 4473924 / 1030 = 4343, even: 4342 (4340 at a step of 4)
     };
     for (const Case& c : cases) {
-        if (!libraryBuilt(c.applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(c.applet)) continue;
         SCOPED_TRACE(appletName(c.applet));
         auto b = boardWith(c.applet, {{kVantagePoint, 2}, {kSensorHeight, c.sensorHeight}});
         EXPECT_EQ(b->set(kSensorWidth, c.widthRefused, 0), -6000);
@@ -619,7 +619,7 @@ TEST(SoloFrameBuffer, SensorBoundsFromTheBufferCapacity) {
         EXPECT_EQ(b->getInt(kSensorWidth, 0), c.widthAccepted);
     }
     // (26, 4, 8 bits, 1024 lines) holds 65344 lines of 1024 pixels.
-    if (!libraryBuilt(A::kMidMosaic)) GTEST_SKIP();
+    ASSERT_TRUE(libraryBuilt(A::kMidMosaic));
     auto b = boardWith(A::kMidMosaic, {{kVantagePoint, 2}});
     EXPECT_EQ(b->set(kSensorHeight, 65345, 0), -6000);
     EXPECT_EQ(b->set(kSensorHeight, 65344, 0), 0);
@@ -711,7 +711,7 @@ TEST_P(MosaicLimits, AViewTheStoredSensorDoesNotFitIsRefused) {
 
 // A buffer whose geometry cannot be read leaves the sensor limits as they were.
 TEST(MosaicLimitsWithoutBuffer, AFailedBufferReadKeepsTheNodeLimit) {
-    if (!members::libraryBuilt(DualAreaApplet::kMosaic)) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(DualAreaApplet::kMosaic));
     orvo::sim::board::resetSimulation();
     InfoBoard b(DualAreaApplet::kMosaic);
     ASSERT_NE(b.record(), nullptr);

@@ -1391,7 +1391,7 @@ INSTANTIATE_TEST_SUITE_P(Applets, TriggerAccess, ::testing::ValuesIn(orvo::model
 class LimitsAfterDefaults : public ::testing::TestWithParam<DualAreaApplet> {};
 
 TEST_P(LimitsAfterDefaults, LimitsAgreeWithTheStoredValues) {
-    if (!members::libraryBuilt(GetParam())) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(GetParam()));
     orvo::sim::board::resetSimulation();
     InfoBoard b(GetParam(), 0);
     ASSERT_NE(b.record(), nullptr) << b.openError();

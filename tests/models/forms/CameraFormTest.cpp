@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,59 +40,56 @@ protected:
 // ---- Camera type ------------------------------------------------------------------------------
 
 // The camera types of each member: what a set answers, and the mode code it writes to the design
-// (none: the member passes no mode code, or the type is refused).
+// (none: the member passes no mode code, or the type is refused). One table per group, one record
+// per member in handle order (members::Pinned).
 struct CamTypeCase {
-    MemberRef member;
     std::int32_t type;
     std::int32_t result;
     std::int64_t mode;   // -1: no design write
 };
+using CamTypes = std::vector<CamTypeCase>;
 
-const std::vector<CamTypeCase>& camTypeCases() {
-    using DA = dual_area::DualAreaApplet;
-    using DL = dual_line::DualLineApplet;
-    using SA = single_area::SingleAreaApplet;
-    using SL = single_line::SingleLineApplet;
-    static const std::vector<CamTypeCase> cases = [] {
-        std::vector<CamTypeCase> c;
-        // The Camera Link base types of the dual Bayer and gray members.
-        for (MemberRef m : {MemberRef(DA::kMosaic), MemberRef(DA::kLuma), MemberRef(DL::kLuma), MemberRef(DL::kMosaic)}) {
-            c.insert(c.end(), {{m, 8, 0, 0}, {m, 16, 0, 4}, {m, 108, 0, 5}, {m, 112, 0, 7}, {m, 500, -6000, -1},
-                               {m, 7, -6000, -1}, {m, 0, -6000, -1}, {m, -1, -6000, -1}});
-        }
-        for (MemberRef m : {MemberRef(DA::kMosaic), MemberRef(DA::kLuma), MemberRef(DL::kLuma)}) {
-            c.insert(c.end(), {{m, 120, 0, 8}, {m, 208, -6000, -1}});
-        }
-        c.push_back({DL::kMosaic, 120, -6000, -1});
-        // The RGB members: their one type, with no mode code.
-        for (MemberRef m : {MemberRef(DA::kTri), MemberRef(DL::kTri)}) {
-            c.insert(c.end(), {{m, 500, 0, -1}, {m, 108, -6000, -1}, {m, 8, -6000, -1}, {m, 7, -6000, -1},
-                               {m, -1, -6000, -1}});
-        }
-        // The single-camera area members: Medium or Full types of their colour kind.
-        c.insert(c.end(), {{SA::kMidMosaic, 219, 0, 0}, {SA::kMidMosaic, 208, 0, 2}, {SA::kMidMosaic, 212, 0, 4},
-                           {SA::kMidMosaic, 220, 0, 1}, {SA::kMidMosaic, 214, -6000, -1}, {SA::kMidMosaic, 308, -6000, -1},
-                           {SA::kMidTri, 214, 0, 2},    {SA::kMidTri, 218, 0, 1},    {SA::kMidTri, 208, -6000, -1},
-                           {SA::kMidLuma, 210, 0, 3},   {SA::kMidLuma, 216, -6000, -1},
-                           {SA::kMaxTri, 322, 0, 3},    {SA::kMaxTri, 321, 0, 1},    {SA::kMaxTri, 308, -6000, -1},
-                           {SA::kMaxMosaic, 311, 0, 3}, {SA::kMaxMosaic, 310, 0, 1}, {SA::kMaxMosaic, 320, -6000, -1},
-                           {SA::kMaxLuma, 308, 0, 0},   {SA::kMaxLuma, 212, -6000, -1}});
-        // The single-camera line members.
-        c.insert(c.end(), {{SL::kMaxMosaicRgGb, 308, 0, 0}, {SL::kMaxMosaicRgGb, 310, 0, 1}, {SL::kMaxMosaicRgGb, 311, 0, 3},
-                           {SL::kMaxMosaicRgGb, 108, -6000, -1},
-                           {SL::kMaxMosaicRbGg, 308, 0, 0}, {SL::kMaxMosaicRbGg, 310, 0, 1}, {SL::kMaxMosaicRbGg, 311, -6000, -1},
-                           {SL::kMaxTri, 320, 0, 0},        {SL::kMaxTri, 321, 0, 1},        {SL::kMaxTri, 322, 0, 3},
-                           {SL::kMaxTri, 108, -6000, -1},
-                           {SL::kMidTri, 214, 0, 2},        {SL::kMidTri, 216, 0, 0},        {SL::kMidTri, 218, 0, 1},
-                           {SL::kMidTri, 108, -6000, -1},
-                           {SL::kMidLuma, 208, 0, 2},       {SL::kMidLuma, 210, 0, 3},       {SL::kMidLuma, 212, 0, 4},
-                           {SL::kMidLuma, 219, 0, 0},       {SL::kMidLuma, 220, 0, 1},       {SL::kMidLuma, 108, -6000, -1},
-                           {SL::kMaxLuma, 308, 0, 0},       {SL::kMaxLuma, 310, 0, 1},       {SL::kMaxLuma, 311, 0, 3},
-                           {SL::kMaxLuma, 108, -6000, -1}});
-        return c;
-    }();
-    return cases;
+// The Camera Link base types of the dual Bayer and gray members, and what each adds.
+CamTypes baseTypes(std::initializer_list<CamTypeCase> more) {
+    CamTypes c = {{8, 0, 0},       {16, 0, 4},      {108, 0, 5},    {112, 0, 7},
+                  {500, -6000, -1}, {7, -6000, -1}, {0, -6000, -1}, {-1, -6000, -1}};
+    c.insert(c.end(), more);
+    return c;
 }
+// The RGB members: their one type, with no mode code.
+const CamTypes kRgbTypes = {{500, 0, -1}, {108, -6000, -1}, {8, -6000, -1}, {7, -6000, -1}, {-1, -6000, -1}};
+
+using DA = dual_area::DualAreaApplet;
+using DL = dual_line::DualLineApplet;
+using SA = single_area::SingleAreaApplet;
+using SL = single_line::SingleLineApplet;
+const members::Pinned<DA, CamTypes> kDualAreaTypes[] = {
+    {DA::kMosaic, baseTypes({{120, 0, 8}, {208, -6000, -1}})},
+    {DA::kLuma, baseTypes({{120, 0, 8}, {208, -6000, -1}})},
+    {DA::kTri, kRgbTypes},
+};
+const members::Pinned<DL, CamTypes> kDualLineTypes[] = {
+    {DL::kLuma, baseTypes({{120, 0, 8}, {208, -6000, -1}})},
+    {DL::kTri, kRgbTypes},
+    {DL::kMosaic, baseTypes({{120, -6000, -1}})},
+};
+// The single-camera area members: Medium or Full types of their colour kind.
+const members::Pinned<SA, CamTypes> kSingleAreaTypes[] = {
+    {SA::kMidMosaic, {{219, 0, 0}, {208, 0, 2}, {212, 0, 4}, {220, 0, 1}, {214, -6000, -1}, {308, -6000, -1}}},
+    {SA::kMidTri, {{214, 0, 2}, {218, 0, 1}, {208, -6000, -1}}},
+    {SA::kMidLuma, {{210, 0, 3}, {216, -6000, -1}}},
+    {SA::kMaxTri, {{322, 0, 3}, {321, 0, 1}, {308, -6000, -1}}},
+    {SA::kMaxMosaic, {{311, 0, 3}, {310, 0, 1}, {320, -6000, -1}}},
+    {SA::kMaxLuma, {{308, 0, 0}, {212, -6000, -1}}},
+};
+const members::Pinned<SL, CamTypes> kSingleLineTypes[] = {
+    {SL::kMaxMosaicRgGb, {{308, 0, 0}, {310, 0, 1}, {311, 0, 3}, {108, -6000, -1}}},
+    {SL::kMaxMosaicRbGg, {{308, 0, 0}, {310, 0, 1}, {311, -6000, -1}}},
+    {SL::kMaxTri, {{320, 0, 0}, {321, 0, 1}, {322, 0, 3}, {108, -6000, -1}}},
+    {SL::kMidTri, {{214, 0, 2}, {216, 0, 0}, {218, 0, 1}, {108, -6000, -1}}},
+    {SL::kMidLuma, {{208, 0, 2}, {210, 0, 3}, {212, 0, 4}, {219, 0, 0}, {220, 0, 1}, {108, -6000, -1}}},
+    {SL::kMaxLuma, {{308, 0, 0}, {310, 0, 1}, {311, 0, 3}, {108, -6000, -1}}},
+};
 
 // The design parameter that takes the mode code: the base mode of a dual port, the Medium or Full
 // mode of a single camera.
@@ -106,10 +104,9 @@ TEST_F(CameraForm, CameraTypesOfEachMemberAndTheirModeCodes) {
         Board& b = board();
         const std::uint32_t port = lastPort();
         const std::int32_t otherBefore = ports().size() > 1 ? b.getInt(kCamType, 0) : 0;
-        std::size_t cases = 0;
-        for (const CamTypeCase& c : camTypeCases()) {
-            if (c.member != applet()) continue;
-            ++cases;
+        const CamTypes& cases =
+            members::pinnedFor(applet(), kDualAreaTypes, kDualLineTypes, kSingleAreaTypes, kSingleLineTypes);
+        for (const CamTypeCase& c : cases) {
             SCOPED_TRACE(c.type);
             const std::int32_t before = b.getInt(kCamType, port);
             b.clearJournal();
@@ -122,7 +119,7 @@ TEST_F(CameraForm, CameraTypesOfEachMemberAndTheirModeCodes) {
                 EXPECT_TRUE(b.writes().empty());
             }
         }
-        EXPECT_GT(cases, 0u) << "the member's camera types";
+        EXPECT_FALSE(cases.empty()) << "the member's camera types";
         if (ports().size() > 1) {
             EXPECT_EQ(b.getInt(kCamType, 0), otherBefore) << "port 0 keeps its own";
         }

@@ -238,7 +238,8 @@ using A = orvo::models::single_line::SingleLineApplet;
 
 constexpr std::uint32_t kDma = 0;
 const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
-bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
+// A Bayer design works on line pairs: its member has the Bayer pattern's row.
+bool isBayer(MemberRef a) { return members::hasRow(a, 13020); }
 
 class SingleLineImageTrigger : public members::EachMemberTest {};
 

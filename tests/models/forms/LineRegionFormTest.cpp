@@ -289,7 +289,7 @@ TEST_F(LineRegion, WidthMaximumIsTheMembersLineLessTheOffset) {
             const auto p = static_cast<std::int32_t>(port);
             ASSERT_EQ(b.set(300, 64, port), 0);
             const std::uint32_t maximum = b.maximum(p, 100);
-            EXPECT_EQ(maximum, line.at(applet()) - 64);
+            EXPECT_EQ(maximum, members::pinnedIn(line, applet()) - 64);
             EXPECT_EQ(b.set(100, static_cast<std::int32_t>(maximum), port), 0);
             EXPECT_NE(b.set(100, static_cast<std::int32_t>(maximum) + 8, port), 0);
         }

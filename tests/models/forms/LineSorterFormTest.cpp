@@ -225,7 +225,7 @@ std::unique_ptr<SoloBoard> boardWith(A applet, std::initializer_list<std::pair<s
 // 4X2E switch, written after each change of what it depends on.
 TEST(SoloFullSorter, WorkedExamples) {
     for (A applet : {A::kMaxMosaic, A::kMaxLuma}) {
-        if (!libraryBuilt(applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(applet)) continue;
         SCOPED_TRACE(appletName(applet));
         {
             auto b = boardWith(applet, {{kSensorWidth, 4096}});
@@ -285,7 +285,7 @@ TEST(SoloFullSorter, WorkedExamples) {
 
 // The RGB Full member resorts its one to four taps through sixteen selects.
 TEST(SoloParallelResortSorter, TwoTapsFromBothEndsReadFromTheRight) {
-    if (!libraryBuilt(A::kMaxTri)) GTEST_SKIP();
+    ASSERT_TRUE(libraryBuilt(A::kMaxTri));
     auto b = boardWith(A::kMaxTri, {{kTapGeometry, 0x02110000}});   // 2XE
     EXPECT_EQ(b->set(kVantagePoint, 1, 0), 0);
     std::vector<std::uint64_t> selects;

@@ -114,37 +114,34 @@ TEST_F(StandardForm, TimeoutHeldIsPassedOnAgainAndPortsKeepTheirOwn) {
 
 // The constants each member answers on every port: pixel depth, version and revision, the lookup
 // table's implementation, input and output bits; and the name of its design file.
+struct Constants {
+    std::int32_t pixelDepth, lutInBits, lutOutBits;   // depth and output bits 0: no such parameter
+};
+constexpr members::Pinned<DualAreaApplet, Constants> kDualAreaConstants[] = {
+    {DualAreaApplet::kMosaic, {12, 12, 12}}, {DualAreaApplet::kLuma, {16, 12, 16}}, {DualAreaApplet::kTri, {8, 8, 8}}};
+constexpr members::Pinned<DualLineApplet, Constants> kDualLineConstants[] = {
+    {DualLineApplet::kLuma, {16, 12, 16}}, {DualLineApplet::kTri, {8, 8, 8}}, {DualLineApplet::kMosaic, {8, 8, 8}}};
+constexpr members::Pinned<SingleAreaApplet, Constants> kSingleAreaConstants[] = {
+    {SingleAreaApplet::kMidMosaic, {12, 12, 12}}, {SingleAreaApplet::kMidTri, {12, 12, 12}},
+    {SingleAreaApplet::kMidLuma, {12, 12, 12}},   {SingleAreaApplet::kMaxTri, {10, 10, 10}},
+    {SingleAreaApplet::kMaxMosaic, {10, 10, 10}}, {SingleAreaApplet::kMaxLuma, {10, 10, 10}}};
+constexpr members::Pinned<SingleLineApplet, Constants> kSingleLineConstants[] = {
+    {SingleLineApplet::kMaxMosaicRgGb, {0, 8, 0}}, {SingleLineApplet::kMaxMosaicRbGg, {0, 8, 0}},
+    {SingleLineApplet::kMaxTri, {0, 10, 0}},       {SingleLineApplet::kMidTri, {0, 12, 0}},
+    {SingleLineApplet::kMidLuma, {0, 12, 0}},      {SingleLineApplet::kMaxLuma, {0, 10, 0}}};
+
 TEST_F(StandardForm, ConstantsOfEachMember) {
-    struct Constants {
-        MemberRef member;
-        std::int32_t pixelDepth, lutInBits, lutOutBits;
-    };
-    using DA = DualAreaApplet;
-    using DL = DualLineApplet;
-    using SA = SingleAreaApplet;
-    using SL = SingleLineApplet;
-    const Constants table[] = {
-        {DA::kMosaic, 12, 12, 12},   {DA::kLuma, 16, 12, 16},     {DA::kTri, 8, 8, 8},
-        {DL::kLuma, 16, 12, 16},     {DL::kTri, 8, 8, 8},         {DL::kMosaic, 8, 8, 8},
-        {SA::kMidMosaic, 12, 12, 12}, {SA::kMidTri, 12, 12, 12},  {SA::kMidLuma, 12, 12, 12},
-        {SA::kMaxTri, 10, 10, 10},   {SA::kMaxMosaic, 10, 10, 10}, {SA::kMaxLuma, 10, 10, 10},
-        {SL::kMaxMosaicRgGb, 0, 8, 0}, {SL::kMaxMosaicRbGg, 0, 8, 0}, {SL::kMaxTri, 0, 10, 0},
-        {SL::kMidTri, 0, 12, 0},     {SL::kMidLuma, 0, 12, 0},    {SL::kMaxLuma, 0, 10, 0},
-    };
     forEachMember(members::allMemberList(), [&] {
         Board& b = board();
-        const Constants* c = nullptr;
-        for (const Constants& row : table) {
-            if (row.member == applet()) c = &row;
-        }
-        ASSERT_NE(c, nullptr) << "no constants pinned for the member";
+        const Constants& c = members::pinnedFor(applet(), kDualAreaConstants, kDualLineConstants, kSingleAreaConstants,
+                                                kSingleLineConstants);
         for (std::uint32_t dma : ports()) {
-            if (c->pixelDepth != 0) {
-                EXPECT_EQ(b.getInt(4000, dma), c->pixelDepth);
+            if (c.pixelDepth != 0) {
+                EXPECT_EQ(b.getInt(4000, dma), c.pixelDepth);
             }
-            EXPECT_EQ(b.getInt(300007, dma), c->lutInBits);
-            if (c->lutOutBits != 0) {
-                EXPECT_EQ(b.getInt(300008, dma), c->lutOutBits);
+            EXPECT_EQ(b.getInt(300007, dma), c.lutInBits);
+            if (c.lutOutBits != 0) {
+                EXPECT_EQ(b.getInt(300008, dma), c.lutOutBits);
             }
             if (isDualGroup(applet())) {
                 EXPECT_EQ(b.getInt(24020, dma), 2);   // FG_APPLET_VERSION

@@ -38,7 +38,7 @@ class SoloTreeShape : public ::testing::TestWithParam<Shape> {};
 
 TEST_P(SoloTreeShape, OneProcessItsCategoriesAndNodes) {
     const Shape& s = GetParam();
-    if (!members::libraryBuilt(s.applet)) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(s.applet));
     orvo::sim::board::resetSimulation();
     SoloBoard b(s.applet);
     ASSERT_NE(b.record(), nullptr);
@@ -116,7 +116,7 @@ TEST(SoloTreeNodes, LimitsAndEntriesOfEachMember) {
         {A::kMidLuma, kLutGray, 4096, 4095, -1},    {A::kMaxLuma, kLutGray, 1024, 1023, -1},
     };
     for (const Case& c : cases) {
-        if (!members::libraryBuilt(c.applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(c.applet)) continue;
         SCOPED_TRACE(std::string(appletName(c.applet)) + " id " + std::to_string(c.id));
         orvo::sim::board::resetSimulation();
         SoloBoard b(c.applet);
@@ -157,7 +157,7 @@ TEST(SoloTreeNodes, SimulatorClockLimitOfEachMember) {
     const std::pair<A, double> clocks[] = {{A::kMidMosaic, 500}, {A::kMidTri, 250},    {A::kMidLuma, 500},
                                            {A::kMaxTri, 500},    {A::kMaxMosaic, 1000}, {A::kMaxLuma, 1000}};
     for (const auto& [applet, mhz] : clocks) {
-        if (!members::libraryBuilt(applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(applet)) continue;
         SCOPED_TRACE(appletName(applet));
         orvo::sim::board::resetSimulation();
         SoloBoard b(applet);
@@ -173,7 +173,7 @@ TEST(SoloTreeNodes, SimulatorClockLimitOfEachMember) {
 // With direct register access on, one node per design register: an integer up to 32 bits, an
 // unsigned 64-bit integer beyond, whose maximum saturates at 64 bits.
 TEST(SoloTreeNodes, RegisterBranchWidths) {
-    if (!members::libraryBuilt(A::kMidMosaic)) GTEST_SKIP();
+    ASSERT_TRUE(members::libraryBuilt(A::kMidMosaic));
     std::optional<std::string> old;
     if (const char* v = std::getenv("ORVO_ENABLE_DRA")) old = v;
     ::setenv("ORVO_ENABLE_DRA", "On", 1);

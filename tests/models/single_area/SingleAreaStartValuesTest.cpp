@@ -31,7 +31,7 @@ TEST(SoloDefaults, EachMemberStartsWithItsOwnValues) {
         {A::kMaxMosaic, 308, 0x01800000, 2, "Camera_FullMode", 0},   {A::kMaxLuma, 308, 0x01800000, 3, "Camera_FullMode", 0},
     };
     for (const Case& c : cases) {
-        if (!members::libraryBuilt(c.applet)) GTEST_SKIP();
+        if (!members::expectLibraryBuilt(c.applet)) continue;
         SCOPED_TRACE(appletName(c.applet));
         for (const std::uint32_t flags : {0u, members::kSkipDefaults}) {
             orvo::sim::board::resetSimulation();

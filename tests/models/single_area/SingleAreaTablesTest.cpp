@@ -42,6 +42,8 @@ constexpr Counts kCounts[] = {
     {SingleAreaApplet::kMaxMosaic, 149, 160, 58, 103, 161, 90, 83, 73, 74, 117},
     {SingleAreaApplet::kMaxLuma, 142, 154, 58, 97, 155, 86, 79, 69, 70, 113},
 };
+// A member added to the group and not here stops the compilation: its counts are pinned too.
+static_assert(inHandleOrder(kCounts, kSingleAreaApplets), "one record of counts per member, in handle order");
 
 class Tables : public ::testing::TestWithParam<Counts> {};
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "framework/info/ParameterInfoNode.h"
@@ -48,6 +49,7 @@ TEST(SingleLineTables, KeysDefaultsAndWritableRowsPerMember) {
         {A::kMaxTri, 123, 108, 96, 96, 56, 121},        {A::kMidTri, 123, 108, 96, 96, 55, 121},
         {A::kMidLuma, 120, 105, 93, 93, 55, 116},       {A::kMaxLuma, 120, 105, 93, 93, 56, 116},
     };
+    static_assert(std::extent_v<decltype(facts)> == kSingleLineApplets.size(), "one record of counts per member");
     for (const Facts& f : facts) {
         const auto& member = memberOf(f.applet);
         std::size_t saved = 0, pass1 = 0, pass2 = 0;
@@ -129,7 +131,7 @@ TEST_P(SingleLineTree, CategoriesAndNodesOfEachMember) {
         last = top;
     }
     EXPECT_STREQ(last->displayName, "Camera Link");
-    const TreeCount& want = expected.at(applet());
+    const TreeCount& want = members::pinnedIn(expected, applet());
     EXPECT_EQ(count.topLevel, want.topLevel);
     EXPECT_EQ(count.below, want.below);
     EXPECT_EQ(count.nodes, want.nodes);
@@ -186,8 +188,8 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
         for (std::int32_t i = 0; i < n->value.enumeration.entryCount; ++i) values.push_back(n->value.enumeration.values[i]);
         return values;
     };
-    EXPECT_EQ(entriesOf(700), formats.at(applet()));
-    EXPECT_EQ(entriesOf(11011), cameraTypes.at(applet()));
+    EXPECT_EQ(entriesOf(700), members::pinnedIn(formats, applet()));
+    EXPECT_EQ(entriesOf(11011), members::pinnedIn(cameraTypes, applet()));
     const std::map<A, std::vector<std::int32_t>> bayerPatterns = {{A::kMaxMosaicRgGb, {3, 0, 2, 1}},
                                                                   {A::kMaxMosaicRbGg, {12, 13, 10, 11}}};
     const auto patterns = bayerPatterns.find(applet());
@@ -200,8 +202,8 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
         const ParameterInfoNode* lut = leafOf(root, id);
         ASSERT_NE(lut, nullptr) << id;
         EXPECT_EQ(lut->kind, orvo::info::kKindIntegerArray) << id;
-        EXPECT_EQ(lut->value.integerArray.elementCount, lutEntries.at(applet())) << id;
-        EXPECT_EQ(lut->value.integerArray.maximum, lutEntries.at(applet()) - 1) << id;
+        EXPECT_EQ(lut->value.integerArray.elementCount, members::pinnedIn(lutEntries, applet())) << id;
+        EXPECT_EQ(lut->value.integerArray.maximum, members::pinnedIn(lutEntries, applet()) - 1) << id;
     }
     EXPECT_EQ(leafOf(root, gray ? 300009 : 300001), nullptr);
     const ParameterInfoNode* pulses = leafOf(root, 200425);

@@ -69,6 +69,8 @@ const MemberFacts kFacts[] = {
       {83, {"FG_LUT_VALUE", 300001}}, {84, {"FG_LUT_CUSTOM_FILE", 300000}}, {171, {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}}},
      {"FG_SCALINGFACTOR_BLUE", "FG_BAYERINIT", "FG_SAMPLING_RATE", "FG_LUT_VALUE_GREEN"}},
 };
+// A member added to the group and not here stops the compilation: its counts are pinned too.
+static_assert(std::size(kFacts) == kSingleLineApplets.size(), "one record of counts per member");
 
 class MemberTables : public ::testing::TestWithParam<MemberFacts> {};
 

@@ -14,7 +14,7 @@
 //   INSTANTIATE_TEST_SUITE_P(Members, MyFormTest, members::allMembers(), members::memberName);
 //
 // The applet libraries are the built lib<Name>.so in <build>/lib; a test whose library was not
-// built is skipped. The board and the test base are templates on the applet (any value with an
+// built fails, naming the applet (AppletLibrary.h). The board and the test base are templates on the applet (any value with an
 // appletName() found beside it): MemberRef names a member of any group (Members.h), a group's own
 // enumeration one of its own (BasicValuesBoard<DualLineApplet>).
 
@@ -42,6 +42,7 @@
 #include "sim/grabcore5/SimBoard.h"
 #include "sim/grabcore5/grabcore5.h"
 #include "sim/log_relay/LogRelayControl.h"
+#include "tests/models/support/AppletLibrary.h"
 #include "tests/models/support/InfoTree.h"
 #include "tests/models/support/Members.h"
 
@@ -89,15 +90,6 @@ inline std::ostream& operator<<(std::ostream& out, const Write& w) {
         out << "]";
     } else out << static_cast<std::int64_t>(w.word);
     return out << "}";
-}
-
-inline std::string libraryDirectory() { return std::string(ORVO_BUILD_DIR) + "/lib"; }
-
-template <class Applet>
-bool libraryBuilt(Applet applet) {
-    // lib<Name>.so, or <Name>.dll on Windows.
-    const std::string file = orvo::templates::platform::nativeLibraryName(std::string(appletName(applet)) + ".dll");
-    return std::filesystem::exists(libraryDirectory() + "/" + file);
 }
 
 // A text file read whole; in text mode: a file the applet saved on Windows ends its lines with
@@ -283,7 +275,7 @@ public:
     explicit BoardSession(std::uint32_t flags = kSkipDefaults) : flags_(flags) {}
     ~BoardSession() { finish(); }
 
-    // Starts the board; false (and the test skipped or failed) when there is none.
+    // Starts the board; false (and the test failed) when there is none.
     bool start(Applet applet) {
         finish();
         applet_ = applet;
@@ -347,14 +339,14 @@ private:
 };
 
 // A test parameterised by applet: each test gets its own board session on the applet of its
-// parameter (skipped when the library was not built).
+// parameter (failed when the library was not built).
 template <class Applet>
 class BasicValuesTest : public ::testing::TestWithParam<Applet>, public BoardSession<Applet> {
 protected:
     explicit BasicValuesTest(std::uint32_t flags = kSkipDefaults) : BoardSession<Applet>(flags) {}
 
     void SetUp() override {
-        if (!libraryBuilt(this->GetParam())) GTEST_SKIP() << "no library built for " << appletName(this->GetParam());
+        ASSERT_TRUE(libraryBuilt(this->GetParam()));
         ASSERT_TRUE(this->start(this->GetParam()));
     }
     void TearDown() override { this->finish(); }
@@ -390,7 +382,8 @@ protected:
 
 // A test of a common engine or form over many members at once: one test, one process, the
 // members of a list in turn, each with a fresh board session (its failures traced with its
-// name). A body that stops on a fatal failure ends that member's turn, not the test.
+// name). A body that stops on a fatal failure ends that member's turn, not the test; a member whose
+// library was not built fails the test and the others still take their turn.
 //
 //   class LutForm : public members::EachMemberTest {};
 //   TEST_F(LutForm, Something) {
@@ -403,16 +396,13 @@ protected:
     template <class F>
     void forEachMember(const std::vector<MemberRef>& list, F&& body) {
         EXPECT_FALSE(list.empty()) << "no member to test";
-        std::size_t built = 0;
         for (const MemberRef m : list) {
-            if (!libraryBuilt(m)) continue;
-            ++built;
+            if (!expectLibraryBuilt(m)) continue;
             SCOPED_TRACE(appletName(m));
             if (!start(m)) continue;
             body();
             finish();
         }
-        if (built == 0) GTEST_SKIP() << "no library of these members built";
     }
     void TearDown() override { finish(); }
 };

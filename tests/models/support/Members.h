@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <ostream>
@@ -227,5 +228,56 @@ inline bool isAreaGroup(MemberRef m) { return m.group == Group::DualArea || m.gr
 inline bool isLineGroup(MemberRef m) { return !isAreaGroup(m); }
 inline bool isDualGroup(MemberRef m) { return m.group == Group::DualArea || m.group == Group::DualLine; }
 inline bool hasGrayLut(MemberRef m) { return constantsOf(m).lut.gray(); }
+
+// ---- a test's own table of the members --------------------------------------------------------
+
+// What a test pins for one member, beside its handle. A group's table of these holds one record
+// per handle, in handle order, as the group's own tables stand (models/common/engine/AppletHandles.h);
+// pinnedFor reads it by the handle's index, and a table that its group has outgrown (a member
+// added to the group, not to the test) does not compile, where it would otherwise be read past its
+// end:
+//
+//   constexpr members::Pinned<SingleAreaApplet, Facts> kFacts[] = {{SingleAreaApplet::kMidMosaic, {...}}, ...};
+//   const Facts& f = members::pinnedFor(kFacts, GetParam());
+template <class Applet, class Value>
+struct Pinned {
+    Applet applet;
+    Value value;
+};
+
+template <class Applet, class Value, std::size_t N>
+const Value& pinnedFor(const Pinned<Applet, Value> (&table)[N], Applet applet) {
+    static_assert(N == GroupTraits<typename GroupOfApplet<Applet>::type>::kApplets.size(),
+                  "a test's table holds one record per member of its group: pin the new member's");
+    const Pinned<Applet, Value>& record = table[indexOf(applet)];
+    EXPECT_TRUE(record.applet == applet) << appletName(applet) << ": the test's table is out of handle order";
+    return record.value;
+}
+
+// The fact a test pins for a member in a map keyed by the member (or by its group's handle); a
+// member without one fails the test, naming it, where the map's own at() would throw a bare
+// exception out of a test over many members.
+template <class Map>
+const typename Map::mapped_type& pinnedIn(const Map& facts, const typename Map::key_type& applet) {
+    if (const auto it = facts.find(applet); it != facts.end()) return it->second;
+    ADD_FAILURE() << appletName(applet) << ": the test pins no fact for this member";
+    static const typename Map::mapped_type kNone{};
+    return kNone;
+}
+
+// The same for a member of any group, from the four groups' tables.
+template <class Value, std::size_t A, std::size_t B, std::size_t C, std::size_t D>
+const Value& pinnedFor(MemberRef m, const Pinned<dual_area::DualAreaApplet, Value> (&dualArea)[A],
+                       const Pinned<dual_line::DualLineApplet, Value> (&dualLine)[B],
+                       const Pinned<single_area::SingleAreaApplet, Value> (&singleArea)[C],
+                       const Pinned<single_line::SingleLineApplet, Value> (&singleLine)[D]) {
+    switch (m.group) {
+    case Group::DualLine: return pinnedFor(dualLine, m.as<dual_line::DualLineApplet>());
+    case Group::SingleArea: return pinnedFor(singleArea, m.as<single_area::SingleAreaApplet>());
+    case Group::SingleLine: return pinnedFor(singleLine, m.as<single_line::SingleLineApplet>());
+    case Group::DualArea: break;
+    }
+    return pinnedFor(dualArea, m.as<dual_area::DualAreaApplet>());
+}
 
 }  // namespace members
