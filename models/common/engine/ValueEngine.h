@@ -5,7 +5,7 @@
 //
 //   setByRow(port, row, &value, type, true);    // check -> store -> write -> restore on failure
 //   getByRow(port, row, &value, type);          // named getter, design read, constant or shadow
-//   checkValue(row.check, row.form, v, port)     // 0, -6000 or -7080
+//   checkScalar(row.check, row.form, v, port)    // 0, -6000 or -7080
 //
 // Nothing here allocates on the set and get path of a scalar value.
 

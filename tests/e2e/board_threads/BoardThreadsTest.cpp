@@ -32,6 +32,7 @@
 #include "framework/info/NodeFields.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "sim/grabcore5/grabcore5.h"
+#include "tests/models/support/AppletLibrary.h"
 
 namespace board_threads_test {
 
@@ -215,7 +216,7 @@ protected:
         const GroupCase& c = GetParam();
         std::int32_t error = 0;
         board_ = Fg_InitBoardEx(c.applet, kLibraryDirectory.c_str(), 0, 0, &error);
-        if (board_ == nullptr && error == ORVO_SDK_ERR_LIBRARY) GTEST_SKIP() << "no library built for " << c.applet;
+        ASSERT_TRUE(members::libraryBuilt(c.applet));
         ASSERT_NE(board_, nullptr) << error;
         directory_ = std::filesystem::temp_directory_path() /
                      ("orvo-board-threads-" + std::string(c.applet) + "-" +

@@ -98,7 +98,7 @@ TEST_P(FgsimDualArea, ParamsListTheWholeTableOnBothPorts) {
 // after it are those the board had. The file as saved loads and saves back to the same bytes.
 TEST(FgsimDualAreaFiles, ALutFileWithALineDeletedIsRefused) {
     const std::string applet = "Cap_PairLiteFrameMosaic";
-    if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + applet + ".so")) GTEST_SKIP() << "no library built";
+    ASSERT_TRUE(members::libraryBuilt(applet));
     testsupport::FgsimRun fgsim("fgsim-dual-area-lut-");
     auto file = [&](const char* name) { return (fgsim.folder() / name).string(); };
     const testsupport::FgsimOutcome inverted =
@@ -132,7 +132,7 @@ TEST(FgsimDualAreaFiles, ALutFileWithALineDeletedIsRefused) {
 // the link names and keeps the link, and the file keeps its permission bits.
 TEST(FgsimDualAreaFiles, SavesThroughALinkKeepTheLinkAndTheFilesMode) {
     const std::string applet = "Cap_PairLiteFrameMosaic";
-    if (!fs::exists(std::string(ORVO_BUILD_DIR) + "/lib/lib" + applet + ".so")) GTEST_SKIP() << "no library built";
+    ASSERT_TRUE(members::libraryBuilt(applet));
     testsupport::FgsimRun fgsim("fgsim-dual-area-link-");
     auto file = [&](const char* name) { return (fgsim.folder() / name).string(); };
     for (const char* name : {"real.mcf", "real.lut"}) {

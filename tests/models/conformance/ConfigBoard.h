@@ -1,7 +1,7 @@
 #pragma once
 // An applet library of any group opened by name on the simulated board, seen only from the
 // outside: its exports, its parameter-info tree and the .mcf files it writes. The configuration
-// properties of every applet are checked through this face (ConfigRoundTripTest,
+// properties of every applet are checked through this face (ConfigSequenceTest, ConfigCasesTest,
 // ConfigMutationTest), so that they hold for any member without naming its rows.
 //
 //   config_board::Board b("Cap_PairLiteFrameMosaic");     // started with its defaults
@@ -31,6 +31,8 @@
 #include "tests/models/support/InfoTree.h"
 #include "tests/support/ScratchDir.h"
 
+// Under the sanitizers a board costs some twenty times what it costs in the optimized builds:
+// the property tests run fewer cases there.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define ORVO_CONFIG_BOARD_SAMPLED 1
@@ -42,35 +44,7 @@
 
 namespace config_board {
 
-// Under the sanitizers a board costs some twenty times what it costs in the optimized builds: the
-// property tests there try every n-th of their cases (the Linux release build tries them all),
-// which still runs every kind of value, mode and file through the checked code.
-#if defined(ORVO_CONFIG_BOARD_SAMPLED)
-inline constexpr std::size_t kTryEvery = 16;
-#elif defined(_WIN32)
-// Under Wine the whole program runs as one process: a quarter of the cases.
-inline constexpr std::size_t kTryEvery = 4;
-#else
-inline constexpr std::size_t kTryEvery = 1;
-#endif
-
 using orvo::info::ParameterInfoNode;
-
-// The applet libraries this build made, by name (lib<Name>.so or <Name>.dll in <build>/lib).
-inline std::vector<std::string> builtApplets() {
-    std::vector<std::string> names;
-    const std::filesystem::path dir = std::filesystem::path(ORVO_BUILD_DIR) / "lib";
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
-        const std::string file = entry.path().filename().string();
-        if (file.find("Cap_") == std::string::npos) continue;
-        // The applet's name is what stands between the system's library prefix and suffix.
-        const std::string stem = file.substr(file.find("Cap_"), file.find('.') - file.find("Cap_"));
-        if (orvo::templates::platform::nativeLibraryName(stem + ".dll") == file) names.push_back(stem);
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // A value of a parameter in any scalar form.
 struct Value {
@@ -191,13 +165,6 @@ public:
         }
     }
 
-    // The access bits of every leaf of a port, by FG id.
-    std::vector<std::pair<std::int32_t, std::int32_t>> accessMap(std::int32_t port) const {
-        std::vector<std::pair<std::int32_t, std::int32_t>> out;
-        for (const ParameterInfoNode* n : leaves(port)) out.emplace_back(n->fgId, n->access);
-        return out;
-    }
-
     // Saves to `path`; Fg_saveConfig's answer.
     std::int32_t saveTo(const std::filesystem::path& path) { return Fg_saveConfig(record_, path.string().c_str()); }
     std::int32_t loadFrom(const std::filesystem::path& path) { return Fg_loadConfig(record_, path.string().c_str()); }
@@ -207,76 +174,6 @@ private:
     OrvoBoardRecord* record_ = nullptr;
     std::int32_t error_ = 1;
 };
-
-// The accepted minimum, middle and maximum a node shows (for a list: its first, middle and last
-// entry), each once.
-inline std::vector<Value> probeValues(const ParameterInfoNode& n) {
-    using namespace orvo::info;
-    std::vector<Value> out;
-    const auto addInteger = [&out](std::int64_t x) {
-        if (std::none_of(out.begin(), out.end(), [x](const Value& v) { return v.integer == x; })) {
-            Value v;
-            v.integer = x;
-            out.push_back(v);
-        }
-    };
-    switch (n.kind) {
-    case kKindInteger: {
-        // The tables keep the limits of an unsigned node as 32-bit patterns.
-        const auto lo = static_cast<std::uint32_t>(n.value.int32Range.minimum);
-        const auto hi = static_cast<std::uint32_t>(n.value.int32Range.maximum);
-        const std::uint32_t step = n.value.int32Range.step > 0 ? static_cast<std::uint32_t>(n.value.int32Range.step) : 1;
-        if (hi < lo) break;
-        addInteger(static_cast<std::int32_t>(lo));
-        addInteger(static_cast<std::int32_t>(lo + (hi - lo) / 2 / step * step));
-        addInteger(static_cast<std::int32_t>(lo + (hi - lo) / step * step));
-        break;
-    }
-    case kKindSignedInteger: {
-        const std::int64_t lo = n.value.int32Range.minimum;
-        const std::int64_t hi = n.value.int32Range.maximum;
-        const std::int64_t step = std::max<std::int64_t>(1, n.value.int32Range.step);
-        if (hi < lo) break;
-        addInteger(lo);
-        addInteger(lo + (hi - lo) / 2 / step * step);
-        addInteger(lo + (hi - lo) / step * step);
-        break;
-    }
-    case kKindEnumeration: {
-        const std::int32_t count = n.value.enumeration.entryCount;
-        if (count <= 0) break;
-        addInteger(n.value.enumeration.values[0]);
-        addInteger(n.value.enumeration.values[count / 2]);
-        addInteger(n.value.enumeration.values[count - 1]);
-        break;
-    }
-    case kKindUnsignedInteger64: {
-        const std::uint64_t lo = n.value.uint64Range.minimum;
-        const std::uint64_t hi = n.value.uint64Range.maximum;
-        if (hi < lo) break;
-        addInteger(static_cast<std::int64_t>(lo));
-        addInteger(static_cast<std::int64_t>(lo + (hi - lo) / 2));
-        addInteger(static_cast<std::int64_t>(hi));
-        break;
-    }
-    case kKindDouble: {
-        const double lo = n.value.doubleRange.minimum;
-        const double hi = n.value.doubleRange.maximum;
-        if (!(hi >= lo)) break;
-        for (const double x : {lo, lo + (hi - lo) / 2, hi}) {
-            if (std::none_of(out.begin(), out.end(), [x](const Value& v) { return v.real == x; })) {
-                Value v;
-                v.real = x;
-                out.push_back(v);
-            }
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return out;
-}
 
 // The log lines the applets wrote from line `from` on, each behind two blanks.
 inline std::string logLinesSince(std::size_t from) {

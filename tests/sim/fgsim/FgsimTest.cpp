@@ -257,9 +257,6 @@ TEST_F(Fgsim, XmlFollowsTheSizeProtocol) {
 
 TEST_F(Fgsim, XmlOfTheAppletIsAWellFormedDocument) {
     const Outcome run = fgsim("xml " + kApplet + " --port 0");
-    if (run.status != 0 && run.err.find("error -2075") != std::string::npos) {
-        GTEST_SKIP() << "the applet describes no parameters of port 0 yet";
-    }
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(rootElementOf(run.out), "RegisterDescription") << run.out.substr(0, 400);
 }
