@@ -84,50 +84,49 @@ bool largestHolding(std::uint32_t top, Holds&& holds, std::uint32_t& out) {
     return true;
 }
 
+// The largest sensor size along one axis (the width when `width`, else the height) beside the
+// other size `other`, such that both fit the buffer as sensorWidthFit says.
+int sensorFit(const GeometryLimits& limits, const FrameBufferFit& buffer, std::uint32_t vantagePoint, bool width,
+              std::uint32_t other, std::uint32_t& limit) {
+    // The limit of one size alone, from what the buffer holds beside the other.
+    const auto alone = [&](bool alongWidth, std::uint32_t beside, std::uint32_t& out) {
+        std::uint32_t capacity = 0;
+        const int code = computeDramCapacity(buffer.dram, beside, buffer.bitsPerPixel, buffer.wordsPerStep, capacity);
+        out = alongWidth ? sensorWidthLimit(limits, vantagePoint, capacity)
+                         : sensorHeightLimit(limits, vantagePoint, capacity);
+        return code;
+    };
+    std::uint32_t largest = 0;
+    if (const int code = alone(width, other, largest)) return code;
+    if (!readsFromBottom(vantagePoint)) {
+        limit = largest;
+        return kOk;
+    }
+    const auto otherFits = [&](std::uint32_t size) {
+        std::uint32_t otherLimit = 0;
+        return alone(!width, size, otherLimit) == kOk && other <= otherLimit;
+    };
+    std::uint32_t fitting = 0;
+    if (!largestHolding(largest, otherFits, fitting)) {
+        limit = 0;
+        return kOk;
+    }
+    const std::uint32_t widthStep = limits.dramWidthStep != 0 ? limits.dramWidthStep : limits.xStep;
+    const std::uint32_t step = width && widthStep > 1 ? widthStep : 1;
+    limit = fitting - fitting % step;
+    return kOk;
+}
+
 }  // namespace
 
 int sensorWidthFit(const GeometryLimits& limits, const FrameBufferFit& buffer, std::uint32_t vantagePoint,
                    std::uint32_t sensorHeight, std::uint32_t& limit) {
-    std::uint32_t capacity = 0;
-    if (const int code = computeDramCapacity(buffer.dram, sensorHeight, buffer.bitsPerPixel, buffer.wordsPerStep, capacity)) {
-        return code;
-    }
-    const std::uint32_t alone = sensorWidthLimit(limits, vantagePoint, capacity);
-    if (!readsFromBottom(vantagePoint)) {
-        limit = alone;
-        return kOk;
-    }
-    const std::uint32_t widthStep = limits.dramWidthStep != 0 ? limits.dramWidthStep : limits.xStep;
-    const std::uint32_t step = widthStep > 1 ? widthStep : 1;
-    const auto heightFits = [&](std::uint32_t width) {
-        std::uint32_t lines = 0;
-        return computeDramCapacity(buffer.dram, width, buffer.bitsPerPixel, buffer.wordsPerStep, lines) == kOk &&
-               sensorHeight <= sensorHeightLimit(limits, vantagePoint, lines);
-    };
-    std::uint32_t widest = 0;
-    limit = largestHolding(alone, heightFits, widest) ? widest - widest % step : 0;
-    return kOk;
+    return sensorFit(limits, buffer, vantagePoint, true, sensorHeight, limit);
 }
 
 int sensorHeightFit(const GeometryLimits& limits, const FrameBufferFit& buffer, std::uint32_t vantagePoint,
                     std::uint32_t sensorWidth, std::uint32_t& limit) {
-    std::uint32_t capacity = 0;
-    if (const int code = computeDramCapacity(buffer.dram, sensorWidth, buffer.bitsPerPixel, buffer.wordsPerStep, capacity)) {
-        return code;
-    }
-    const std::uint32_t alone = sensorHeightLimit(limits, vantagePoint, capacity);
-    if (!readsFromBottom(vantagePoint)) {
-        limit = alone;
-        return kOk;
-    }
-    const auto widthFits = [&](std::uint32_t height) {
-        std::uint32_t pixels = 0;
-        return computeDramCapacity(buffer.dram, height, buffer.bitsPerPixel, buffer.wordsPerStep, pixels) == kOk &&
-               sensorWidth <= sensorWidthLimit(limits, vantagePoint, pixels);
-    };
-    std::uint32_t tallest = 0;
-    limit = largestHolding(alone, widthFits, tallest) ? tallest : 0;
-    return kOk;
+    return sensorFit(limits, buffer, vantagePoint, false, sensorWidth, limit);
 }
 
 std::uint32_t widthMaximum(const GeometryLimits& limits, const RegionOfInterest& roi) {

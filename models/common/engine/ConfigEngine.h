@@ -20,13 +20,13 @@
 // the setters in key order, validates and computes against the file's values of the whole port.
 // A key stored in pass 1 only (its value reaches the design through a later setter: the
 // simulator's speed mode, the lookup-table type) must then hold as well: inside the limits its
-// node shows, or, for a value the port computes, what the port runs now after the setters took the
+// node shows, or, for a value the port computes, what the port runs now that the setters took the
 // file (a gap the mode keeps in effect while its node is narrowed, a rate the rounding of its
 // period put a hair beyond its limit): such a value the save itself wrote, from a state sets
-// reached. A value refused anywhere refuses the file, and every value
-// the load changed, in the applet (shadow values, node limits and access) and in the design, is
-// put back as it was. A key whose setter answers that the design lacks the feature (-2031, and
-// its getter says the same) is skipped with one log line.
+// reached. A value refused anywhere refuses the file, and every value the load changed, in the
+// applet (shadow values, node limits and access) and in the design, is put back as it was. A key
+// whose setter answers that the design lacks the feature (-2031, and its getter says the same) is
+// skipped with one log line.
 
 #include <array>
 #include <charconv>

@@ -215,10 +215,9 @@ int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
     }
     if (const int code = calc::checkRegionChange(limits, field, stored, value, capacity)) return code;
     const calc::RegionOfInterest next = calc::withRegionValue(stored, field, value);
-    if (!calc::readsFromBottom(next.vantagePoint) ||
-        (field != RegionField::SensorWidth && field != RegionField::SensorHeight && field != RegionField::VantagePoint)) {
-        return calc::kOk;
-    }
+    const bool sensorOrView =
+        field == RegionField::SensorWidth || field == RegionField::SensorHeight || field == RegionField::VantagePoint;
+    if (!sensorOrView || !calc::readsFromBottom(next.vantagePoint)) return calc::kOk;
     calc::FrameBufferFit buffer{};
     if (const int code = frameBufferOf(p, buffer)) return code;
     return checkSensorFits(limits, buffer, next);
@@ -301,27 +300,29 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 // The buffer and the camera type are read whatever the view, so a design whose buffer cannot be
 // read leaves the limit alone in every view alike.
+// The node of a sensor size shows the largest the view takes beside the other size (the frame
+// buffer's fit, calc::sensorWidthFit); a buffer that cannot be read leaves it as it was.
 template <class G>
-void updateSensorWidthMaximum(Port<G>& p) {
+void updateSensorSizeMaximum(Port<G>& p, std::int32_t id,
+                             int (*fit)(const calc::GeometryLimits&, const calc::FrameBufferFit&, std::uint32_t,
+                                        std::uint32_t, std::uint32_t&),
+                             std::int32_t other) {
     calc::FrameBufferFit buffer{};
     std::uint32_t limit = 0;
     if (frameBufferOf(p, buffer) != 0 ||
-        calc::sensorWidthFit(limitsOf(p), buffer, static_cast<std::uint32_t>(p.values->vantagePoint),
-                             static_cast<std::uint32_t>(p.values->sensorHeight), limit) != 0) {
+        fit(limitsOf(p), buffer, static_cast<std::uint32_t>(p.values->vantagePoint), static_cast<std::uint32_t>(other),
+            limit) != 0) {
         return;
     }
-    info::setIntegerMaximum(p.node(fg::kSensorwidth), limit);
+    info::setIntegerMaximum(p.node(id), limit);
+}
+template <class G>
+void updateSensorWidthMaximum(Port<G>& p) {
+    updateSensorSizeMaximum(p, fg::kSensorwidth, &calc::sensorWidthFit, p.values->sensorHeight);
 }
 template <class G>
 void updateSensorHeightMaximum(Port<G>& p) {
-    calc::FrameBufferFit buffer{};
-    std::uint32_t limit = 0;
-    if (frameBufferOf(p, buffer) != 0 ||
-        calc::sensorHeightFit(limitsOf(p), buffer, static_cast<std::uint32_t>(p.values->vantagePoint),
-                              static_cast<std::uint32_t>(p.values->sensorWidth), limit) != 0) {
-        return;
-    }
-    info::setIntegerMaximum(p.node(fg::kSensorheight), limit);
+    updateSensorSizeMaximum(p, fg::kSensorheight, &calc::sensorHeightFit, p.values->sensorWidth);
 }
 template <class G>
 void updateWidthMaximum(Port<G>& p) {

@@ -354,18 +354,15 @@ double fastestFrameRate(Port<G>& p, std::uint32_t width) {
     return pixels > 0 ? timing(p).clockHz / static_cast<double>(pixels) : 0.0;
 }
 
-// The mode switches the access of the speed values and re-applies the programmed geometry and the
-// speed of the new mode. The geometry and the speed applied are the ones last set in that mode's
-// terms: the stored width, gaps and height (not the rounded ones the simulator ran with before)
-// and the stored line or frame rate (at most the fastest the geometry allows), so the values that
-// a configuration file gives take effect with its mode.
 // Whether the simulator can run what a switch to `mode` programs: the stored geometry (width and
 // line gap, height and frame gap) and the speed the mode then applies. Checked before anything
 // changes, so that a mode it cannot run is refused with the port, its nodes and the design as
 // they were.
 template <class G>
 int checkModeChange(Port<G>& p, std::uint32_t mode) {
-    if (const int code = checkEnumValue(calc::kSimulatorSelectModeRows, static_cast<std::int32_t>(mode))) return code;
+    if (const int code = checkEnumValue(calc::kSimulatorSelectModeRows, static_cast<std::int32_t>(mode))) {
+        return code;
+    }
     const SimulatorValues& v = *p.values;
     calc::SimulatorLineTiming line{};
     calc::SimulatorFrameTiming frame{};
@@ -385,13 +382,22 @@ int checkModeChange(Port<G>& p, std::uint32_t mode) {
         calc::SimulatorPixelFrequency speed{};
         return checkPixelFrequency(p, v.cameraSimulatorPixelFrequency, speed);
     }
-    case kSelectLineRate:
-        return calc::computeLinePeriod(next, withinRates(v.cameraSimulatorLineRate, fastestLineRate(p, line.width)), period);
-    default:
-        return calc::computeFramePeriod(next, withinRates(v.cameraSimulatorFrameRate, fastestFrameRate(p, line.width)), period);
+    case kSelectLineRate: {
+        const double rate = withinRates(v.cameraSimulatorLineRate, fastestLineRate(p, line.width));
+        return calc::computeLinePeriod(next, rate, period);
+    }
+    default: {
+        const double rate = withinRates(v.cameraSimulatorFrameRate, fastestFrameRate(p, line.width));
+        return calc::computeFramePeriod(next, rate, period);
+    }
     }
 }
 
+// The mode switches the access of the speed values and re-applies the programmed geometry and the
+// speed of the new mode. The geometry and the speed applied are the ones last set in that mode's
+// terms: the stored width, gaps and height (not the rounded ones the simulator ran with before)
+// and the stored line or frame rate (inside what the geometry allows), so the values that a
+// configuration file gives take effect with its mode.
 template <class G>
 void set_FG_CAMERASIMULATOR_SELECT_MODE(Port<G>& p, std::int32_t value, bool throwOnError) {
     if (!passes(checkModeChange(p, static_cast<std::uint32_t>(value)), throwOnError)) return;

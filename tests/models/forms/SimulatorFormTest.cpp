@@ -474,6 +474,39 @@ TEST_F(SimulatorForm, SpeedOfAnotherModeIsKeptForItsMode) {
     });
 }
 
+// A refused set changes nothing: a mode whose stored geometry the simulator cannot run (a width
+// taken in frame-rate mode beside a line gap kept for pixel-frequency mode), and a height the frame
+// rate does not fit, are refused before any access flag or design value moves.
+TEST_F(SimulatorForm, RefusedModeOrHeightChangesNothing) {
+    forEachMember(membersOfSimulatorForm(), [&] {
+        Board& b = board();
+        const std::uint32_t port = lastPort();
+        selectMode(0, port);
+        ASSERT_EQ(b.set(kWidth, 1, port), 0);
+        const std::int32_t gap = static_cast<std::int32_t>(65536 - 2 * g());
+        ASSERT_EQ(b.set(kLineGap, gap, port), 0);
+        selectMode(2, port);
+        ASSERT_EQ(b.set(kWidth, 4 * static_cast<std::int32_t>(g()), port), 0);
+        const std::int32_t lineGapAccess = b.access(static_cast<std::int32_t>(port), kLineGap);
+        b.clearJournal();
+        EXPECT_EQ(b.set(kSelectMode, 0, port), -6000);
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(b.getInt(kSelectMode, port), 2);
+        EXPECT_EQ(b.access(static_cast<std::int32_t>(port), kLineGap), lineGapAccess);
+
+        // At 10 frames per second the tallest frame is what a line of the programmed width
+        // leaves: clock / ((width + G) x 10), some 6100 lines for 2048 x G pixels.
+        ASSERT_EQ(b.set(kWidth, 2048 * static_cast<std::int32_t>(g()), port), 0);
+        ASSERT_EQ(b.setDouble(kFrameRate, 10.0, port), 0);
+        const auto tallest = static_cast<std::int32_t>(clockHz() / ((2049.0 * g()) * 10.0));
+        ASSERT_LT(tallest, 65536);
+        b.clearJournal();
+        EXPECT_EQ(b.set(kHeight, tallest + 1, port), -6000);
+        EXPECT_TRUE(b.writes().empty());
+        EXPECT_EQ(b.set(kHeight, tallest - 1, port), 0);
+    });
+}
+
 TEST_F(SimulatorForm, SelectModeMakesOnlyItsSpeedAndItsGapsWritable) {
     forEachMember(membersOfSimulatorForm(), [&] {
         struct Row {

@@ -463,7 +463,9 @@ struct NarrowStep : Step {
         const auto [limiter, dependent] = pairs[which % pairs.size()];
         const std::pair<std::int32_t, Pick> sets[] = {{limiter, opening}, {dependent, value}, {limiter, closing}};
         for (std::size_t i = 0; i < std::size(sets); ++i) {
-            if (const auto p = writableParameter(*sut.board, port, sets[i].first)) trySet(sut, port, *p, sets[i].second, fractions[i]);
+            if (const auto p = writableParameter(*sut.board, port, sets[i].first)) {
+                trySet(sut, port, *p, sets[i].second, fractions[i]);
+            }
         }
     }
     void show(std::ostream& os) const override {
