@@ -61,7 +61,10 @@ public:
         const std::string command = std::string(ORVO_BUILD_DIR) + "\\bin\\fgsim.exe " + words + " >" +
                                     out.string() + " 2>" + err.string();
         FgsimOutcome run;
-        run.status = std::system(command.c_str());
+        // -1: the shell itself did not start (Wine now and then fails to create the process); that
+        // says nothing of fgsim, so the line is started again, a few times at most.
+        for (int attempt = 0; attempt < 3 && (run.status = std::system(command.c_str())) == -1; ++attempt) {
+        }
         auto lines = [](std::string text) { return std::regex_replace(text, std::regex("\r\n"), "\n"); };
         run.out = lines(readFile(out));
         run.err = lines(readFile(err));
