@@ -124,15 +124,6 @@ int frameBufferOf(const Port<G>& p, calc::FrameBufferFit& buffer) {
     return frameBufferOf(p, bitsPerPixel, buffer);
 }
 
-// How many pixels per line (other = line count) or lines (other = line length) of the port's
-// camera fit into its frame buffer; 0 or the code of the first failure.
-template <class G>
-int computeDramCapacity(const Port<G>& p, std::uint32_t other, std::uint32_t& capacity) {
-    calc::FrameBufferFit buffer{};
-    if (const int code = frameBufferOf(p, buffer)) return code;
-    return calc::computeDramCapacity(buffer.dram, other, buffer.bitsPerPixel, buffer.wordsPerStep, capacity);
-}
-
 // Whether the sensor of `roi` fits the frame buffer as its view needs it: read from the bottom,
 // the whole sensor is buffered, so each sensor size stays within what the buffer holds beside the
 // other (calc::sensorWidthFit). Every change of a sensor size, of the view or of the camera's bits
@@ -201,25 +192,33 @@ void computeBayerPhase(Port<G>& p, std::uint32_t pattern, std::uint32_t vantageP
 }
 
 // The validate phase of a change of `field` to `value`: every test that runs before the store.
+// The frame buffer is read once: for a sensor size whatever the view, for the view after its own
+// tests where it reads from the bottom.
 template <class G>
 int checkChange(const Port<G>& p, RegionField field, std::uint32_t value) {
     const calc::GeometryLimits& limits = limitsOf(p);
     const calc::RegionOfInterest stored = storedRegion(p);
+    const calc::RegionOfInterest next = calc::withRegionValue(stored, field, value);
+    const bool sensor = field == RegionField::SensorWidth || field == RegionField::SensorHeight;
+    const bool bufferBounds = (sensor || field == RegionField::VantagePoint) && calc::readsFromBottom(next.vantagePoint);
+    calc::FrameBufferFit buffer{};
     std::uint32_t capacity = 0xFFFFFFFFu;
-    if (field == RegionField::SensorWidth || field == RegionField::SensorHeight) {
+    if (sensor) {
         // The minimum first, so that a value below it is refused even when the buffer cannot be
         // read; the capacity is computed whatever the vantage point.
         if (const int code = calc::checkRegionMinimum(limits, field, value)) return code;
+        if (const int code = frameBufferOf(p, buffer)) return code;
         const std::uint32_t other = field == RegionField::SensorWidth ? stored.sensorHeight : stored.sensorWidth;
-        if (const int code = computeDramCapacity(p, other, capacity)) return code;
+        if (const int code = calc::computeDramCapacity(buffer.dram, other, buffer.bitsPerPixel, buffer.wordsPerStep,
+                                                       capacity)) {
+            return code;
+        }
     }
     if (const int code = calc::checkRegionChange(limits, field, stored, value, capacity)) return code;
-    const calc::RegionOfInterest next = calc::withRegionValue(stored, field, value);
-    const bool sensorOrView =
-        field == RegionField::SensorWidth || field == RegionField::SensorHeight || field == RegionField::VantagePoint;
-    if (!sensorOrView || !calc::readsFromBottom(next.vantagePoint)) return calc::kOk;
-    calc::FrameBufferFit buffer{};
-    if (const int code = frameBufferOf(p, buffer)) return code;
+    if (!bufferBounds) return calc::kOk;
+    if (!sensor) {
+        if (const int code = frameBufferOf(p, buffer)) return code;
+    }
     return checkSensorFits(limits, buffer, next);
 }
 
@@ -298,10 +297,9 @@ void set_FG_TAPGEOMETRY(Port<G>& p, std::int32_t value, bool throwOnError) {
 
 // ---- Dependent limits ---------------------------------------------------------------------------
 
-// The buffer and the camera type are read whatever the view, so a design whose buffer cannot be
-// read leaves the limit alone in every view alike.
 // The node of a sensor size shows the largest the view takes beside the other size (the frame
-// buffer's fit, calc::sensorWidthFit); a buffer that cannot be read leaves it as it was.
+// buffer's fit, calc::sensorWidthFit). The buffer and the camera type are read whatever the view,
+// so a design whose buffer cannot be read leaves the limit alone in every view alike.
 template <class G>
 void updateSensorSizeMaximum(Port<G>& p, std::int32_t id,
                              int (*fit)(const calc::GeometryLimits&, const calc::FrameBufferFit&, std::uint32_t,

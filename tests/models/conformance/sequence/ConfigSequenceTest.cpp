@@ -185,47 +185,35 @@ bool draw(const ParameterInfoNode& n, Pick pick, std::uint32_t fraction, Value& 
         }
         return lo;
     };
+    // The integer kinds alike, each in its own width: `fit` keeps a value in what the kind can
+    // carry, `store` gives it as the value's integer.
+    const auto drawInteger = [&](auto lo, auto hi, auto step, auto fit, auto store) {
+        if (hi < lo) return false;
+        const auto x = fit(inRange(lo, hi, step));
+        v.integer = store(x);
+        inside = x >= lo && x <= hi && (x - lo) % step == 0;
+        return true;
+    };
+    const auto same = [](auto x) { return x; };
     switch (n.kind) {
-    case kKindInteger: {
-        const auto lo = static_cast<std::uint32_t>(n.value.int32Range.minimum);
-        const auto hi = static_cast<std::uint32_t>(n.value.int32Range.maximum);
-        const std::uint32_t step = std::max<std::int32_t>(1, n.value.int32Range.step);
-        if (hi < lo) return false;
-        const std::uint32_t x = inRange(lo, hi, step);
-        v.integer = static_cast<std::int32_t>(x);
-        inside = x >= lo && x <= hi && (x - lo) % step == 0;
-        return true;
-    }
-    case kKindSignedInteger: {
-        const std::int64_t lo = n.value.int32Range.minimum;
-        const std::int64_t hi = n.value.int32Range.maximum;
-        const std::int64_t step = std::max<std::int32_t>(1, n.value.int32Range.step);
-        if (hi < lo) return false;
-        const std::int64_t x = std::clamp<std::int64_t>(inRange(lo, hi, step), INT32_MIN, INT32_MAX);
-        v.integer = x;
-        inside = x >= lo && x <= hi && (x - lo) % step == 0;
-        return true;
-    }
-    case kKindUnsignedInteger64: {
-        const std::uint64_t lo = n.value.uint64Range.minimum;
-        const std::uint64_t hi = n.value.uint64Range.maximum;
-        const std::uint64_t step = std::max<std::uint64_t>(1, n.value.uint64Range.step);
-        if (hi < lo) return false;
-        const std::uint64_t x = inRange(lo, hi, step);
-        v.integer = static_cast<std::int64_t>(x);
-        inside = x >= lo && x <= hi && (x - lo) % step == 0;
-        return true;
-    }
-    case kKindInteger64: {
-        const std::int64_t lo = n.value.int64Range.minimum;
-        const std::int64_t hi = n.value.int64Range.maximum;
-        const std::int64_t step = std::max<std::int64_t>(1, n.value.int64Range.step);
-        if (hi < lo) return false;
-        const std::int64_t x = inRange(lo, hi, step);
-        v.integer = x;
-        inside = x >= lo && x <= hi && (x - lo) % step == 0;
-        return true;
-    }
+    case kKindInteger:
+        // The tables keep an unsigned node's limits as 32-bit patterns.
+        return drawInteger(static_cast<std::uint32_t>(n.value.int32Range.minimum),
+                           static_cast<std::uint32_t>(n.value.int32Range.maximum),
+                           static_cast<std::uint32_t>(std::max<std::int32_t>(1, n.value.int32Range.step)), same,
+                           [](std::uint32_t x) { return std::int64_t{static_cast<std::int32_t>(x)}; });
+    case kKindSignedInteger:
+        return drawInteger(
+            std::int64_t{n.value.int32Range.minimum}, std::int64_t{n.value.int32Range.maximum},
+            std::int64_t{std::max<std::int32_t>(1, n.value.int32Range.step)},
+            [](std::int64_t x) { return std::clamp<std::int64_t>(x, INT32_MIN, INT32_MAX); }, same);
+    case kKindUnsignedInteger64:
+        return drawInteger(n.value.uint64Range.minimum, n.value.uint64Range.maximum,
+                           std::max<std::uint64_t>(1, n.value.uint64Range.step), same,
+                           [](std::uint64_t x) { return static_cast<std::int64_t>(x); });
+    case kKindInteger64:
+        return drawInteger(n.value.int64Range.minimum, n.value.int64Range.maximum,
+                           std::max<std::int64_t>(1, n.value.int64Range.step), same, same);
     case kKindEnumeration: {
         const std::int32_t count = n.value.enumeration.entryCount;
         if (count <= 0) return false;
