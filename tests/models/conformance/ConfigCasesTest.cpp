@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,97 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SavedCase>& info) {
         return std::string(info.param.applet) + "_" + std::to_string(info.index);
     });
+
+// A file saved earlier loads onto whatever the board holds since, and leaves what a fresh board
+// leaves after the same load. The cases: the board now runs a slow trigger with long pulses, which
+// the file's faster rate conflicts with until the file's own pulses are applied, later in the file.
+// The same file with its keys in another order (each section's lines reversed) loads alike.
+struct MovedCase {
+    const char* applet;
+    std::vector<Setting> since;   // what the board takes after the save
+};
+void PrintTo(const MovedCase& c, std::ostream* os) {
+    *os << c.applet;
+    for (const Setting& s : c.since) *os << " " << s.name << "=" << s.value << " (port " << s.port << ")";
+}
+
+// Each section's key lines in reverse order; the header and the section lines stay in place.
+std::string withSectionsReversed(const std::string& text) {
+    std::istringstream in(text);
+    std::string line, out;
+    std::vector<std::string> keys;
+    const auto flush = [&] {
+        for (auto k = keys.rbegin(); k != keys.rend(); ++k) out += *k + "\n";
+        keys.clear();
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("FG_", 0) == 0) {
+            keys.push_back(line);
+            continue;
+        }
+        flush();
+        out += line + "\n";
+    }
+    flush();
+    return out;
+}
+
+class MovedBoards : public ::testing::TestWithParam<MovedCase> {};
+
+TEST_P(MovedBoards, LoadAFileSavedEarlier) {
+    const MovedCase& c = GetParam();
+    config_board::ScratchFolder folder;
+    orvo::sim::board::resetSimulation();
+    Board board(c.applet);
+    ASSERT_NE(board.record(), nullptr) << board.openError();
+    ASSERT_EQ(board.saveTo(folder.path("earlier.mcf")), 0);
+    const std::string earlier = config_board::readFile(folder.path("earlier.mcf"));
+    const std::string reversed = withSectionsReversed(earlier);
+    ASSERT_NE(reversed, earlier);
+    config_board::writeFile(folder.path("reversed.mcf"), reversed);
+
+    Board fresh(c.applet);
+    ASSERT_EQ(fresh.loadFrom(folder.path("earlier.mcf")), 0);
+    ASSERT_EQ(fresh.saveTo(folder.path("fresh.mcf")), 0);
+    const std::string expected = config_board::readFile(folder.path("fresh.mcf"));
+
+    for (const char* file : {"earlier.mcf", "reversed.mcf"}) {
+        SCOPED_TRACE(file);
+        for (const Setting& s : c.since) {
+            const Parameter p = parameterOf(board, s.name, s.port);
+            ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
+        }
+        const std::size_t lines = log_relay_line_count();
+        ASSERT_EQ(board.loadFrom(folder.path(file)), 0) << config_board::logLinesSince(lines);
+        ASSERT_EQ(board.saveTo(folder.path("now.mcf")), 0);
+        const std::string now = config_board::readFile(folder.path("now.mcf"));
+        EXPECT_TRUE(now == expected) << config_board::differingLines(expected, now);
+    }
+}
+
+// The three conflicts on an applet of each area group (the dual one on both ports).
+std::vector<MovedCase> movedCases() {
+    const std::vector<std::vector<Setting>> conflicts = {
+        {{"FG_TRIGGER_FRAMESPERSECOND", 1}, {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 500000}},
+        {{"FG_TRIGGER_FRAMESPERSECOND", 1}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 500000}},
+        {{"FG_TRIGGER_FRAMESPERSECOND", 0.0291038304567337}, {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 34000000}},
+    };
+    std::vector<MovedCase> cases;
+    for (const std::vector<Setting>& since : conflicts) {
+        for (const char* applet : {"Cap_SoloMidFrameMosaic", "Cap_SoloMaxFrameMosaic", "Cap_PairLiteFrameMosaic"}) {
+            cases.push_back({applet, since});
+        }
+        std::vector<Setting> onPort1 = since;
+        for (Setting& s : onPort1) s.port = 1;
+        cases.push_back({"Cap_PairLiteFrameTri", onPort1});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovedBoards, ::testing::ValuesIn(movedCases()),
+                         [](const ::testing::TestParamInfo<MovedCase>& info) {
+                             return std::string(info.param.applet) + "_" + std::to_string(info.index);
+                         });
 
 // A file changed by hand: values no set would take and values that are no numbers refuse it, and
 // nothing of it stays, in the applet or in its design.
