@@ -41,6 +41,10 @@ bool saveReplacing(const char* path, std::string_view text) {
     std::string target;
     if (!platform::linkTarget(path, &target)) return false;
     if (platform::pathKind(target.c_str()) == platform::PathKind::Other) return false;
+    // The rename that puts the new file in place asks only for the folder's right: a file that
+    // its user may not write (marked read-only to keep it) is refused as a plain write of it
+    // would be, before anything is written beside it.
+    if (!platform::mayWrite(target.c_str())) return false;
     const std::string partial = partialPathFor(target);
     std::FILE* stream = std::fopen(partial.c_str(), "w");
     if (stream == nullptr) return false;

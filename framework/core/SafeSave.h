@@ -8,7 +8,9 @@
 // room for it), and that file takes the target's place in one step once all of the text has
 // reached it. A save that fails removes what it wrote and leaves the target as it was. A target
 // that exists but is no regular file (a device, a FIFO, a folder) is refused rather than
-// replaced.
+// replaced, and so is one the caller may not write (read-only for that user, or on Windows
+// marked read-only), though the folder would let the new file take its place; root writes what
+// a plain write by root would.
 //
 // What the user made of the target stays: a symbolic link stays a link, and the file at the end
 // of its chain is the one replaced (written beside that file, in its folder); a dangling link

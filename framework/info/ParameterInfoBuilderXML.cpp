@@ -1,8 +1,13 @@
 #include "framework/info/ParameterInfoBuilderXML.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <locale>
 #include <map>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace orvo::info {
@@ -33,6 +38,76 @@ void appendUtf8(std::string& out, char32_t cp) {
 }
 
 std::string_view textOf(const char* text) { return text == nullptr ? std::string_view{} : std::string_view{text}; }
+
+// Doubles are shown with 12 significant digits: a shown number is digits × 10^(exponent − 11)
+// with 10^11 <= digits < 10^12.
+constexpr int kShownDigits = 12;
+constexpr std::uint64_t kLeastDigits = 100'000'000'000;
+constexpr std::uint64_t kDigitsBeyond = 1'000'000'000'000;
+
+std::string nearestText(double value) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, kShownDigits);
+    return std::string(buffer, result.ptr);
+}
+
+// What a client reads a shown number as (correctly rounded, as strtod in the C locale); none for
+// a text beyond the largest double.
+std::optional<double> readBack(std::string_view text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc{}) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// The text %.12g writes for ±digits × 10^(exponent − 11): fixed notation for exponents from -4
+// to 11, else exponent notation with at least two exponent digits; trailing zeros of the
+// fraction dropped, and the point with them.
+std::string generalText(bool negative, std::uint64_t digits, int exponent) {
+    char d[kShownDigits];
+    for (int i = kShownDigits - 1; i >= 0; --i) {
+        d[i] = static_cast<char>('0' + digits % 10);
+        digits /= 10;
+    }
+    int significant = kShownDigits;
+    while (significant > 1 && d[significant - 1] == '0') {
+        --significant;
+    }
+    std::string out;
+    if (negative) {
+        out.push_back('-');
+    }
+    if (exponent >= -4 && exponent < kShownDigits) {
+        if (exponent < 0) {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out.append(d, static_cast<std::size_t>(significant));
+        } else {
+            const int whole = exponent + 1;
+            out.append(d, static_cast<std::size_t>(whole));
+            if (significant > whole) {
+                out.push_back('.');
+                out.append(d + whole, static_cast<std::size_t>(significant - whole));
+            }
+        }
+        return out;
+    }
+    out.push_back(d[0]);
+    if (significant > 1) {
+        out.push_back('.');
+        out.append(d + 1, static_cast<std::size_t>(significant - 1));
+    }
+    out.push_back('e');
+    out.push_back(exponent < 0 ? '-' : '+');
+    const int magnitude = std::abs(exponent);
+    if (magnitude < 10) {
+        out.push_back('0');
+    }
+    out += std::to_string(magnitude);
+    return out;
+}
 
 bool isLetter(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -89,6 +164,53 @@ std::string ParameterInfoBuilderXML::sanitizeNodeName(std::string_view name) {
         }
     }
     return out;
+}
+
+std::string ParameterInfoBuilderXML::formatDouble(double value, Rounding rounding) {
+    std::string nearest = nearestText(value);
+    if (rounding == Rounding::Nearest || !std::isfinite(value)) {
+        return nearest;
+    }
+    const std::optional<double> shown = readBack(nearest);
+    if (shown && (rounding == Rounding::NotBelow ? *shown >= value : *shown <= value)) {
+        return nearest;
+    }
+    // The nearest text lies outside (so the value is not zero): take its 12 digits and exponent
+    // from the exponent form ("-d.dddddddddddde-05") and move one in the last digit, toward the
+    // inner side. Away from zero, 999999999999 carries into the next power of ten; toward zero,
+    // a power of ten borrows from the exponent below, where the digits are ten times as fine.
+    char buffer[64];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kShownDigits - 1);
+    const std::string_view form(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const bool negative = form.front() == '-';
+    std::uint64_t digits = 0;
+    std::size_t at = negative ? 1 : 0;
+    for (; form[at] != 'e'; ++at) {
+        if (isDigit(static_cast<unsigned char>(form[at]))) {
+            digits = digits * 10 + static_cast<std::uint64_t>(form[at] - '0');
+        }
+    }
+    ++at;
+    if (form[at] == '+') {
+        ++at;   // from_chars takes a minus sign only
+    }
+    int exponent = 0;
+    std::from_chars(form.data() + at, form.data() + form.size(), exponent);
+
+    const bool awayFromZero = (rounding == Rounding::NotBelow) != negative;
+    if (awayFromZero) {
+        if (++digits == kDigitsBeyond) {
+            digits = kLeastDigits;
+            ++exponent;
+        }
+    } else if (--digits < kLeastDigits) {
+        digits = kDigitsBeyond - 1;
+        --exponent;
+    }
+    std::string inner = generalText(negative, digits, exponent);
+    // Beyond the largest double there is no inner text to show: the nearest one stays.
+    return readBack(inner) ? inner : nearest;
 }
 
 std::string ParameterInfoBuilderXML::buildXml() {
@@ -235,13 +357,6 @@ void ParameterInfoBuilderXML::writeIntegerNode(const ParameterInfoNode& node) {
     out_ << "</Integer>";
 }
 
-void ParameterInfoBuilderXML::writeDouble(double value) {
-    // %.12g, independent of the C library's current locale.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 12);
-    out_.write(buffer, result.ptr - buffer);
-}
-
 void ParameterInfoBuilderXML::writeFloatNode(const ParameterInfoNode& node) {
     const std::string name = escapeXml(textOf(node.fgName));
     out_ << "<FloatReg Name=\"" << name << "_Reg\">\n";
@@ -251,12 +366,25 @@ void ParameterInfoBuilderXML::writeFloatNode(const ParameterInfoNode& node) {
     out_ << "<Float Name=\"" << name << "\">\n";
     writeDescription(node);
     out_ << "<pValue>" << name << "_Reg</pValue>\n";
-    out_ << "<Min>";
-    writeDouble(node.value.doubleRange.minimum);
-    out_ << "</Min>\n";
-    out_ << "<Max>";
-    writeDouble(node.value.doubleRange.maximum);
-    out_ << "</Max>\n";
+    // A client that sets the limit it was shown (a slider at its end) must not be refused: the
+    // limits of a writable node are shown on their inner side. Where no 12-digit number lies
+    // between them (a minimum equal to the maximum, most often), the inner texts would cross
+    // and show a minimum above the maximum; the nearest ones stay then, as for a read-only node.
+    const auto& r = node.value.doubleRange;
+    std::string minimum = formatDouble(r.minimum);
+    std::string maximum = formatDouble(r.maximum);
+    if ((node.access & kAccessWritable) != 0) {
+        std::string low = formatDouble(r.minimum, Rounding::NotBelow);
+        std::string high = formatDouble(r.maximum, Rounding::NotAbove);
+        const std::optional<double> lowValue = readBack(low);
+        const std::optional<double> highValue = readBack(high);
+        if (lowValue && highValue && *lowValue <= *highValue) {
+            minimum = std::move(low);
+            maximum = std::move(high);
+        }
+    }
+    out_ << "<Min>" << minimum << "</Min>\n";
+    out_ << "<Max>" << maximum << "</Max>\n";
     out_ << "</Float>";
 }
 

@@ -41,6 +41,17 @@ public:
     // other byte is dropped.
     static std::string sanitizeNodeName(std::string_view name);
 
+    // How a double is shown: with 12 significant digits as %.12g writes them, independent of the
+    // locale. Nearest is %.12g itself. A limit of a writable node is shown on its inner side, so
+    // that a client that sets the limit it was shown is not refused: NotBelow gives the smallest
+    // 12-digit text that reads back at or above the value (for a minimum), NotAbove the largest
+    // that reads back at or below it (for a maximum). That is the nearest text where it reads
+    // back on the inner side already (always for a value that 12 digits state exactly), else the
+    // nearest text moved by one in its last digit. Beyond the largest double there is no such
+    // text, and the nearest one is given.
+    enum class Rounding { Nearest, NotBelow, NotAbove };
+    static std::string formatDouble(double value, Rounding rounding = Rounding::Nearest);
+
 private:
     struct CategoryRecord {
         std::string name;
@@ -63,7 +74,6 @@ private:
     CategoryRecord* addSubCategory(std::string name);
     static void addFeature(CategoryRecord& record, std::string feature);
     void writeCategory(const CategoryRecord& record);
-    void writeDouble(double value);
 
     const ParameterInfoTree& tree_;
     std::string appletName_;

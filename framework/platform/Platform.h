@@ -88,6 +88,13 @@ bool linkTarget(const char* path, std::string* target);
 // file keeps the mode files are created with); false when they could not be read or given. On
 // Windows true, and nothing changes.
 bool takePermissionsOf(const char* path, std::FILE* stream);
+// Whether the caller may write the file at `path` (links followed), as a plain write of it would
+// be let through: true when it may, and when there is no file there (a save creates it); false
+// when the file exists and the caller has no right to write it. A save renames a new file over
+// the old one, which asks only for the folder's right: this asks for the file's own. POSIX: the
+// effective user's right (access(W_OK) for that user), so root writes what a plain write by root
+// would. Windows: the read-only attribute, which refuses every user.
+bool mayWrite(const char* path);
 
 // Files read by name come from the user: a path may name a FIFO without a writer, a device that
 // never ends (/dev/zero) or a directory. Each is opened without waiting and looked at before

@@ -19,6 +19,7 @@
 #include "models/common/forms/LutForm.h"
 #include "models/dual_area/DualAreaApplet.h"
 #include "models/dual_area/DualAreaGroup.h"
+#include "models/dual_area/DualAreaProfile.h"
 
 namespace orvo::models::dual_area {
 namespace {
@@ -40,15 +41,7 @@ constexpr R kTableSwitch[] = {
 };
 
 // ==== Profiles =======================================================================================
-
-struct Profile {
-    Colour colour;
-    area::TableWidths tables;
-    std::uint32_t pixelsPerClock;   // the simulator's granularity
-    std::uint32_t bufferWords;      // frame buffer words per address step
-    calc::SorterForm sorter;        // the tap-geometry sorter's resort selects
-    area::FrameLimits frame{};
-};
+// The profile itself stands in DualAreaProfile.h.
 
 using MemberRecord = area::MemberRecord<DualAreaApplet, Profile>;
 
@@ -144,7 +137,7 @@ static_assert(kMembers[0].profile.colour == Colour::Bayer);
 const DerivedMembers<G>& derivedMembers() {
     static const DerivedMembers<G> members = area::deriveMembers<G>(
         referenceRows(), std::span<const MemberRecord>(kMembers), "dual", &derive,
-        [](MemberEdits<G>&, const Profile& p) { return iconOf(p.colour); });
+        [](MemberEdits<G>&, const Profile& p, std::span<const MemberRecord>) { return iconOf(p.colour); });
     return members;
 }
 
@@ -153,6 +146,8 @@ const DerivedMembers<G>& derivedMembers() {
 std::span<const MemberDefinition<DualAreaGroup>> memberDefinitions() { return derivedMembers().definitions(); }
 
 std::span<const unsigned char> appletIcon(DualAreaApplet applet) { return iconOf(kMembers[indexOf(applet)].profile.colour); }
+
+const Profile& profileOf(DualAreaApplet applet) { return kMembers[indexOf(applet)].profile; }
 
 std::span<const InfoQueryRow> DualAreaGroup::infoQueries() {
     return kTwoPortInfoQueries<TwoPortInfoAnswers{InfoAnswer::Icon, 1, DualAreaGroup::kGdxFileKey}>;

@@ -24,6 +24,7 @@
 #include "models/common/forms/StandardSlots.h"
 #include "models/dual_line/DualLineApplet.h"
 #include "models/dual_line/DualLineGroup.h"
+#include "models/dual_line/DualLineProfile.h"
 
 namespace orvo::models::dual_line {
 namespace {
@@ -37,22 +38,7 @@ using enum DesignValueForm;
 
 // ==== What a member has ===========================================================================
 
-enum class Colour : std::uint8_t { Gray, Rgb, BayerRgGb };
-
-// The lookup tables' input and output bits; the output is also the pixel depth.
-struct Tables {
-    std::int32_t inBits;
-    std::int32_t outBits;
-};
-
-struct Profile {
-    Colour colour;
-    line_profile::CameraTypes cameraTypes{};    // none: the reference's
-    const calc::LineSorterConstants* sorter;    // null: the design has no tap-geometry sorter
-    line_profile::Across across{};              // none (no line limit): the reference's rows
-    Tables tables;
-    SimulatorClock simulator;
-};
+// Its profile (DualLineProfile.h) and its identity.
 
 struct Entry {
     MemberIdentity identity;
@@ -281,6 +267,8 @@ const Member<DualLineGroup>& memberOf(DualLineApplet applet) {
 }
 
 const char* appletName(DualLineApplet applet) { return memberDefinitions()[indexOf(applet)].identity.name; }
+
+const Profile& profileOf(DualLineApplet applet) { return kMembers[indexOf(applet)].profile; }
 
 std::span<const unsigned char> appletIcon(DualLineApplet applet) {
     return memberDefinitions()[indexOf(applet)].identity.icon;

@@ -5,7 +5,10 @@
 // the identity's class string, wrapper version and icon. The constants Info answers by name are
 // the entries of each member's value lists (Group.h), so they follow as well.
 
+#include <algorithm>
 #include <span>
+#include <stdexcept>
+#include <vector>
 
 #include "models/common/catalogue/Bind.h"
 #include "models/common/calc/OutputFormat.h"
@@ -21,6 +24,7 @@
 #include "models/common/forms/CameraForm.h"
 #include "models/single_area/SingleAreaApplet.h"
 #include "models/single_area/SingleAreaGroup.h"
+#include "models/single_area/SingleAreaProfile.h"
 
 namespace orvo::models::single_area {
 namespace {
@@ -36,6 +40,8 @@ constexpr R kPixelClockZ[] = {
 constexpr RowInsertion<R> kPixelClockZAfterY[] = {{fg::kCameraLinkPixelClockY, kPixelClockZ}};
 
 // ==== Profiles =======================================================================================
+// The profile itself stands in SingleAreaProfile.h; its camera link names one of the configurations
+// below.
 
 // What a Camera Link configuration brings besides the reference's (Medium): its camera types, for
 // a monochrome camera (gray or behind a Bayer filter) and an RGB one, each with the type a port
@@ -71,23 +77,22 @@ constexpr Configuration kFull{
     .design = &kDesignBlocks.fullCamera,
     .iconFrame = {60, 20, 90}};
 
-struct Profile {
-    const Configuration* camera;
-    Colour colour;
-    area::TableWidths tables;
-    std::uint32_t pixelsPerClock;   // the simulator's granularity
-    std::uint32_t bufferWords;      // frame buffer words per address step
-    // The tap-geometry sorter: null for the reference's two-dimensional one, else the sorter that
-    // takes one line at a time.
-    const calc::LineSorterConstants* lineSorter = nullptr;
-    area::FrameLimits frame{};
-};
+const Configuration& configurationOf(CameraLink link) {
+    switch (link) {
+    case CameraLink::Medium: return kMedium;
+    case CameraLink::Full: return kFull;
+    }
+    throw std::logic_error("single-area rules: no design rows for that camera link");
+}
 
 using MemberRecord = area::MemberRecord<SingleAreaApplet, Profile>;
 
 // ==== Rules ==========================================================================================
 
-// The icon: the sensor's colour arrangement inside the frame of the camera's configuration.
+// The icon: the sensor's colour arrangement inside the frame of the camera's configuration. Two
+// members alike in configuration and colour would share that picture: the first shows it alone,
+// and a later one also carries the fingerprint of its whole profile as light marks on the frame's
+// bottom edge.
 constexpr Rgba kRed{210, 40, 40};
 constexpr Rgba kGreen{50, 180, 70};
 constexpr Rgba kBlue{40, 80, 210};
@@ -95,13 +100,37 @@ constexpr Rgba kBayerTile[] = {kRed, kGreen, kGreen, kBlue};
 constexpr Rgba kRgbTile[] = {kRed, kGreen, kBlue};
 constexpr Rgba kGrayRamp[] = {{20, 20, 20},    {52, 52, 52},    {84, 84, 84},    {116, 116, 116},
                               {148, 148, 148}, {180, 180, 180}, {212, 212, 212}, {244, 244, 244}};
-IconPattern iconOf(const Profile& p) {
+IconPattern iconOf(const Profile& p, std::span<const MemberRecord> before) {
+    const Rgba frame = configurationOf(p.link).iconFrame;
+    IconPattern icon{frame, 3, kGrayRamp, 8, 2};
     switch (p.colour) {
-    case Colour::Bayer: return {p.camera->iconFrame, 3, kBayerTile, 2, 2};
-    case Colour::Rgb: return {p.camera->iconFrame, 3, kRgbTile, 3, 2};
+    case Colour::Bayer: icon = {frame, 3, kBayerTile, 2, 2}; break;
+    case Colour::Rgb: icon = {frame, 3, kRgbTile, 3, 2}; break;
     case Colour::Gray: break;
     }
-    return {p.camera->iconFrame, 3, kGrayRamp, 8, 2};
+    const auto samePicture = [&](const MemberRecord& r) { return r.profile.link == p.link && r.profile.colour == p.colour; };
+    if (std::any_of(before.begin(), before.end(), samePicture)) {
+        IconFingerprint fingerprint;
+        fingerprint.add(p.link).add(p.colour).add(p.tables.inBits).add(p.tables.outBits).add(p.pixelsPerClock)
+            .add(p.bufferWords).add(p.frame.minWidth).add(p.frame.xStep).add(p.lineSorter != nullptr);
+        if (p.lineSorter) {
+            fingerprint.add(p.lineSorter->form).add(p.lineSorter->geometries).add(p.lineSorter->writesDummyTaps)
+                .add(p.lineSorter->doublesLine);
+        }
+        icon.bottomMarks = fingerprint.value();
+    }
+    return icon;
+}
+
+// A sorter that takes one line at a time comes as the full form or as a parallel resort; another
+// form has no design rows here and is refused.
+const RowEdits<DesignParameterRow>& lineSorterDesignOf(const calc::LineSorterConstants& sorter) {
+    switch (sorter.form) {
+    case calc::LineSorterForm::Full: return kDesignBlocks.fullLineSorter;
+    case calc::LineSorterForm::ParallelResort: return kDesignBlocks.parallelResortSorter;
+    case calc::LineSorterForm::FourSelectsRgb: break;
+    }
+    throw std::logic_error("single-area rules: no design rows for that sorter");
 }
 
 // The rows, design rows, orders and constants of a member with profile `p`, against the
@@ -110,7 +139,7 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
     area::deriveColour(m, p, kDesignBlocks.colour);
 
     // The camera's configuration: its types, formats, pixel clocks and mode switch.
-    const Configuration& camera = *p.camera;
+    const Configuration& camera = configurationOf(p.link);
     const CameraTypes& types = p.colour == Colour::Rgb ? camera.rgbTypes : camera.monochromeTypes;
     if (!types.rows.empty()) m.values(fg::kCameraLinkCamtype, types.rows, types.start);
     area::offer(m, fg::kFormat, p.colour == Colour::Gray ? camera.grayFormats : camera.colourFormats);
@@ -124,8 +153,7 @@ AppletConstants derive(MemberEdits<G>& m, const Profile& p, const Profile& ref) 
         area::offer(m, fg::kVantagepoint, calc::kLineVantagePointRows);
         area::offer(m, fg::kTapgeometry, p.lineSorter->geometries);
         m.design(kDesignBlocks.lineSorter);
-        m.design(p.lineSorter->form == calc::LineSorterForm::Full ? kDesignBlocks.fullLineSorter
-                                                                  : kDesignBlocks.parallelResortSorter);
+        m.design(lineSorterDesignOf(*p.lineSorter));
     }
 
     area::deriveBuffer(m, p, ref, kDesignBlocks.oneWordBuffer, "single");
@@ -147,7 +175,7 @@ constexpr MemberRecord kMembers[] = {
                                  "monochrome area scan camera with Bayer CFA and high resolution sensor.",
                   .gdxId = "5b8e2c1d-3f47-4a96-b0d2-7e19c4a6f803", .multiDataId = "c94f06a2-18b3-4d7e-9a5c-2f60e8b1d437",
                   .imageSize = 6851390, .numbers = {0, 10}},
-     .profile = {.camera = &kMedium, .colour = Colour::Bayer, .tables = {12, 12}, .pixelsPerClock = 4, .bufferWords = 4}},
+     .profile = {.link = CameraLink::Medium, .colour = Colour::Bayer, .tables = {12, 12}, .pixelsPerClock = 4, .bufferWords = 4}},
 
     {.applet = SingleAreaApplet::kMidTri,
      .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.095232",
@@ -156,7 +184,7 @@ constexpr MemberRecord kMembers[] = {
                                  "resolution sensor.",
                   .gdxId = "0e7a93f4-6c21-4b58-8d3e-a41f27c905b6", .multiDataId = "71d2b8e0-94fa-4c63-b217-5ea08c3d6f19",
                   .imageSize = 6013457, .numbers = {1, 10}},
-     .profile = {.camera = &kMedium, .colour = Colour::Rgb, .tables = {12, 12}, .pixelsPerClock = 2, .bufferWords = 1}},
+     .profile = {.link = CameraLink::Medium, .colour = Colour::Rgb, .tables = {12, 12}, .pixelsPerClock = 2, .bufferWords = 1}},
 
     {.applet = SingleAreaApplet::kMidLuma,
      .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.094952",
@@ -164,7 +192,7 @@ constexpr MemberRecord kMembers[] = {
                                  "MEDIUM configuration monochrome area scan camera with high resolution sensor.",
                   .gdxId = "a3c5e716-2b9d-4f80-9e14-6d7b0f3a58c2", .multiDataId = "3f18d9a7-c506-4e2b-81f4-b97a2e60d5c3",
                   .imageSize = 6275829, .numbers = {0, 9}},
-     .profile = {.camera = &kMedium, .colour = Colour::Gray, .tables = {12, 12}, .pixelsPerClock = 4, .bufferWords = 4}},
+     .profile = {.link = CameraLink::Medium, .colour = Colour::Gray, .tables = {12, 12}, .pixelsPerClock = 4, .bufferWords = 4}},
 
     {.applet = SingleAreaApplet::kMaxTri,
      .identity = {.version = "2.1.1.7", .buildVersion = "2.1.1.7.20180718.093551",
@@ -173,7 +201,7 @@ constexpr MemberRecord kMembers[] = {
                                  "resolution sensor.",
                   .gdxId = "d640b2e9-7f13-48c5-a0b6-19e8c57f2d34", .multiDataId = "8b27f5c0-e3d9-4a16-b58f-0c4d91a7e26b",
                   .imageSize = 6532118, .numbers = {1, 10}},
-     .profile = {.camera = &kFull, .colour = Colour::Rgb, .tables = {10, 10}, .pixelsPerClock = 4, .bufferWords = 1,
+     .profile = {.link = CameraLink::Full, .colour = Colour::Rgb, .tables = {10, 10}, .pixelsPerClock = 4, .bufferWords = 1,
                  .lineSorter = &calc::kRgbParallelResortSorter}},
 
     {.applet = SingleAreaApplet::kMaxMosaic,
@@ -183,7 +211,7 @@ constexpr MemberRecord kMembers[] = {
                                  "monochrome area scan camera with Bayer CFA and high resolution sensor.",
                   .gdxId = "2c9f41d8-b065-4e73-9f2a-e5183d7c60b9", .multiDataId = "e45a0c96-8d27-41bf-a3e0-6f92b1c84d57",
                   .imageSize = 7209344, .numbers = {0, 10}},
-     .profile = {.camera = &kFull, .colour = Colour::Bayer, .tables = {10, 10}, .pixelsPerClock = 8, .bufferWords = 1,
+     .profile = {.link = CameraLink::Full, .colour = Colour::Bayer, .tables = {10, 10}, .pixelsPerClock = 8, .bufferWords = 1,
                  .lineSorter = &calc::kFullLineSorter, .frame = {.minWidth = 16, .xStep = 8}}},
 
     {.applet = SingleAreaApplet::kMaxLuma,
@@ -192,7 +220,7 @@ constexpr MemberRecord kMembers[] = {
                                  "FULL configuration monochrome area scan camera with high resolution sensor.",
                   .gdxId = "7f03e8b5-41c6-4d9a-8e27-b3a05f6c19d8", .multiDataId = "19c6a4f2-0b7e-4853-9d61-c8e2f53a07b4",
                   .imageSize = 6691053, .numbers = {0, 9}},
-     .profile = {.camera = &kFull, .colour = Colour::Gray, .tables = {10, 10}, .pixelsPerClock = 8, .bufferWords = 1,
+     .profile = {.link = CameraLink::Full, .colour = Colour::Gray, .tables = {10, 10}, .pixelsPerClock = 8, .bufferWords = 1,
                  .lineSorter = &calc::kFullLineSorter, .frame = {.xStep = 8}}},
 };
 
@@ -203,11 +231,17 @@ static_assert(kMembers[0].profile.colour == Colour::Bayer);
 const DerivedMembers<G>& derivedMembers() {
     static const DerivedMembers<G> members = area::deriveMembers<G>(
         referenceRows(), std::span<const MemberRecord>(kMembers), "single", &derive,
-        [](MemberEdits<G>& m, const Profile& p) { return m.keep(drawAppletIcon(iconOf(p))); });
+        [](MemberEdits<G>& m, const Profile& p, std::span<const MemberRecord> before) {
+            return m.keep(drawAppletIcon(iconOf(p, before)));
+        });
     return members;
 }
 
 }  // namespace
+
+const Profile& profileOf(SingleAreaApplet applet) { return kMembers[indexOf(applet)].profile; }
+
+std::vector<unsigned char> iconOfAddedMember(const Profile& profile) { return drawAppletIcon(iconOf(profile, kMembers)); }
 
 std::span<const MemberDefinition<SingleAreaGroup>> memberDefinitions() { return derivedMembers().definitions(); }
 

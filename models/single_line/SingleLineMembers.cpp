@@ -4,8 +4,10 @@
 // and its icon. Cap_SoloMaxStripMosaic_RG_GB is the reference: its rows stand as written, and its
 // profile derives no edit that changes them.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 #include "models/common/calc/BayerPhase.h"
@@ -30,6 +32,7 @@
 #include "models/common/forms/StandardSlots.h"
 #include "models/single_line/SingleLineApplet.h"
 #include "models/single_line/SingleLineGroup.h"
+#include "models/single_line/SingleLineProfile.h"
 #include "models/single_line/SingleLineSlots.h"
 
 namespace orvo::models::single_line {
@@ -43,40 +46,12 @@ using enum DesignAccess;
 using enum DesignValueForm;
 
 // ==== What a member has ===========================================================================
-
-enum class CameraLink : std::uint8_t { Full, Medium };
-enum class Colour : std::uint8_t { BayerRgGb, BayerRbGg, Rgb, Gray };
-
-// Formats the design chooses through its output multiplexer, and the one it starts with.
-struct OutputFormats {
-    std::span<const calc::EnumRow> offered{};
-    std::int32_t byDefault = 0;
-};
-
-// What the object starts with where it differs from the reference (0: the reference's start).
-struct StartWidths {
-    std::int64_t line = 0;        // sensor width and width
-    std::int64_t simulator = 0;   // the simulator's line
-};
-
-struct Profile {
-    CameraLink link = CameraLink::Full;
-    Colour colour;
-    std::int32_t bits;                            // of a sample: pixel depth, the tables' in and out
-    line_profile::CameraTypes cameraTypes{};      // none: the reference's
-    const calc::LineSorterConstants* sorter;
-    line_profile::Across across{};                // none (no line limit): the reference's rows
-    OutputFormats multiplexedFormats{};           // none: the reference's one format, not multiplexed
-    std::uint32_t simulatorGranularity;
-    StartWidths start{};
-};
+// Its profile (SingleLineProfile.h) and its identity.
 
 struct Entry {
     MemberIdentity identity;
     Profile profile;
 };
-
-constexpr bool bayer(Colour c) { return c == Colour::BayerRgGb || c == Colour::BayerRbGg; }
 
 // ==== The rules ===================================================================================
 
@@ -198,14 +173,27 @@ void takeColour(const Profile& p, MemberEdits<G>& m) {
     }
 }
 
+// Every single-line design sorts its taps, with the reference's full sorter or a parallel resort;
+// a profile without a sorter, or with another form of one, has no design rows here and is refused.
+const calc::LineSorterConstants& sorterOf(const Profile& p) {
+    if (p.sorter == nullptr) throw std::logic_error("single-line rules: no design rows without a sorter");
+    switch (p.sorter->form) {
+    case calc::LineSorterForm::Full:
+    case calc::LineSorterForm::ParallelResort: return *p.sorter;
+    case calc::LineSorterForm::FourSelectsRgb: break;
+    }
+    throw std::logic_error("single-line rules: no design rows for that sorter");
+}
+
 // The tap geometry offers what the sorter sorts. The reference's full sorter has the 4X2E switch
 // and the dummy taps; a parallel-resort sorter has sixteen selects in place of the switch, and the
 // dummy taps only where it writes them.
 void takeSorter(const Profile& p, MemberEdits<G>& m) {
-    line_profile::offerSorterGeometries(m, *p.sorter);
-    if (p.sorter->form != calc::LineSorterForm::ParallelResort) return;
+    const calc::LineSorterConstants& sorter = sorterOf(p);
+    line_profile::offerSorterGeometries(m, sorter);
+    if (sorter.form != calc::LineSorterForm::ParallelResort) return;
     m.removeDesignSlots({lineSorterSlot(calc::LineSorterParam::Enable4X2E)});
-    if (!p.sorter->writesDummyTaps) m.removeDesignSlots({lineSorterSlot(calc::LineSorterParam::DummyTaps)});
+    if (!sorter.writesDummyTaps) m.removeDesignSlots({lineSorterSlot(calc::LineSorterParam::DummyTaps)});
     m.insertDesignRows(kTapMirror, kSixteenSelects);
 }
 
@@ -221,7 +209,7 @@ void takeOutputFormats(const Profile& p, MemberEdits<G>& m) {
     });
     m.insert(fg::kFormat, kBitAlignment);
     m.insert(fg::kPixeldepth, kCustomBitShift);
-    m.insertDesignRows(p.sorter->form == calc::LineSorterForm::ParallelResort ? kLastSelect : kTapMirror, kDynamicShift);
+    m.insertDesignRows(sorterOf(p).form == calc::LineSorterForm::ParallelResort ? kLastSelect : kTapMirror, kDynamicShift);
     m.insertDesignRows(kFillLevel, kFormatSource);
 }
 
@@ -263,8 +251,11 @@ AppletConstants constantsOf(const Profile& p) {
 // The icon: a dark frame around the sensor's colour arrangement, Full members framed in blue,
 // Medium ones in green. RG/GB Bayer: a 2 x 2 mosaic of red, green / green, blue; RB/GG Bayer: red
 // and blue alternating on one line, green on the next; RGB: red, green and blue columns; gray: a
-// ramp of eight gray columns.
-IconPattern iconOf(const Profile& p) {
+// ramp of eight gray columns. Link and colour alone would give two members alike in both (a Medium
+// copy of a Full member where a Medium one of its colour exists, two Bayer members with other
+// sorters) one icon: the first member of a link and colour shows the picture alone, and a later
+// one also carries the fingerprint of its whole profile as light marks on the frame's bottom edge.
+IconPattern iconOf(const Profile& p, std::span<const Entry> before) {
     static constexpr Rgba kRed{200, 30, 30}, kGreen{40, 170, 60}, kBlue{40, 70, 200};
     static constexpr Rgba kRgGb[] = {kRed, kGreen, kGreen, kBlue};
     static constexpr Rgba kRbGg[] = {kRed, kBlue, kGreen, kGreen};
@@ -272,17 +263,31 @@ IconPattern iconOf(const Profile& p) {
     static constexpr Rgba kGrayRamp[] = {{16, 16, 16},    {48, 48, 48},    {80, 80, 80},    {112, 112, 112},
                                          {144, 144, 144}, {176, 176, 176}, {208, 208, 208}, {240, 240, 240}};
     const Rgba frame = p.link == CameraLink::Full ? Rgba{20, 40, 90} : Rgba{20, 80, 40};
+    IconPattern icon{frame, 2, kGrayRamp, 8, 4};
     switch (p.colour) {
-    case Colour::BayerRgGb: return {frame, 2, kRgGb, 2, 4};
-    case Colour::BayerRbGg: return {frame, 2, kRbGg, 2, 4};
-    case Colour::Rgb: return {frame, 2, kRgb, 3, 10};
+    case Colour::BayerRgGb: icon = {frame, 2, kRgGb, 2, 4}; break;
+    case Colour::BayerRbGg: icon = {frame, 2, kRbGg, 2, 4}; break;
+    case Colour::Rgb: icon = {frame, 2, kRgb, 3, 10}; break;
     case Colour::Gray: break;
     }
-    return {frame, 2, kGrayRamp, 8, 4};
+    const auto samePicture = [&](const Entry& e) { return e.profile.link == p.link && e.profile.colour == p.colour; };
+    if (std::any_of(before.begin(), before.end(), samePicture)) {
+        const calc::LineSorterConstants& sorter = sorterOf(p);
+        icon.bottomMarks = IconFingerprint()
+                               .add(p.link).add(p.colour).add(p.bits)
+                               .add(p.cameraTypes.offered).add(p.cameraTypes.byDefault)
+                               .add(sorter.form).add(sorter.geometries).add(sorter.writesDummyTaps).add(sorter.doublesLine)
+                               .add(p.across.minWidth).add(p.across.lineLimit).add(p.across.step)
+                               .add(p.multiplexedFormats.offered).add(p.multiplexedFormats.byDefault)
+                               .add(p.simulatorGranularity).add(p.start.line).add(p.start.simulator)
+                               .value();
+    }
+    return icon;
 }
 
-MemberDefinition<G> derive(const Entry& e, MemberEdits<G>& m) {
-    const Profile& p = e.profile;
+// The member's edits, constants and icon; `before` holds the records the group lists before it.
+MemberDefinition<G> derive(const MemberIdentity& identity, const Profile& p, std::span<const Entry> before,
+                           MemberEdits<G>& m) {
     takeLink(p, m);
     takeColour(p, m);
     takeSorter(p, m);
@@ -291,8 +296,8 @@ MemberDefinition<G> derive(const Entry& e, MemberEdits<G>& m) {
     line_profile::offerCameraTypes(m, p.cameraTypes);
     line_profile::gainUpToTableEntries(m, p.bits);
     takeStart(p.start, m);
-    m.keep(drawAppletIcon(iconOf(p)));
-    return m.definition(e.identity, constantsOf(p));
+    m.keep(drawAppletIcon(iconOf(p, before)));
+    return m.definition(identity, constantsOf(p));
 }
 
 // ==== The members =================================================================================
@@ -357,8 +362,20 @@ static_assert(std::size(kMembers) == kSingleLineApplets.size(), "one member per 
 }  // namespace
 
 std::span<const MemberDefinition<SingleLineGroup>> memberDefinitions() {
-    static const DerivedMembers<G> members(referenceRows(), std::span<const Entry>(kMembers), &derive, referenceDesignRows());
+    static const DerivedMembers<G> members(
+        referenceRows(), std::span<const Entry>(kMembers),
+        [](const Entry& e, MemberEdits<G>& m) {
+            return derive(e.identity, e.profile, std::span(kMembers).first(static_cast<std::size_t>(&e - kMembers)), m);
+        },
+        referenceDesignRows());
     return members.definitions();
+}
+
+const Profile& profileOf(SingleLineApplet applet) { return kMembers[indexOf(applet)].profile; }
+
+MemberDefinition<SingleLineGroup> deriveAddedMember(const MemberIdentity& identity, const Profile& profile,
+                                                    MemberEdits<SingleLineGroup>& edits) {
+    return derive(identity, profile, kMembers, edits);
 }
 
 const Member<SingleLineGroup>& memberOf(SingleLineApplet applet) {

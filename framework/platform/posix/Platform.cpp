@@ -207,6 +207,13 @@ bool takePermissionsOf(const char* path, std::FILE* stream) {
     return fchmod(fileno(stream), info.st_mode & 07777) == 0;
 }
 
+bool mayWrite(const char* path) {
+    if (path == nullptr) return false;
+    // The effective ids, as open() checks them: access() alone would answer for the real user.
+    if (faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0) return true;
+    return errno == ENOENT;
+}
+
 PathKind pathKind(const char* path) {
     struct stat info {};
     if (path == nullptr || stat(path, &info) != 0) return PathKind::Missing;

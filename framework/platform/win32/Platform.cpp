@@ -191,10 +191,19 @@ bool linkTarget(const char* path, std::string* target) {
     return true;
 }
 
-// Files here carry no mode bits to hand on (a read-only file is not replaced at all: MoveFileEx
-// refuses it, as it always did).
+// Files here carry no mode bits to hand on (a read-only file is not replaced at all: mayWrite
+// refuses it).
 bool takePermissionsOf(const char* path, std::FILE* stream) {
     return path != nullptr && stream != nullptr;
+}
+
+// The read-only attribute refuses a plain write whoever asks, an administrator too.
+bool mayWrite(const char* path) {
+    if (path == nullptr) return false;
+    const DWORD attributes = GetFileAttributesA(path);
+    // No attributes to be had (no file, or a path longer than this call takes): nothing here
+    // refuses, and the save's own steps meet whatever else stands in the way.
+    return attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0;
 }
 
 namespace {

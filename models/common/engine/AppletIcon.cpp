@@ -73,9 +73,24 @@ std::uint32_t adler32Of(std::span<const unsigned char> bytes) {
     return (b << 16) | a;
 }
 
+IconFingerprint& IconFingerprint::add(std::span<const calc::EnumRow> rows) {
+    add(rows.size());
+    for (const calc::EnumRow& row : rows) add(row.value).addText(row.displayText).addText(row.fgName);
+    return *this;
+}
+
+IconFingerprint& IconFingerprint::addText(const char* text) {
+    const std::string_view view = text ? std::string_view(text) : std::string_view();
+    add(view.size());
+    crc_ = crc32Of({reinterpret_cast<const unsigned char*>(view.data()), view.size()}, crc_);
+    return *this;
+}
+
 Rgba iconPixel(const IconPattern& pattern, std::uint32_t x, std::uint32_t y) {
     const std::uint32_t border = pattern.borderWidth;
     const bool inside = x >= border && y >= border && x + border < kAppletIconSide && y + border < kAppletIconSide;
+    const bool bottomEdge = y + border >= kAppletIconSide;
+    if (bottomEdge && ((pattern.bottomMarks >> x) & 1u) != 0) return pattern.markColour;
     if (!inside || pattern.tile.empty()) return pattern.border;
     const std::uint32_t width = pattern.tileWidth == 0 ? 1 : pattern.tileWidth;
     const std::uint32_t height = static_cast<std::uint32_t>((pattern.tile.size() + width - 1) / width);

@@ -184,23 +184,33 @@ struct MemberRecord {
     Profile profile;
 };
 
+// One member's definition: `derive(edits, profile, reference's profile)` gives its constants and
+// `icon(edits, profile, before)` its icon, `before` holding the records its group lists before it.
+// The identity is the one given, with the wrapper's version, the category and the class string
+// of the group's kind (single or dual).
+template <class G, class Record, class Profile, class Derive, class Icon>
+MemberDefinition<G> defineMember(MemberEdits<G>& m, MemberIdentity identity, const Profile& profile,
+                                 const Profile& reference, std::span<const Record> before, const char* kind,
+                                 Derive derive, Icon icon) {
+    const AppletConstants constants = derive(m, profile, reference);
+    identity.wrapperVersion = lastTwoParts(identity.version);
+    identity.category = kCategory;
+    identity.classString = classStringOf(m, kind, profile.colour);
+    identity.icon = icon(m, profile, before);
+    return m.definition(identity, constants);
+}
+
 // The definitions of an area group's members, derived once from their records, the reference
-// first: `derive(edits, profile, reference's profile)` gives a member's constants and `icon(edits,
-// profile)` its icon. The identity is the record's, with the name of its handle, the wrapper's
-// version, the category and the class string of the group's kind (single or dual).
+// first (defineMember), each named as its handle.
 template <class G, class Handle, class Profile, class Derive, class Icon>
 DerivedMembers<G> deriveMembers(std::span<const Row<G>> reference,
                                 std::span<const MemberRecord<Handle, Profile>> records, const char* kind, Derive derive,
                                 Icon icon) {
     return DerivedMembers<G>(reference, records, [&](const MemberRecord<Handle, Profile>& r, MemberEdits<G>& m) {
-        const AppletConstants constants = derive(m, r.profile, records.front().profile);
         MemberIdentity identity = r.identity;
         identity.name = appletName(r.applet);
-        identity.wrapperVersion = lastTwoParts(identity.version);
-        identity.category = kCategory;
-        identity.classString = classStringOf(m, kind, r.profile.colour);
-        identity.icon = icon(m, r.profile);
-        return m.definition(identity, constants);
+        const auto before = records.first(static_cast<std::size_t>(&r - records.data()));
+        return defineMember(m, identity, r.profile, records.front().profile, before, kind, derive, icon);
     });
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "framework/platform/Platform.h"
+#include "models/dual_line/DualLineProfile.h"
 #include "tests/models/support/AppletLibrary.h"
 #include "tests/support/GroupTables.h"
 #include "sim/design/DesignImage.h"
@@ -351,7 +352,7 @@ TEST_P(EndToEnd, TheDispatchAnswersProcessCountAndDescriptionsAndRefusesTheRest)
     char* answer = nullptr;
     std::memcpy(&answer, question, sizeof answer);
     ASSERT_NE(answer, nullptr);
-    EXPECT_STREQ(answer, applet == DualLineApplet::kLuma ? "-" : "Field with red LUT Values.");
+    EXPECT_STREQ(answer, profileOf(applet).colour == Colour::Gray ? "-" : "Field with red LUT Values.");
     EXPECT_EQ(Fg_freeParameterStringWithType(board.record(), 24114, answer, 1, 22), 0);
     EXPECT_EQ(Fg_freeParameterStringWithType(board.record(), 24114, answer, 1, 22), -2070);
     // A name without a terminator within any name's length is no name.

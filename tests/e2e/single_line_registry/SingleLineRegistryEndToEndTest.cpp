@@ -151,9 +151,10 @@ TEST_P(EndToEnd, OnePortRegistryByIndexNameAndId) {
     }
     EXPECT_EQ(Fg_getParameterName(board.record(), count), nullptr);
     EXPECT_EQ(board.lastError(), -2070);
-    const bool bayer = applet == A::kMaxMosaicRgGb || applet == A::kMaxMosaicRbGg;
-    const bool gray = applet == A::kMidLuma || applet == A::kMaxLuma;
-    const bool medium = applet == A::kMidTri || applet == A::kMidLuma;
+    const Profile& profile = profileOf(applet);
+    const bool bayer = single_line::bayer(profile.colour);
+    const bool gray = profile.colour == Colour::Gray;
+    const bool medium = profile.link == CameraLink::Medium;
     EXPECT_EQ(Fg_getParameterIdByName(board.record(), "FG_SAMPLING_RATE"), bayer ? 200365 : -2070);
     EXPECT_EQ(Fg_getParameterIdByName(board.record(), "FG_LUT_VALUE"), gray ? 300001 : -2070);
     EXPECT_EQ(Fg_getParameterIdByName(board.record(), "FG_CAMERA_LINK_PIXEL_CLOCK_Z"), medium ? -2070 : 11016);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "models/dual_area/FgZtWrapperImpl.h"
 #include "tests/framework/applet/ObjectFixture.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/UserWithoutRights.h"
 
 namespace {
 
@@ -402,6 +404,38 @@ TEST_F(ConfigFileNamesTest, WhatCannotBeAConfigurationIsRefused) {
     EXPECT_EQ(Fg_saveConfig(board_.record, path("folder.mcf").c_str()), -5001);
     EXPECT_TRUE(std::filesystem::is_directory(path("folder.mcf")));
     EXPECT_EQ(names(), (std::set<std::string>{"big.mcf", "folder.mcf"}));
+}
+
+// A configuration its user may not write (in a folder the user may write) is refused and stays
+// as it was, with nothing left beside it; one the user may write is replaced. As root the saves
+// run as nobody; on Windows the read-only attribute refuses every user.
+TEST_F(ConfigFileNamesTest, AConfigurationItsUserMayNotWriteIsRefused) {
+    namespace fs = std::filesystem;
+    const orvo::test::UserWithoutRights user;
+    ASSERT_TRUE(user.give(path("")));
+    const std::string kept = path("kept.mcf");
+    const std::string open = path("open.mcf");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const std::string& file : {kept, open}) {
+        std::ofstream(file, std::ios::binary) << "[Kamerasektion]\r\nkept=1;\r\n";
+        ASSERT_TRUE(user.give(file));
+    }
+    fs::permissions(kept, readOnly);
+    const std::string answers = user.run([&] {
+        return std::to_string(Fg_saveConfig(board_.record, kept.c_str())) + " " +
+               std::to_string(Fg_saveConfig(board_.record, open.c_str()));
+    });
+    EXPECT_EQ(answers, "-5001 0");
+    const auto content = [](const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(content(kept), "[Kamerasektion]\r\nkept=1;\r\n");
+    EXPECT_EQ(fs::status(kept).permissions(), readOnly);
+    EXPECT_NE(content(open).find("Hersteller="), std::string::npos) << content(open);
+    EXPECT_EQ(names(), (std::set<std::string>{"kept.mcf", "open.mcf"}));
+    // Windows removes no read-only file: the folder goes with its files.
+    fs::permissions(kept, fs::perms::owner_write, fs::perm_options::add);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "framework/core/PreciseDelay.h"
 #include "framework/core/SafeSave.h"
@@ -18,6 +19,7 @@
 #include "framework/platform/Platform.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/UserWithoutRights.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -170,6 +172,10 @@ std::string contentOf(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+namespace fs = std::filesystem;
+
+fs::perms permissionsOf(const std::string& path) { return fs::status(path).permissions(); }
+
 TEST(SafeSaveTest, CreatesAndReplacesAndLeavesNothingElse) {
     orvo::test::ScratchDir folder;
     const std::string target = folder.path("camera.mcf");
@@ -214,7 +220,105 @@ TEST(SafeSaveTest, RefusedTargetsStayAsTheyWere) {
     EXPECT_EQ(folder.names(), left);
 }
 
+// As this process: a read-only file is saved exactly when a plain write of it gets through (by
+// root, and then it keeps its mode) and otherwise refused and left as it was; on Windows the
+// read-only attribute refuses every user.
+TEST(SafeSaveTest, AReadOnlyFileIsSavedOnlyWhereAPlainWriteWouldBe) {
+    orvo::test::ScratchDir folder;
+    const std::string target = folder.write("kept.mcf", "old\n");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(target, readOnly);
+#ifdef _WIN32
+    // (Wine run by root lets a plain write of such a file through; Windows does not.)
+    const bool plainWrite = false;
+#else
+    // What a plain write does with the file, without writing it.
+    std::FILE* stream = std::fopen(target.c_str(), "r+");
+    const bool plainWrite = stream != nullptr;
+    if (stream != nullptr) std::fclose(stream);
+#endif
+    EXPECT_EQ(tools::saveReplacing(target.c_str(), "new\n"), plainWrite);
+    EXPECT_EQ(contentOf(target), plainWrite ? "new\n" : "old\n");
+    EXPECT_EQ(permissionsOf(target), readOnly);
+    EXPECT_EQ(folder.names(), std::set<std::string>{"kept.mcf"});
+    // Windows removes no read-only file: the folder goes with its files.
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+}
+
 #ifndef _WIN32
+// A file its user may not write is refused though the folder would let the new file take its
+// place: it stays byte for byte with its mode, also when named through a link, and nothing is left
+// beside it. What the user may write is replaced, keeping its mode, and a missing file is made. As
+// root the saves run as nobody, in the folder nobody owns.
+TEST(SafeSaveTest, AFileItsUserMayNotWriteIsRefused) {
+    orvo::test::ScratchDir folder;
+    const orvo::test::UserWithoutRights user;
+    ASSERT_TRUE(user.give(folder.path("")));
+    struct Case {
+        const char* name;
+        const char* file;  // the file the name reaches ("" when it is the name itself)
+        bool usersOwn;     // else root's: only a test running as root can make it
+        mode_t mode;       // 0: missing
+        bool saved;
+    };
+    const Case cases[] = {
+        {"read-only.mcf", "", true, 0444, false},
+        {"through-a-link.mcf", "read-only.mcf", true, 0, false},
+        {"writable.lut", "", true, 0640, true},
+        {"new.mcf", "", true, 0, true},
+        {"roots.mcf", "", false, 0644, false},
+        {"roots-for-everyone.lut", "", false, 0666, true},
+    };
+    // A line end of either system and a byte no text has: the file is compared whole.
+    const auto old = [](const std::string& name) { return std::string("old\r\n\0\xff ", 8) + name; };
+    std::set<std::string> names;
+    std::vector<const Case*> run;
+    std::string expected;
+    for (const Case& c : cases) {
+        if (!c.usersOwn && !user.isOtherProcess()) continue;
+        if (*c.file != '\0') {
+            fs::create_symlink(c.file, folder.path(c.name));
+        } else if (c.mode != 0) {
+            const std::string path = folder.write(c.name, old(c.name));
+            if (c.usersOwn) {
+                ASSERT_TRUE(user.give(path)) << c.name;
+            }
+            ASSERT_EQ(chmod(path.c_str(), c.mode), 0) << c.name;
+        }
+        if (c.mode != 0 || *c.file != '\0') names.insert(c.name);
+        run.push_back(&c);
+        expected += std::string(c.name) + (c.saved ? " saved\n" : " refused\n");
+    }
+    const std::string answers = user.run([&] {
+        std::string text;
+        for (const Case* c : run) {
+            const bool saved = tools::saveReplacing(folder.path(c->name).c_str(), std::string("new ") + c->name);
+            text += std::string(c->name) + (saved ? " saved\n" : " refused\n");
+        }
+        return text;
+    });
+    EXPECT_EQ(answers, expected);
+
+    for (const Case* c : run) {
+        SCOPED_TRACE(c->name);
+        const std::string fileName = *c->file != '\0' ? c->file : c->name;
+        const std::string file = folder.path(fileName);
+        if (*c->file != '\0') {
+            EXPECT_TRUE(fs::is_symlink(folder.path(c->name)));
+        }
+        if (c->saved) {
+            EXPECT_EQ(contentOf(file), std::string("new ") + c->name);
+            names.insert(c->name);
+        } else {
+            EXPECT_EQ(contentOf(file), old(fileName));
+        }
+        if (c->mode != 0) {
+            EXPECT_EQ(permissionsOf(file), static_cast<fs::perms>(c->mode));
+        }
+    }
+    EXPECT_EQ(folder.names(), names) << "a file was left beside the targets";
+}
+
 // A disk that fills up part-way: the old file stays whole and the part written is removed.
 TEST(SafeSaveTest, ASaveCutShortKeepsTheOldFile) {
     orvo::test::ScratchDir folder;
@@ -229,10 +333,6 @@ TEST(SafeSaveTest, ASaveCutShortKeepsTheOldFile) {
     EXPECT_EQ(contentOf(target), "old content\n");
     EXPECT_EQ(folder.names(), std::set<std::string>{"table.lut"});
 }
-
-namespace fs = std::filesystem;
-
-fs::perms permissionsOf(const std::string& path) { return fs::status(path).permissions(); }
 
 // A link stays a link: the file at the end of its chain is replaced, written in that file's
 // folder, and nothing else is left anywhere; relative links count from their own folder.
@@ -299,7 +399,8 @@ TEST(SafeSaveTest, TheTargetsPermissionsAreKept) {
     ASSERT_TRUE(tools::saveReplacing(fresh.c_str(), "new\n"));
     EXPECT_EQ(permissionsOf(fresh), static_cast<fs::perms>(0666 & ~mask));
 
-    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0444), fs::perms(0755)}) {
+    // (A read-only file is saved only where a plain write of it would be: see the tests above.)
+    for (const fs::perms mode : {fs::perms(0600), fs::perms(0640), fs::perms(0755)}) {
         SCOPED_TRACE(static_cast<int>(mode));
         const std::string target = folder.path("kept.lut");
         ASSERT_TRUE(tools::saveReplacing(target.c_str(), "old\n"));

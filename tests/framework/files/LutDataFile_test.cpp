@@ -18,6 +18,7 @@
 #include "framework/files/LutFileLoader.h"
 #include "tests/framework/files/TestFiles.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/UserWithoutRights.h"
 
 namespace orvo::files {
 namespace {
@@ -358,6 +359,42 @@ TEST(LutDataFile, ADamagedEntryInAnyChannelRefusesTheFile) {
     EXPECT_EQ(green, inverted);
     ASSERT_EQ(loadGrayLutFile(grayPath.c_str(), red), 0);
     EXPECT_EQ(red, inverted);
+}
+
+// A table its user made read-only is refused and stays the table it was; a table the user may
+// write is replaced. As root the saves run as nobody; on Windows the read-only attribute refuses
+// every user.
+TEST(LutDataFile, ATableItsUserMayNotWriteIsRefused) {
+    namespace fs = std::filesystem;
+    ScratchDir dir;
+    const orvo::test::UserWithoutRights user;
+    ASSERT_TRUE(user.give(dir.path("")));
+    const std::string gray = dir.path("gray.lut");
+    const std::string rgb = dir.path("rgb.lut");
+    const std::string open = dir.path("open.lut");
+    const std::vector<int32_t> other(4, 9);
+    for (const std::string& path : {gray, rgb, open}) {
+        ASSERT_EQ(saveGrayLutFile(path.c_str(), other), 0);
+        ASSERT_TRUE(user.give(path));
+    }
+    const std::string before = test::readAll(gray);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(gray, readOnly);
+    fs::permissions(rgb, readOnly);
+    const std::string answers = user.run([&] {
+        return std::to_string(saveGrayLutFile(gray.c_str(), kGray)) + " " +
+               std::to_string(saveRgbLutFile(rgb.c_str(), kRed, kGreen, kBlue)) + " " +
+               std::to_string(saveGrayLutFile(open.c_str(), kGray));
+    });
+    EXPECT_EQ(answers, std::to_string(kFileAccessError) + " " + std::to_string(kFileAccessError) + " 0");
+    EXPECT_EQ(test::readAll(gray), before);
+    EXPECT_EQ(test::readAll(rgb), before);
+    EXPECT_EQ(test::readAll(open), test::readAll(test::goldenPath("gray.lut")));
+    EXPECT_EQ(fs::status(gray).permissions(), readOnly);
+    EXPECT_EQ(dir.names(), (std::set<std::string>{"gray.lut", "rgb.lut", "open.lut"})) << "a partial file was left";
+    // Windows removes no read-only file: the folder goes with its files.
+    fs::permissions(gray, fs::perms::owner_write, fs::perm_options::add);
+    fs::permissions(rgb, fs::perms::owner_write, fs::perm_options::add);
 }
 
 #ifndef _WIN32

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "tests/framework/info/InfoTestTrees.h"
@@ -207,6 +211,7 @@ TEST(ParameterInfoBuilderXML, FloatAndStringElements) {
               "</StringReg>\n\r");
 }
 
+// A read-only node's limits are shown as %.12g writes them, the nearest 12-digit text.
 TEST(ParameterInfoBuilderXML, FloatsUseTwelveSignificantDigits) {
     struct Case {
         double value;
@@ -227,9 +232,149 @@ TEST(ParameterInfoBuilderXML, FloatsUseTwelveSignificantDigits) {
     };
     for (const Case& c : cases) {
         ParameterInfoTree tree(1);
-        tree.addDouble(tree.addCategory(0, nullptr, "Cat"), "F", "FG_F", c.value, 1.0, 0.0, 7, 1, 1, "", 1, 0);
+        tree.addDouble(tree.addCategory(0, nullptr, "Cat"), "F", "FG_F", c.value, 1.0, 0.0, 1, 1, 1, "", 1, 0);
         EXPECT_NE(build(tree).find(std::string("<Min>") + c.text + "</Min>\n<Max>1</Max>"), std::string::npos)
             << c.text;
+    }
+}
+
+// What a client reads a shown number as.
+double readBack(const std::string& text) {
+    double value = std::numeric_limits<double>::quiet_NaN();
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(result.ec, std::errc{}) << text;
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    return value;
+}
+
+// A limit of a writable node is shown on its inner side: the smallest 12-digit text not below a
+// minimum, the largest not above a maximum.
+TEST(ParameterInfoBuilderXML, LimitsAreShownOnTheirInnerSide) {
+    using R = ParameterInfoBuilderXML::Rounding;
+    struct Case {
+        double value;
+        const char* notBelow;
+        const char* notAbove;
+    };
+    const double kMax = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        // Values that 12 digits state exactly stay as they are.
+        {0.0, "0", "0"},
+        {0.1, "0.1", "0.1"},
+        {2.5, "2.5", "2.5"},
+        {-1.25, "-1.25", "-1.25"},
+        {15000000.0, "15000000", "15000000"},
+        {123456.789012, "123456.789012", "123456.789012"},
+        {1.5e300, "1.5e+300", "1.5e+300"},
+        {1e-7, "1e-07", "1e-07"},
+        {std::numeric_limits<double>::denorm_min(), "4.94065645841e-324", "4.94065645841e-324"},
+        // A frame rate's minimum of 2^-35 s^-1 x 10^9; its nearest text lies below it.
+        {1e9 / 34359738368.0, "0.0291038304568", "0.0291038304567"},
+        // The nearest text below the value (1/3) and above it (2/3), and both negated: for a
+        // negative value the minimum moves toward zero and the maximum away from it.
+        {1.0 / 3.0, "0.333333333334", "0.333333333333"},
+        {2.0 / 3.0, "0.666666666667", "0.666666666666"},
+        {-1.0 / 3.0, "-0.333333333333", "-0.333333333334"},
+        {-2.0 / 3.0, "-0.666666666666", "-0.666666666667"},
+        // Next to a power of ten the digit count changes: 9.99999999999 up is 10, and 10 down is
+        // 9.99999999999 (the digits below the power are ten times as fine).
+        {9.999999999994, "10", "9.99999999999"},
+        {9.999999999996, "10", "9.99999999999"},
+        {-9.999999999996, "-9.99999999999", "-10"},
+        {1000.0000000004, "1000.00000001", "1000"},
+        {999.9999999996, "1000", "999.999999999"},
+        // Where %.12g changes between fixed and exponent form, on either side of it.
+        {9.999999999996e-5, "0.0001", "9.99999999999e-05"},
+        {0.00010000000000004, "0.000100000000001", "0.0001"},
+        {999999999999.4, "1e+12", "999999999999"},
+        {999999999999.6, "1e+12", "999999999999"},
+        {1099511627776.0, "1.09951162778e+12", "1.09951162777e+12"},
+        {1.0 / 3e5, "3.33333333334e-06", "3.33333333333e-06"},
+        {-1.0 / 3e5, "-3.33333333333e-06", "-3.33333333334e-06"},
+        {1e-300 / 3.0, "3.33333333334e-301", "3.33333333333e-301"},
+        {1e300 / 3.0, "3.33333333334e+299", "3.33333333333e+299"},
+        // No 12-digit text lies beyond the largest double: the nearest one stays.
+        {kMax, "1.79769313486e+308", "1.79769313486e+308"},
+        {-kMax, "-1.79769313486e+308", "-1.79769313486e+308"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ParameterInfoBuilderXML::formatDouble(c.value));
+        const std::string up = ParameterInfoBuilderXML::formatDouble(c.value, R::NotBelow);
+        const std::string down = ParameterInfoBuilderXML::formatDouble(c.value, R::NotAbove);
+        EXPECT_EQ(up, c.notBelow);
+        EXPECT_EQ(down, c.notAbove);
+        if (std::fabs(c.value) < kMax) {
+            EXPECT_GE(readBack(up), c.value);
+            EXPECT_LE(readBack(down), c.value);
+        }
+    }
+}
+
+// Over values of every magnitude: each inner text reads back on its side, is the text %.12g
+// writes for what it reads back as, and the two are the nearest text and its neighbour (no
+// 12-digit number lies between them).
+TEST(ParameterInfoBuilderXML, InnerLimitsHoldOverEveryMagnitude) {
+    using R = ParameterInfoBuilderXML::Rounding;
+    std::mt19937_64 random(20261217);
+    std::uniform_real_distribution<double> mantissa(1.0, 10.0);
+    std::uniform_int_distribution<int> exponent(-300, 300);
+    for (int i = 0; i < 20000; ++i) {
+        const double magnitude = mantissa(random) * std::pow(10.0, exponent(random));
+        const double value = i % 2 == 0 ? magnitude : -magnitude;
+        const std::string nearest = ParameterInfoBuilderXML::formatDouble(value);
+        const std::string up = ParameterInfoBuilderXML::formatDouble(value, R::NotBelow);
+        const std::string down = ParameterInfoBuilderXML::formatDouble(value, R::NotAbove);
+        SCOPED_TRACE(nearest);
+        const double high = readBack(up);
+        const double low = readBack(down);
+        ASSERT_GE(high, value);
+        ASSERT_LE(low, value);
+        ASSERT_EQ(ParameterInfoBuilderXML::formatDouble(high), up);
+        ASSERT_EQ(ParameterInfoBuilderXML::formatDouble(low), down);
+        ASSERT_TRUE(up == nearest || down == nearest);
+        // One text for a value that 12 digits state exactly, else at most one unit of the last
+        // digit at the value's own power of ten apart (a tenth of it below a power of ten), give
+        // or take the rounding of the two doubles read back.
+        if (high == low) {
+            ASSERT_EQ(high, value);
+            continue;
+        }
+        const double unit = std::pow(10.0, std::floor(std::log10(magnitude)) - 11);
+        const double slack = 4 * magnitude * std::numeric_limits<double>::epsilon();
+        ASSERT_LE(high - low, unit + slack);
+        ASSERT_GE(high - low, unit / 10 - slack);
+    }
+}
+
+// In the document: the limits of a writable double node are shown on their inner side, those of
+// a read-only node as the nearest text. A writable node with no 12-digit number between its
+// limits (a minimum equal to the maximum) keeps the nearest texts, so that the minimum it shows is
+// never above its maximum.
+TEST(ParameterInfoBuilderXML, WritableFloatLimitsAreShownInward) {
+    struct Case {
+        double min;
+        double max;
+        std::int32_t access;
+        const char* limits;
+    };
+    const double third = 1.0 / 3.0;
+    const Case cases[] = {
+        {third, 2.0 / 3.0, 3, "<Min>0.333333333334</Min>\n<Max>0.666666666666</Max>"},
+        {third, 2.0 / 3.0, 7, "<Min>0.333333333334</Min>\n<Max>0.666666666666</Max>"},
+        {third, 2.0 / 3.0, 2, "<Min>0.333333333334</Min>\n<Max>0.666666666666</Max>"},
+        {third, 2.0 / 3.0, 1, "<Min>0.333333333333</Min>\n<Max>0.666666666667</Max>"},
+        {-2.0 / 3.0, -third, 3, "<Min>-0.666666666666</Min>\n<Max>-0.333333333334</Max>"},
+        {0.0, 1e7 + third, 3, "<Min>0</Min>\n<Max>10000000.3333</Max>"},
+        {third, third, 3, "<Min>0.333333333333</Min>\n<Max>0.333333333333</Max>"},
+        {third, std::nextafter(third, 1.0), 3, "<Min>0.333333333333</Min>\n<Max>0.333333333333</Max>"},
+        {0.25, 0.25, 3, "<Min>0.25</Min>\n<Max>0.25</Max>"},
+        {1.0 / 3e5, 0.5, 3, "<Min>3.33333333334e-06</Min>\n<Max>0.5</Max>"},
+    };
+    for (const Case& c : cases) {
+        ParameterInfoTree tree(1);
+        tree.addDouble(tree.addCategory(0, nullptr, "Cat"), "F", "FG_F", c.min, c.max, 0.0, c.access, 1, 1, "", 1, 0);
+        const std::string xml = build(tree);
+        EXPECT_NE(xml.find(c.limits), std::string::npos) << c.limits << " in\n" << body(xml);
     }
 }
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/ScratchDir.h"
+#include "tests/support/UserWithoutRights.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -289,6 +292,87 @@ TEST(Platform, DevicesAreRefused) {
         EXPECT_FALSE(platform::regularFileReadable(path));
         EXPECT_EQ(platform::openRegularFile(path, false), nullptr);
     }
+}
+#endif
+
+// A file is writable to this process as a plain write of it would be: a read-only file is refused
+// except to root, who writes it (on Windows the read-only attribute refuses every user); a missing
+// file is one a save may create, also where its folder is missing (the save's own steps refuse
+// that).
+TEST(Platform, MayWriteAsAPlainWriteWould) {
+    namespace fs = std::filesystem;
+    ScratchDir folder;
+    const std::string writable = folder.write("writable.mcf", "x");
+    const std::string readOnly = folder.write("read-only.mcf", "x");
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(platform::mayWrite(writable.c_str()));
+#ifdef _WIN32
+    // (Wine run by root lets a plain write of such a file through; Windows does not.)
+    EXPECT_FALSE(platform::mayWrite(readOnly.c_str()));
+#else
+    std::FILE* stream = std::fopen(readOnly.c_str(), "r+");
+    EXPECT_EQ(platform::mayWrite(readOnly.c_str()), stream != nullptr) << "as a plain write";
+    if (stream != nullptr) std::fclose(stream);
+#endif
+    EXPECT_TRUE(platform::mayWrite(folder.path("missing.mcf").c_str()));
+    EXPECT_TRUE(platform::mayWrite(folder.path("no/such/folder.mcf").c_str()));
+    EXPECT_FALSE(platform::mayWrite(nullptr));
+    // A read-only file is not removed on Windows: the folder goes with its files.
+    fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+}
+
+#ifndef _WIN32
+// The user's own right to the file counts, not the folder's (which a save's rename needs) nor any
+// write bit of another class; through a link, the right to the file it names. Run as nobody when
+// the test is root.
+TEST(Platform, MayWriteAnswersForTheUsersRightToTheFile) {
+    ScratchDir folder;
+    const orvo::test::UserWithoutRights user;
+    ASSERT_TRUE(user.give(folder.path("")));
+    struct Case {
+        const char* name;
+        bool usersOwn;  // else root's: only a test running as root can make it
+        mode_t mode;
+        bool mayWrite;
+    };
+    const Case cases[] = {
+        {"own-writable", true, 0644, true},
+        {"own-read-only", true, 0444, false},
+        {"own-others-may-write", true, 0466, false},  // the owner's class holds the owner's right
+        {"root-for-everyone", false, 0666, true},
+        {"root-for-its-owner", false, 0644, false},
+    };
+    std::vector<std::string> names;
+    std::string expected;
+    const auto expect = [&](const std::string& name, bool may) {
+        names.push_back(name);
+        expected += name + (may ? " may\n" : " may not\n");
+    };
+    for (const Case& c : cases) {
+        if (!c.usersOwn && !user.isOtherProcess()) continue;
+        const std::string path = folder.write(c.name, "x");
+        if (c.usersOwn) {
+            ASSERT_TRUE(user.give(path)) << c.name;
+        }
+        ASSERT_EQ(chmod(path.c_str(), c.mode), 0) << c.name;
+        expect(c.name, c.mayWrite);
+    }
+    std::filesystem::create_symlink("own-read-only", folder.path("link-to-read-only"));
+    std::filesystem::create_symlink("own-writable", folder.path("link-to-writable"));
+    std::filesystem::create_symlink("made-by-a-save", folder.path("dangling"));
+    expect("link-to-read-only", false);
+    expect("link-to-writable", true);
+    expect("dangling", true);
+    expect("missing", true);
+
+    const std::string answers = user.run([&] {
+        std::string text;
+        for (const std::string& name : names) {
+            text += name + (platform::mayWrite(folder.path(name).c_str()) ? " may\n" : " may not\n");
+        }
+        return text;
+    });
+    EXPECT_EQ(answers, expected);
 }
 #endif
 

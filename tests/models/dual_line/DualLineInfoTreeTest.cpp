@@ -22,6 +22,10 @@ using members::allNodes;
 using members::chainNames;
 using orvo::info::ParameterInfoNode;
 using orvo::models::dual_line::DualLineApplet;
+namespace dl = orvo::models::dual_line;
+
+// What the member's record says it has.
+const dl::Profile& profileOf(MemberRef m) { return dl::profileOf(m.as<DualLineApplet>()); }
 
 // ---- Shape per member -----------------------------------------------------------------------------
 
@@ -104,7 +108,7 @@ TEST_F(LineInfoTree, CategoriesNodesAndWalkOfEachPort) {
 TEST_F(LineInfoTree, InitialLimitsOfNote) {
     forEachMember(membersOfLineInfoTree(), [&] {
         const Board& b = board();
-        const bool bayer = applet() == DualLineApplet::kMosaic;
+        const bool bayer = profileOf(applet()).colour == dl::Colour::BayerRgGb;
         for (std::int32_t port : {0, 1}) {
             SCOPED_TRACE(port);
             // The exposure starts at 1048.0 (its updater gives 1048.568), the delay at 1048.568.
@@ -180,9 +184,11 @@ TEST_F(LineInfoTree, MembersDifferWhereTheirParametersDo) {
             EXPECT_EQ(b.minimum(0, 900008), 4u);
             break;
         }
-        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300001) != nullptr, applet() == DualLineApplet::kLuma);
-        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 13000) != nullptr, applet() != DualLineApplet::kLuma);
-        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300111) != nullptr, applet() != DualLineApplet::kMosaic);
+        const dl::Profile& profile = profileOf(applet());
+        const bool gray = profile.colour == dl::Colour::Gray;
+        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300001) != nullptr, gray);
+        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 13000) != nullptr, !gray);
+        EXPECT_EQ(orvo::models::findParameterInfoNode(b.root(0), 300111) != nullptr, profile.sorter != nullptr);
     });
 }
 

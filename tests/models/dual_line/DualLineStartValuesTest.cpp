@@ -8,6 +8,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "models/dual_line/DualLineProfile.h"
+
 namespace orvo::models::dual_line {
 namespace dual_line_start_values_test {
 
@@ -15,7 +17,8 @@ TEST(DualLineStartValues, BothPortsAndTheSharedOutputsOfEveryMember) {
     for (DualLineApplet applet : kDualLineApplets) {
         SCOPED_TRACE(appletName(applet));
         FgZtWrapperImpl object(memberOf(applet));
-        const bool colour = applet != DualLineApplet::kLuma;
+        const Profile& profile = profileOf(applet);
+        const bool colour = profile.colour != Colour::Gray;
         const auto has = [&](std::int32_t id) { return memberOf(applet).find(id) != nullptr; };
         for (std::int32_t port : {0, 1}) {
             const DualLineValues& v = object.portValues(port);
@@ -42,10 +45,10 @@ TEST(DualLineStartValues, BothPortsAndTheSharedOutputsOfEveryMember) {
             if (has(13020)) {
                 EXPECT_EQ(v.bayerInit, 2);
             }
-            EXPECT_EQ(has(300111), applet != DualLineApplet::kMosaic);
-            EXPECT_EQ(has(4010), applet == DualLineApplet::kLuma);
+            EXPECT_EQ(has(300111), profile.sorter != nullptr);
+            EXPECT_EQ(has(4010), !colour);
             EXPECT_EQ(has(13030), colour);
-            EXPECT_EQ(has(13020), applet == DualLineApplet::kMosaic);
+            EXPECT_EQ(has(13020), profile.colour == Colour::BayerRgGb);
             EXPECT_EQ(v.height, 1024);
             EXPECT_EQ(v.cameraSimulatorPattern, 3);
             EXPECT_EQ(v.cameraSimulatorRoll, 1);

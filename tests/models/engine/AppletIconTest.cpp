@@ -112,6 +112,55 @@ TEST(AppletIcon, PaddingReachesTheExactSizeAndKeepsThePixels) {
     EXPECT_THROW(drawAppletIcon(kPattern, 100), std::invalid_argument);
 }
 
+// Marks light the frame's bottom edge, one bit per column, over the whole frame width and the
+// frame's rows only; without marks the icon is the plain picture, byte for byte.
+TEST(AppletIcon, BottomMarksLightTheirColumnsOfTheFramesBottomEdge) {
+    IconPattern marked = kPattern;
+    marked.bottomMarks = 0x80000005u;   // columns 0, 2 and 31
+    marked.markColour = {250, 240, 230};
+    const std::vector<unsigned char> pixels = pixelsOf(drawAppletIcon(marked));
+    const auto pixel = [&](std::uint32_t x, std::uint32_t y) {
+        const unsigned char* p = &pixels[(y * kAppletIconSide + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    const std::vector<int> mark{250, 240, 230, 255}, frame{10, 20, 30, 255};
+    for (std::uint32_t y : {30u, 31u}) {
+        EXPECT_EQ(pixel(0, y), mark);
+        EXPECT_EQ(pixel(1, y), frame);
+        EXPECT_EQ(pixel(2, y), mark);
+        EXPECT_EQ(pixel(3, y), frame);
+        EXPECT_EQ(pixel(31, y), mark);
+    }
+    EXPECT_EQ(pixel(0, 0), frame);    // the top edge keeps its frame
+    EXPECT_EQ(pixel(0, 29), frame);   // above the bottom edge: the side of the frame
+    EXPECT_EQ(pixel(2, 29), (std::vector<int>{0, 0, 255, 128}));   // the tile, as without marks
+
+    IconPattern unmarked = kPattern;
+    unmarked.markColour = {1, 2, 3};
+    EXPECT_EQ(drawAppletIcon(unmarked), drawAppletIcon(kPattern));
+}
+
+// The fingerprint follows every fact it is given, in order, and a value list by its entries
+// (where it stands in memory does not count).
+TEST(AppletIcon, FingerprintFollowsEveryFactInOrder) {
+    static constexpr calc::EnumRow kRows[] = {{"One", 1, "FG_ONE"}, {"Two", 2, "FG_TWO"}};
+    static constexpr calc::EnumRow kSameRows[] = {{"One", 1, "FG_ONE"}, {"Two", 2, "FG_TWO"}};
+    static constexpr calc::EnumRow kOtherName[] = {{"One", 1, "FG_ONE"}, {"Two", 2, "FG_2"}};
+    static constexpr calc::EnumRow kOtherValue[] = {{"One", 1, "FG_ONE"}, {"Two", 3, "FG_TWO"}};
+    const auto of = [](std::int64_t a, std::int64_t b, std::span<const calc::EnumRow> rows) {
+        return IconFingerprint().add(a).add(b).add(rows).value();
+    };
+    const std::uint32_t base = of(8, 12, kRows);
+    EXPECT_EQ(of(8, 12, kSameRows), base);
+    EXPECT_NE(of(8, 10, kRows), base);
+    EXPECT_NE(of(12, 8, kRows), base);
+    EXPECT_NE(of(8, 12, kOtherName), base);
+    EXPECT_NE(of(8, 12, kOtherValue), base);
+    EXPECT_NE(of(8, 12, std::span(kRows).first(1)), base);
+    EXPECT_NE(of(8, 12, {}), base);
+    EXPECT_NE(IconFingerprint().add(true).value(), IconFingerprint().add(false).value());
+}
+
 TEST(AppletIcon, ChecksumsMatchTheirDefinitions) {
     const unsigned char text[] = "123456789";
     EXPECT_EQ(crc32Of({text, 9}), 0xCBF43926u);

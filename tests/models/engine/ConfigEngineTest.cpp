@@ -663,7 +663,11 @@ TEST_F(SingleLineConfigFile, RoutedLegacyOutputsSurviveASaveAndLoad) {
 // A file that asks for single sampling: the first pass stores the rate, and the image trigger's
 // gate of the second pass counts line pairs (offset and height halved).
 TEST_F(SingleLineConfigFile, LoadedSingleSamplingHalvesTheGate) {
-    forEachMember(std::vector<MemberRef>{SingleLineApplet::kMaxMosaicRgGb, SingleLineApplet::kMaxMosaicRbGg}, [&] {
+    namespace sl = orvo::models::single_line;
+    const auto bayer = [](MemberRef m) {
+        return m.group == members::Group::SingleLine && sl::bayer(sl::profileOf(m.as<SingleLineApplet>()).colour);
+    };
+    forEachMember(members::memberListWhere(bayer), [&] {
                 Board& b = board();
         ASSERT_EQ(b.set(200, 1000, 0), 0);
         ASSERT_EQ(b.set(400, 10, 0), 0);

@@ -279,6 +279,11 @@ Clock clockOf(DualLineApplet applet) {
 
 class LineMetadata : public members::BasicValuesTest<DualLineApplet> {
 protected:
+    bool gray() const {
+        namespace dl = orvo::models::dual_line;
+        return dl::profileOf(applet()).colour == dl::Colour::Gray;
+    }
+
     // The simulator of a port as start-up leaves it, and the limit of its pixel frequency.
     void expectSimulatorStarted(const LineInfoBoard& b, std::int32_t port) {
         SCOPED_TRACE("port " + std::to_string(port));
@@ -317,7 +322,7 @@ TEST_P(LineMetadata, DebugPointsOfBothProcesses) {
 TEST_P(LineMetadata, OutputFormatsOfTheGrayApplet) {
     for (std::int32_t port : {0, 1}) {
         const auto& table = objectOf(board()).portValues(port).outputFormats;
-        if (applet() != DualLineApplet::kLuma) {
+        if (!gray()) {
             EXPECT_EQ(table.inputCount, 0u);
             continue;
         }
@@ -333,7 +338,7 @@ TEST_P(LineMetadata, OutputFormatsOfTheGrayApplet) {
         }
     }
     // With them the gray formats reach the design.
-    if (applet() == DualLineApplet::kLuma) {
+    if (gray()) {
         EXPECT_EQ(board().set(700, 22, 1), 0);
         EXPECT_EQ(board().set(4010, 0, 1), 0);   // FG_BITALIGNMENT right aligned
     }
@@ -359,7 +364,7 @@ const Fault kFaults[] = {
 
 TEST_P(LineMetadata, AFailedStepLeavesTheSimulatorsOfBothPortsSet) {
     for (const Fault& f : kFaults) {
-        if (f.grayOnly && applet() != DualLineApplet::kLuma) continue;
+        if (f.grayOnly && !gray()) continue;
         SCOPED_TRACE(f.what);
         auto design = describedDesign(applet());
         design->addText(f.name, f.text);
@@ -370,7 +375,7 @@ TEST_P(LineMetadata, AFailedStepLeavesTheSimulatorsOfBothPortsSet) {
         const auto& port1 = objectOf(*b).portValues(1);
         EXPECT_EQ(port0.debugEntries.count, f.debugEntries0);
         EXPECT_EQ(port1.debugEntries.count, 1) << "the next port is read";
-        if (applet() == DualLineApplet::kLuma) {
+        if (gray()) {
             EXPECT_EQ(port0.outputFormats.inputCount, f.formatInputs0);
             EXPECT_EQ(port1.outputFormats.inputCount, 4u);
         }

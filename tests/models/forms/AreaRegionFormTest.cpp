@@ -18,6 +18,7 @@ namespace area_geometry_test {
 
 using members::MemberRef;
 using members::Write;
+using DualAreaProfile = orvo::models::dual_area::Profile;
 using ValuesBoard = members::Board;
 using orvo::models::dual_area::DualAreaApplet;
 
@@ -25,17 +26,25 @@ constexpr std::int32_t kWidth = 100, kHeight = 200, kXOffset = 300, kYOffset = 4
 constexpr std::int32_t kSensorWidth = 200220, kSensorHeight = 200221, kVantagePoint = 300112;
 constexpr std::int32_t kTapGeometry = 300111, kCamType = 11011;
 
+// What a dual-area member's record says it has.
+const DualAreaProfile& profileOf(MemberRef m) { return orvo::models::dual_area::profileOf(m.as<DualAreaApplet>()); }
+bool bayer(MemberRef m) { return profileOf(m).colour == orvo::models::area::Colour::Bayer; }
+bool rgb(MemberRef m) { return profileOf(m).colour == orvo::models::area::Colour::Rgb; }
+
 class Geometry : public members::EachMemberTest {
 protected:
-    // The frame buffer's address or data width of a port, as the applet's design names it.
+    // The frame buffer's address or data width of a port, as the applet's design names it (one
+    // level higher in a buffer of one word per step).
     std::string dramName(int port, const char* which) const {
-        const char* level = applet() == DualAreaApplet::kTri ? "" : "DRAM_A_0_";
+        const char* level = profileOf(applet()).bufferWords == 1 ? "" : "DRAM_A_0_";
         return "Device1_Process" + std::to_string(port) + "_Buffer_0_DRAM_A_0_" + level + "Ram" + which + "Width";
     }
-    bool hasWidthStep() const { return applet() != DualAreaApplet::kTri; }
-    std::int32_t minHeight() const { return applet() == DualAreaApplet::kMosaic ? 4 : 1; }
-    std::size_t sorterWrites() const { return applet() == DualAreaApplet::kTri ? 19 : 31; }
-    std::size_t bayerWrites() const { return applet() == DualAreaApplet::kMosaic ? 2 : 0; }
+    bool hasWidthStep() const { return profileOf(applet()).frame.xStep != 1; }
+    std::int32_t minHeight() const { return bayer(applet()) ? 4 : 1; }
+    std::size_t sorterWrites() const {
+        return profileOf(applet()).sorter == orvo::calc::SorterForm::FourSelectsRgb ? 19 : 31;
+    }
+    std::size_t bayerWrites() const { return bayer(applet()) ? 2 : 0; }
 };
 
 std::vector<MemberRef> membersOfGeometry() { return members::groupMemberList({members::Group::DualArea}); }
@@ -52,7 +61,7 @@ TEST_F(Geometry, WidthOnPortOneReprogramsThatPortAndWritesItsWindowLast) {
         }
         EXPECT_EQ(writes.front().name, "Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth");
         EXPECT_EQ(writes.back(), (Write{"Device1_Process1_Buffer_0_DRAM_A_0_XLength", 1, 2, 2048}));
-        if (applet() == DualAreaApplet::kMosaic) {
+        if (bayer(applet())) {
             EXPECT_EQ(writes[sorterWrites()].name, "Device1_Process1_Bayer_White_BayerInit");
             EXPECT_EQ(writes[sorterWrites() + 1].name, "Device1_Process1_Bayer_Bayer_BayerInit");
         }
@@ -194,7 +203,7 @@ TEST_F(Geometry, FrameBufferCapacityBoundsTheSensorOnlyForBottomViews) {
         EXPECT_EQ(b.set(kVantagePoint, 2, 0), -6000);
         EXPECT_EQ(b.getInt(kVantagePoint, 0), 0);
         EXPECT_TRUE(b.writes().empty());
-        if (applet() == DualAreaApplet::kTri) {
+        if (rgb(applet())) {
             // 24-bit RGB: 524288 / 24 = 21845 pixels; 8 x 256 fits (21845 / (8 + 15) = 949 lines).
             ASSERT_EQ(b.set(kSensorWidth, 8, 0), 0);
             ASSERT_EQ(b.set(kHeight, 256, 0), 0);
@@ -281,7 +290,7 @@ TEST_F(Geometry, BayerPhaseFollowsTheRegion) {
             ASSERT_EQ(b.set(c.id, c.value, 1), 0);
             const auto white = b.writesTo("Bayer_White_BayerInit");
             const auto bayer = b.writesTo("Bayer_Bayer_BayerInit");
-            if (applet() != DualAreaApplet::kMosaic) {
+            if (!area_geometry_test::bayer(applet())) {
                 EXPECT_TRUE(white.empty() && bayer.empty()) << "only the Bayer design has a phase";
                 continue;
             }
@@ -342,7 +351,9 @@ constexpr std::int32_t k1X_1Y = 0x1100110, k2X_2Y = 0x2100210, k4X_1Y = 0x410011
 
 class Sorter : public members::EachMemberTest {
 protected:
-    bool rgb() const { return applet() == DualAreaApplet::kTri; }
+    bool rgb() const {
+        return orvo::models::dual_area::profileOf(applet().as<DualAreaApplet>()).colour == orvo::models::area::Colour::Rgb;
+    }
 
     // Sensor 2000 x 1500, window 1000 x 900 at (16, 10), on `port`.
     void setWorkedExample(std::uint32_t port) {
@@ -666,7 +677,8 @@ TEST_P(GeometryLimits, OffsetAndHeightMaximaFollowTheWindow) {
     EXPECT_EQ(b.maximum(1, kFgYOffset), 65535u - 500u);
     ASSERT_EQ(b.set(kFgYOffset, 35, 1), 0);
     EXPECT_EQ(b.maximum(1, kFgHeight), 65535u - 35u);
-    EXPECT_EQ(b.maximum(0, kFgYOffset), b.applet() == DualAreaApplet::kMosaic ? 65531u : 65534u);
+    const bool bayer = orvo::models::dual_area::profileOf(b.applet()).colour == orvo::models::area::Colour::Bayer;
+    EXPECT_EQ(b.maximum(0, kFgYOffset), bayer ? 65531u : 65534u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Applets, GeometryLimits, ::testing::ValuesIn(orvo::models::dual_area::kDualAreaApplets), members::appletTestName<DualAreaApplet>);

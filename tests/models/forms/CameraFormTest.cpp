@@ -95,8 +95,7 @@ const members::Pinned<SL, CamTypes> kSingleLineTypes[] = {
 // mode of a single camera.
 std::string modeParameter(MemberRef m, std::uint32_t port) {
     if (members::isDualGroup(m)) return named(port, "Camera_BaseMode");
-    const std::string name = appletName(m);
-    return named(port, name.find("Mid") != std::string::npos ? "Camera_MediumMode" : "Camera_FullMode");
+    return named(port, members::hasMediumCamera(m) ? "Camera_MediumMode" : "Camera_FullMode");
 }
 
 TEST_F(CameraForm, CameraTypesOfEachMemberAndTheirModeCodes) {

@@ -43,7 +43,10 @@ std::vector<Write> gate(std::uint32_t port, std::uint64_t yOffset, std::uint64_t
 
 class ImageTrigger : public members::EachMemberTest {
 protected:
-    bool mosaic() const { return applet() == DualLineApplet::kMosaic; }
+    bool mosaic() const {
+        namespace dl = orvo::models::dual_line;
+        return dl::profileOf(applet().as<DualLineApplet>()).colour == dl::Colour::BayerRgGb;
+    }
 };
 
 std::vector<MemberRef> membersOfImageTrigger() { return members::groupMemberList({members::Group::DualLine}); }

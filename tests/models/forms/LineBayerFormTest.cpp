@@ -20,7 +20,12 @@ using A = orvo::models::single_line::SingleLineApplet;
 
 constexpr std::uint32_t kDma = 0;
 const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
-std::vector<MemberRef> singleLineBayerMembers() { return {A::kMaxMosaicRgGb, A::kMaxMosaicRbGg}; }
+namespace sl = orvo::models::single_line;
+const sl::Profile& profileOf(MemberRef m) { return sl::profileOf(m.as<A>()); }
+std::vector<MemberRef> singleLineBayerMembers() {
+    return members::memberListWhere(
+        [](MemberRef m) { return m.group == members::Group::SingleLine && sl::bayer(profileOf(m).colour); });
+}
 
 class LineBayerForm : public members::EachMemberTest {};
 
@@ -34,7 +39,7 @@ std::vector<Write> mosaicStage(std::uint64_t mode, std::uint64_t phase, std::uin
 TEST_F(LineBayerForm, PatternReachesTheStages) {
     forEachMember(singleLineBayerMembers(), [&] {
         Board& b = board();
-        if (applet() == A::kMaxMosaicRgGb) {
+        if (profileOf(applet()).colour == sl::Colour::BayerRgGb) {
             // Red then green at X offset 8, Y offset 2, read from the left: phase 2, mode 0 (the Y offset
             // is even on these designs: an odd one, which would shift the phase, is refused).
             ASSERT_EQ(b.set(300, 8, kDma), 0);
@@ -87,7 +92,7 @@ TEST_F(LineBayerForm, PatternReachesTheStages) {
 TEST_F(LineBayerForm, SorterTakesTheLineAtTheDesignsPixelCount) {
     forEachMember(singleLineBayerMembers(), [&] {
         Board& b = board();
-        const std::uint64_t scale = applet() == A::kMaxMosaicRbGg ? 2 : 1;
+        const std::uint64_t scale = profileOf(applet()).sorter->doublesLine ? 2 : 1;
         const std::string sorter = "Device1_Process0_Buffer_0_TapGeometrySorter_";
         struct Case {
             std::int32_t geometry;
@@ -123,9 +128,10 @@ TEST_F(LineBayerForm, SamplingRateReprogramsTheGateAndTheBuffer) {
         ASSERT_EQ(b.set(200, 1000, kDma), 0);
         ASSERT_EQ(b.set(400, 10, kDma), 0);
         const std::string select =
-            applet() == A::kMaxMosaicRgGb ? "Device1_Process0_EnableFast_SelectSource" : "Device1_Process0_SelectFast_SelectSource";
+            profileOf(applet()).colour == sl::Colour::BayerRgGb ? "Device1_Process0_EnableFast_SelectSource"
+                                                               : "Device1_Process0_SelectFast_SelectSource";
         const std::string buffer = "Device1_Process0_Buffer_0_DRAM_A_0_YLength";
-        const std::uint64_t doubled = applet() == A::kMaxMosaicRbGg ? 2 : 1;
+        const std::uint64_t doubled = profileOf(applet()).colour == sl::Colour::BayerRbGg ? 2 : 1;
         for (const auto& [rate, height, offset, fast, yLength] :
              std::vector<std::tuple<std::int32_t, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t>>{
                  {1, 500, 5, 1, 1000}, {2, 1000, 10, 0, 1000 * doubled}}) {

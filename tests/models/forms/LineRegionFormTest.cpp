@@ -34,7 +34,10 @@ std::string process(std::uint32_t port) { return "Device1_Process" + std::to_str
 
 class LineGeometry : public members::EachMemberTest {
 protected:
-    bool hasSorter() const { return applet() != DualLineApplet::kMosaic; }
+    const orvo::models::dual_line::Profile& profile() const {
+        return orvo::models::dual_line::profileOf(applet().as<DualLineApplet>());
+    }
+    bool hasSorter() const { return profile().sorter != nullptr; }
     std::uint32_t lineLimit() const {
         switch (applet().as<DualLineApplet>()) {
         case DualLineApplet::kLuma: return 49140;
@@ -51,7 +54,9 @@ TEST_F(LineGeometry, WidthAndXOffsetFollowTheLineLimitAndStep) {
     forEachMember(membersOfLineGeometry(), [&] {
         LineBoard& b = board();
         const std::int32_t limit = static_cast<std::int32_t>(lineLimit());
-        const bool stepped = applet() != DualLineApplet::kTri;
+        // A member without a line of its own has the reference's rows, which step.
+        const orvo::models::line_profile::Across& across = profile().across;
+        const bool stepped = across.lineLimit == 0 || across.step != 1;
         const std::int32_t minWidth = applet() == DualLineApplet::kMosaic ? 16 : 8;
         struct Case {
             std::int32_t id, value, code;
@@ -108,7 +113,7 @@ TEST_F(LineGeometry, TopRightBindsTheRegionToTheSensorWidth) {
 TEST_F(LineGeometry, HeightAndYOffsetRangesAndTheGating) {
     forEachMember(membersOfLineGeometry(), [&] {
         LineBoard& b = board();
-        const bool pairs = applet() == DualLineApplet::kMosaic;
+        const bool pairs = profile().colour == orvo::models::dual_line::Colour::BayerRgGb;
         const std::int32_t maximum = pairs ? 65535 : 0xFFFFFF;
         struct Case {
             std::int32_t id, value, code;

@@ -55,10 +55,19 @@ std::vector<Write> sorterWrites(std::uint32_t port, std::uint64_t sensorWidth, s
 
 class LineSorter : public members::EachMemberTest {
 protected:
-    bool rgb() const { return applet() == DualLineApplet::kTri; }
+    bool rgb() const {
+        namespace dl = orvo::models::dual_line;
+        return dl::profileOf(applet().as<DualLineApplet>()).colour == dl::Colour::Rgb;
+    }
 };
 
-std::vector<MemberRef> membersOfLineSorter() { return std::vector<MemberRef>{DualLineApplet::kLuma, DualLineApplet::kTri}; }
+// The dual-line members whose design has a sorter.
+std::vector<MemberRef> membersOfLineSorter() {
+    return members::memberListWhere([](MemberRef m) {
+        return m.group == members::Group::DualLine &&
+               orvo::models::dual_line::profileOf(m.as<DualLineApplet>()).sorter != nullptr;
+    });
+}
 
 TEST_F(LineSorter, TwoZonesFromTheLeftSpreadTheSensorOverTwoTaps) {
     forEachMember(membersOfLineSorter(), [&] {
@@ -224,7 +233,9 @@ std::unique_ptr<SoloBoard> boardWith(A applet, std::initializer_list<std::pair<s
 // The full sorter of the Bayer and gray Full members: ten positions, the dummy-tap switch and the
 // 4X2E switch, written after each change of what it depends on.
 TEST(SoloFullSorter, WorkedExamples) {
-    for (A applet : {A::kMaxMosaic, A::kMaxLuma}) {
+    for (A applet : orvo::models::single_area::kSingleAreaApplets) {
+        const orvo::calc::LineSorterConstants* line = orvo::models::single_area::profileOf(applet).lineSorter;
+        if (line == nullptr || line->form != orvo::calc::LineSorterForm::Full) continue;
         if (!members::expectLibraryBuilt(applet)) continue;
         SCOPED_TRACE(appletName(applet));
         {

@@ -341,7 +341,10 @@ using A = orvo::models::single_line::SingleLineApplet;
 
 constexpr std::uint32_t kDma = 0;
 const std::string kTrigger = "Device1_Process0_Trigger_Trigger_";
-bool isBayer(MemberRef a) { return a == A::kMaxMosaicRgGb || a == A::kMaxMosaicRbGg; }
+bool isBayer(MemberRef a) {
+    namespace sl = orvo::models::single_line;
+    return sl::bayer(sl::profileOf(a.as<A>()).colour);
+}
 
 class SingleLineTrigger : public members::EachMemberTest {};
 

@@ -390,7 +390,8 @@ TEST_F(StandardForm, FillLevelAndExtendedCameraStatus) {
     forEachMember(members::groupMemberList({members::Group::SingleArea}), [&] {
         Board& b = board();
         const auto design = b.design();
-        const bool fourBanks = applet() == SingleAreaApplet::kMidMosaic || applet() == SingleAreaApplet::kMidLuma;
+        // A buffer of four words per address step keeps one in each of four banks.
+        const bool fourBanks = orvo::models::single_area::profileOf(applet().as<SingleAreaApplet>()).bufferWords == 4;
         ASSERT_TRUE(design->setStatus(camera("Buffer_0_DRAM_A_0_FillLevel"), {12, 0}));
         if (fourBanks) {
             ASSERT_TRUE(design->setStatus(camera("Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"), {60, 0}));

@@ -1,5 +1,7 @@
-// Info answers of the six single-line applets, query by query, and their icons.
+// Info answers of the six single-line applets, query by query, and their icons (that each is
+// its own: tests/models/engine/MemberIconsTest.cpp).
 
+#include "models/single_line/SingleLineProfile.h"
 #include "tests/support/GroupTables.h"
 
 #include <gtest/gtest.h>
@@ -131,23 +133,12 @@ TEST_P(InfoOfApplet, ConstantsByExactName) {
     EXPECT_EQ(ask(f.applet, 4352, 0, 0, const_cast<char*>("FG_SIGNAL_CAM0_LINE_START")), 2100);
     EXPECT_EQ(ask(f.applet, 4352, 0, 0, const_cast<char*>("trginsoftware")), -2070);
     EXPECT_EQ(ask(f.applet, 4352, 0, 0, nullptr), -2070);
-    const bool bayer = f.applet == A::kMaxMosaicRgGb || f.applet == A::kMaxMosaicRbGg;
+    const bool bayer = single_line::bayer(profileOf(f.applet).colour);
     EXPECT_EQ(ask(f.applet, 4352, 0, 0, const_cast<char*>("FG_DOUBLE")), bayer ? 2 : -2070);
 }
 
 INSTANTIATE_TEST_SUITE_P(SingleLine, InfoOfApplet, ::testing::ValuesIn(kFacts),
                          [](const auto& info) { return std::string(appletName(info.param.applet)); });
-
-TEST(SingleLineIcons, EachMemberHasItsOwn) {
-    for (A a : kSingleLineApplets) {
-        for (A b : kSingleLineApplets) {
-            if (a == b) continue;
-            const auto x = appletIcon(a), y = appletIcon(b);
-            EXPECT_FALSE(x.size() == y.size() && std::memcmp(x.data(), y.data(), x.size()) == 0)
-                << appletName(a) << " and " << appletName(b);
-        }
-    }
-}
 
 }  // namespace single_line_info_test
 }  // namespace orvo::models::single_line

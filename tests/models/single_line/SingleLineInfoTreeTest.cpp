@@ -16,6 +16,7 @@
 #include "framework/info/ParameterInfoNode.h"
 #include "models/single_line/SingleLineApplet.h"
 #include "models/single_line/SingleLineGroup.h"
+#include "models/single_line/SingleLineProfile.h"
 #include "tests/models/support/Board.h"
 
 namespace single_line_info_tree_test {
@@ -28,6 +29,7 @@ using orvo::info::ParameterInfoNode;
 using orvo::models::single_line::appletName;
 using orvo::models::single_line::kSingleLineApplets;
 using orvo::models::single_line::memberOf;
+using orvo::models::single_line::profileOf;
 using orvo::models::single_line::SingleLineApplet;
 using A = SingleLineApplet;
 using Board = BasicValuesBoard<A>;
@@ -197,7 +199,7 @@ TEST_P(SingleLineTree, NodeFormsOfTheLineParameters) {
     // The lookup tables as large as the member's processing is wide.
     const std::map<A, std::int32_t> lutEntries = {{A::kMaxMosaicRgGb, 256}, {A::kMaxMosaicRbGg, 256}, {A::kMaxTri, 1024},
                                                   {A::kMidTri, 4096},       {A::kMidLuma, 4096},      {A::kMaxLuma, 1024}};
-    const bool gray = applet() == A::kMidLuma || applet() == A::kMaxLuma;
+    const bool gray = profileOf(applet()).colour == orvo::models::single_line::Colour::Gray;
     for (std::int32_t id : gray ? std::vector<std::int32_t>{300001} : std::vector<std::int32_t>{300009, 300010, 300011}) {
         const ParameterInfoNode* lut = leafOf(root, id);
         ASSERT_NE(lut, nullptr) << id;

@@ -13,11 +13,13 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "models/common/engine/StartValues.h"
+#include "models/single_line/SingleLineProfile.h"
 #include "sim/design/DesignImage.h"
 
 namespace orvo::models::single_line {
@@ -300,6 +302,42 @@ TEST(SingleLineStartValues, OutputMappingsStartCommittedAsWorking) {
     const std::array<std::int32_t, 14> sources{2002, 2001, 2000, 5, 5, 5, 5, 5, 2002, 2001, 2000, 2100, 2000, 2002};
     EXPECT_EQ(m.outputSource, sources);
     EXPECT_TRUE(std::all_of(m.outputPolarity.begin(), m.outputPolarity.end(), [](std::int32_t p) { return p == 1; }));
+}
+
+// Every single-line design sorts its taps with a full sorter or a parallel resort: a profile
+// without a sorter, or with one of another form (the dual-line RGB design's four selects), has no
+// design rows here and is refused, naming the group, where the rules once read past it.
+TEST(SingleLineProfiles, ASorterWithoutDesignRowsIsRefused) {
+    const MemberIdentity& identity = memberOf(A::kMaxMosaicRgGb).identity();
+    struct Case {
+        const char* what;
+        const calc::LineSorterConstants* sorter;
+        const char* refusal;   // null: derived
+    };
+    const Case cases[] = {
+        {"no sorter", nullptr, "single-line rules: no design rows without a sorter"},
+        {"four selects", &calc::kDualLineRgbSorter, "single-line rules: no design rows for that sorter"},
+        {"the full sorter", &calc::kFullLineSorter, nullptr},
+        {"a parallel resort", &calc::kGrayParallelResortSorter, nullptr},
+    };
+    for (const A applet : {A::kMaxMosaicRgGb, A::kMaxTri}) {   // one without an output multiplexer, one with
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(appletName(applet)) + " with " + c.what);
+            Profile profile = profileOf(applet);
+            profile.sorter = c.sorter;
+            MemberEdits<SingleLineGroup> edits(referenceRows(), referenceDesignRows());
+            if (c.refusal == nullptr) {
+                EXPECT_EQ(deriveAddedMember(identity, profile, edits).constants.sorter.line, c.sorter);
+                continue;
+            }
+            try {
+                deriveAddedMember(identity, profile, edits);
+                ADD_FAILURE() << "the profile was taken";
+            } catch (const std::logic_error& e) {
+                EXPECT_STREQ(e.what(), c.refusal);
+            }
+        }
+    }
 }
 
 }  // namespace

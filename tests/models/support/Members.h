@@ -28,12 +28,16 @@
 #include "models/common/engine/Group.h"
 #include "models/dual_area/DualAreaApplet.h"
 #include "models/dual_area/DualAreaGroup.h"
+#include "models/dual_area/DualAreaProfile.h"
 #include "models/dual_line/DualLineApplet.h"
 #include "models/dual_line/DualLineGroup.h"
+#include "models/dual_line/DualLineProfile.h"
 #include "models/single_area/SingleAreaApplet.h"
 #include "models/single_area/SingleAreaGroup.h"
+#include "models/single_area/SingleAreaProfile.h"
 #include "models/single_line/SingleLineApplet.h"
 #include "models/single_line/SingleLineGroup.h"
+#include "models/single_line/SingleLineProfile.h"
 
 namespace members {
 
@@ -228,6 +232,22 @@ inline bool isAreaGroup(MemberRef m) { return m.group == Group::DualArea || m.gr
 inline bool isLineGroup(MemberRef m) { return !isAreaGroup(m); }
 inline bool isDualGroup(MemberRef m) { return m.group == Group::DualArea || m.group == Group::DualLine; }
 inline bool hasGrayLut(MemberRef m) { return constantsOf(m).lut.gray(); }
+
+// What a member's record says it has (its group's profileOf): a test that picks members by a
+// trait reads it here, never from their names or a list of handles.
+// A single-camera member whose camera is a Camera Link Medium one (the dual groups' cameras are
+// Base ones).
+inline bool hasMediumCamera(MemberRef m) {
+    switch (m.group) {
+    case Group::SingleArea:
+        return single_area::profileOf(m.as<single_area::SingleAreaApplet>()).link == single_area::CameraLink::Medium;
+    case Group::SingleLine:
+        return single_line::profileOf(m.as<single_line::SingleLineApplet>()).link == single_line::CameraLink::Medium;
+    case Group::DualArea:
+    case Group::DualLine: break;
+    }
+    return false;
+}
 
 // ---- a test's own table of the members --------------------------------------------------------
 

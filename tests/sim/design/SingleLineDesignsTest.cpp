@@ -226,8 +226,9 @@ TEST_P(SingleLineDesign, TablesStatusValuesAndWrittenParameters) {
         EXPECT_GE(value, r.minimum) << r.name;
         EXPECT_LE(value, r.maximum) << r.name;
     }
-    if (!std::string(m.name).starts_with("Cap_SoloMid")) {
-        const std::string z = kCam + "Camera_PixelClockZ";
+    // A Full camera's third pixel clock, where the member's record keeps it.
+    const std::string z = kCam + "Camera_PixelClockZ";
+    if (std::find(m.removed.begin(), m.removed.end(), z) == m.removed.end()) {
         ASSERT_TRUE(byName.count(z));
         EXPECT_TRUE(byName[z]->readOnly);
         EXPECT_LE(byName[z]->word, 85u);
