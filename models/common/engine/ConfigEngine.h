@@ -17,16 +17,15 @@
 // A load is all or nothing. It reads every key of a port first, each value in its row's form
 // (a missing key or a value that is no such number refuses the file); pass 1 then stores each
 // value as the port's shadow value without a setter, so that pass 2, which hands the values to
-// the setters in key order, validates and computes against the file's values of the whole port.
+// the setters in key order, validates and computes against the file's values of the whole port
+// (also where a setter otherwise checks what the design runs: the trigger's pulses, see
+// GroupApplet::applyingFile), whatever the board held before.
 // A key stored in pass 1 only (its value reaches the design through a later setter: the
 // simulator's speed mode, the lookup-table type) must then hold as well: inside the limits its
 // node shows, or, for a value the port computes, what the port runs now that the setters took the
 // file (a gap the mode keeps in effect while its node is narrowed, a rate the rounding of its
 // period put a hair beyond its limit): such a value the save itself wrote, from a state sets
-// reached. A setter also checks against what the board runs (a trigger rate against the pulses
-// the design holds), which a key later in the file may change: a key its setter refuses is tried
-// again after the rest of the file, until a round takes no more. A value still refused refuses the
-// file, and every value the load changed, in the
+// reached. A value refused anywhere refuses the file, and every value the load changed, in the
 // applet (shadow values, node limits and access) and in the design, is put back as it was. A key
 // whose setter answers that the design lacks the feature (-2031, and its getter says the same) is
 // skipped with one log line.
@@ -310,8 +309,12 @@ public:
             nodes_ = tree->captureNodeStates();
         }
         object.binding().setWriteLog(&log_);
+        object.setApplyingFile(true);
     }
-    ~LoadTransaction() { object_.binding().setWriteLog(nullptr); }
+    ~LoadTransaction() {
+        object_.setApplyingFile(false);
+        object_.binding().setWriteLog(nullptr);
+    }
     LoadTransaction(const LoadTransaction&) = delete;
     LoadTransaction& operator=(const LoadTransaction&) = delete;
 
@@ -341,45 +344,15 @@ struct FileKey {
     Value value;
 };
 
-// One key of a port's section whose setter refused it where pass 2 first came to it.
+// Applies the port's section; false when the file is refused (the caller puts everything back).
 template <class G>
-struct RefusedKey {
-    const FileKey<G>* key;
-    std::int32_t port;
-    std::int32_t code;
-};
-
-// Hands a key of pass 2 to its setter; 0 when it is taken (or skipped for a feature the design
-// lacks), else the setter's code.
-template <class G>
-std::int32_t applyKey(GroupApplet<G>& object, std::int32_t portIndex, const FileKey<G>& key) {
+bool loadPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFileParser& parser) {
     Port<G>& port = object.port(portIndex);
-    const Row<G>& row = *key.row;
-    if (row.mcf.summary()) {
-        Value now;
-        if (getValue(port, row, now) && sameInFile(keyFormOf(row), now, key.value)) return 0;
-    }
-    try {
-        if (row.readOnly()) throw applet::kErrorReadOnly;
-        const Value value = withinNodeLimit(port.node(row.id), row, key.value);
-        setByRow(port, row, value.pointer(row.form), typeCodeOf(row.form), true);
-        return 0;
-    } catch (std::int32_t code) {
-        if (!featureAbsent(port, row, code)) return code;
-        reportKey(object, row, portIndex, "is skipped: the design has no such feature");
-        return 0;
-    }
-}
-
-// Reads a port's section and stores its values (pass 1); false when the file lacks a key or holds
-// a value of the wrong kind.
-template <class G>
-bool readPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFileParser& parser,
-              std::vector<FileKey<G>>& keys) {
     typename G::Values& values = object.portValues(portIndex);
     const Member<G>& member = object.member();
 
     // Every key the load reads, read once and in its row's form, before anything changes.
+    std::vector<FileKey<G>> keys;
     keys.reserve(member.configOrder().size());
     std::string text;
     for (std::int32_t id : member.configOrder()) {
@@ -401,14 +374,31 @@ bool readPort(GroupApplet<G>& object, std::int32_t portIndex, files::Fg_ConfigFi
     for (const FileKey<G>& key : keys) {
         if (key.row->mcf.pass1() && key.row->shadow) storeShadow(key.row->shadow, values, key.value);
     }
-    return true;
-}
 
-// The values of pass 1 that a later setter carried, checked against limits that describe the port
-// as loaded.
-template <class G>
-bool storedValuesHold(GroupApplet<G>& object, std::int32_t portIndex, const std::vector<FileKey<G>>& keys) {
-    Port<G>& port = object.port(portIndex);
+    // Pass 2: each value through its setter, which checks it against the port's file values.
+    for (const FileKey<G>& key : keys) {
+        const Row<G>& row = *key.row;
+        if (!row.mcf.pass2()) continue;
+        if (row.mcf.summary()) {
+            Value now;
+            if (getValue(port, row, now) && sameInFile(keyFormOf(row), now, key.value)) continue;
+        }
+        try {
+            if (row.readOnly()) throw applet::kErrorReadOnly;
+            const Value value = withinNodeLimit(port.node(row.id), row, key.value);
+            setByRow(port, row, value.pointer(row.form), typeCodeOf(row.form), true);
+        } catch (std::int32_t code) {
+            if (featureAbsent(port, row, code)) {
+                reportKey(object, row, portIndex, "is skipped: the design has no such feature");
+            } else {
+                reportKey(object, row, portIndex, ("is refused by its setter (" + std::to_string(code) + "): the file is refused").c_str());
+                return false;
+            }
+        }
+    }
+
+    // The values of pass 1 that a later setter carried, checked against limits that describe the
+    // port as loaded.
     port.refreshDependents();
     for (const FileKey<G>& key : keys) {
         if (key.row->mcf.pass1() && !key.row->mcf.pass2() && !storedValueHolds(port, *key.row, key.value)) {
@@ -454,45 +444,11 @@ template <class G>
 bool loadConfiguration(GroupApplet<G>& object, files::Fg_ConfigFileParser& parser) {
     using namespace config_detail;
     LoadTransaction<G> transaction(object);
-    const auto refuse = [&] {
-        transaction.rollBack();
-        return false;
-    };
-    std::vector<std::vector<FileKey<G>>> sections(static_cast<std::size_t>(object.processCount()));
-    std::vector<RefusedKey<G>> refused;
-
-    // Each port's section is stored (pass 1) and handed to its setters (pass 2), port 0 first.
     for (std::int32_t p = 0; p < object.processCount(); ++p) {
-        std::vector<FileKey<G>>& keys = sections[static_cast<std::size_t>(p)];
-        if (!readPort(object, p, parser, keys)) return refuse();
-        for (const FileKey<G>& key : keys) {
-            if (!key.row->mcf.pass2()) continue;
-            if (const std::int32_t code = applyKey(object, p, key); code != 0) refused.push_back({&key, p, code});
+        if (!loadPort(object, p, parser)) {
+            transaction.rollBack();
+            return false;
         }
-    }
-
-    // A setter checks its value against what the board holds, and part of that may be a value the
-    // file sets later (a trigger rate against the pulses the design still runs, a mode against
-    // another port's): a key refused so far is tried again once the rest of the file is applied,
-    // round after round while a round takes at least one more key. Only a key still refused then
-    // refuses the file. A refused setter changes nothing, so trying again is safe.
-    for (bool progress = !refused.empty(); progress && !refused.empty();) {
-        progress = false;
-        std::erase_if(refused, [&](RefusedKey<G>& r) {
-            r.code = applyKey(object, r.port, *r.key);
-            progress = progress || r.code == 0;
-            return r.code == 0;
-        });
-    }
-    if (!refused.empty()) {
-        const RefusedKey<G>& first = refused.front();
-        reportKey(object, *first.key->row, first.port,
-                  ("is refused by its setter (" + std::to_string(first.code) + "): the file is refused").c_str());
-        return refuse();
-    }
-
-    for (std::int32_t p = 0; p < object.processCount(); ++p) {
-        if (!storedValuesHold(object, p, sections[static_cast<std::size_t>(p)])) return refuse();
     }
     return true;
 }

@@ -113,6 +113,13 @@ public:
     const std::int32_t* constantZero() const { return &constantCells_[0]; }
     const std::int32_t* constantOne() const { return &constantCells_[1]; }
 
+    // True while a configuration load applies a file. The ports' values are then the file's,
+    // all stored before the first setter runs, and a setter that checks its value against what
+    // the design runs (a trigger rate against the pulses) checks it against the file's values
+    // instead: a file is checked against itself, not against the board it meets.
+    bool applyingFile() const { return applyingFile_; }
+    void setApplyingFile(bool on) { applyingFile_ = on; }
+
     // Hands out or copies a text answer as the type code asks (22: a new buffer by pointer).
     void answerText(const char* text, void* value, std::int32_t type);
 
@@ -135,11 +142,16 @@ private:
     std::vector<Port<G>> ports_;      // one per port
     Shared shared_;
     ParameterRegistry registry_;
+    bool applyingFile_ = false;
 };
 
 template <class G>
 typename G::Shared& Port<G>::shared() const {
     return object->shared();
+}
+template <class G>
+bool Port<G>::applyingFile() const {
+    return object->applyingFile();
 }
 
 // The definition of one applet library of the group (the member named `name`), for its

@@ -33,6 +33,8 @@ struct Port {
     const AppletConstants& constants() const { return context.constants(); }
     // The record both ports of the object share (outputs of the shared trigger block...).
     typename G::Shared& shared() const;
+    // True while a configuration load applies a file (GroupApplet::applyingFile).
+    bool applyingFile() const;
     // The member's row of an id (null when it has none).
     const Row<G>* row(std::int32_t id) const { return member->find(id); }
     // Runs the updaters that follow a change of `changedId` on this port (limits, access flags).

@@ -321,6 +321,21 @@ template <class G>
 double readPulseFormGeneratorWidth(const Port<G>& p, std::int32_t generator) {
     return readPulseFormTicks(p, generator, kWidth);
 }
+// The delay or width of a generator as the timing tests count it: what the design runs. While a
+// load applies a file, the file's own value (the port stores all of it before the setters run),
+// in the whole ticks the design will run it in: a file's rate, delays, widths and downscales are
+// checked against each other, not against the pulses the board ran before, which could refuse
+// the file's rate, and a generator's delay and width each other, whatever order they come in. A
+// value no setter takes (a file changed by hand) counts as it stands; its own setter refuses it.
+template <class G>
+double timedPulse(const Port<G>& p, std::int32_t generator, PulseFormValue v) {
+    if (!p.applyingFile()) return readPulseFormTicks(p, generator, v);
+    const auto g = static_cast<std::size_t>(generator);
+    const double stored = v == kDelay ? p.values->pulseFormGenDelay[g] : p.values->pulseFormGenWidth[g];
+    std::uint32_t ticks = 0;
+    const int fits = v == kDelay ? calc::pulseDelayToTicks(stored, ticks) : calc::pulseWidthToTicks(stored, ticks);
+    return fits == calc::kOk ? calc::ticksToMicroseconds(ticks) : stored;
+}
 template <class G>
 std::uint32_t storedDownscale(const Port<G>& p, std::int32_t generator) {
     return static_cast<std::uint32_t>(p.values->pulseFormGenDownscale[static_cast<std::size_t>(generator)]);
@@ -350,8 +365,8 @@ void set_FG_TRIGGER_FRAMESPERSECOND(Port<G>& p, double rate, bool throwOnError) 
         for (std::int32_t g = 0; g < static_cast<std::int32_t>(kPulseFormGenerators); ++g) {
             calc::PulseFormTiming& t = generators[static_cast<std::size_t>(g)];
             t.downscale = storedDownscale(p, g);
-            t.delayUs = readPulseFormGeneratorDelay(p, g);
-            t.widthUs = readPulseFormGeneratorWidth(p, g);
+            t.delayUs = timedPulse(p, g, kDelay);
+            t.widthUs = timedPulse(p, g, kWidth);
         }
         // The trigger runs the period in whole ticks (the rate it reports): that is what the pulses
         // must fit, as the generators' own setters check them.
@@ -369,7 +384,7 @@ void set_FG_TRIGGER_PULSEFORMGEN_DELAY(Port<G>& p, double delayUs, bool throwOnE
     commitShadow(p.values->pulseFormGenDelay[Gen], delayUs, throwOnError, [&] {
         // The generator runs the delay in whole ticks: that is what must fit the trigger period.
         const calc::PulseFormTiming candidate{storedDownscale(p, Gen), calc::ticksToMicroseconds(ticks),
-                                              readPulseFormGeneratorWidth(p, Gen)};
+                                              timedPulse(p, Gen, kWidth)};
         if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
             throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
         }
@@ -383,7 +398,7 @@ void set_FG_TRIGGER_PULSEFORMGEN_WIDTH(Port<G>& p, double widthUs, bool throwOnE
     std::uint32_t ticks = 0;
     if (!passes(calc::pulseWidthToTicks(widthUs, ticks), throwOnError)) return;
     commitShadow(p.values->pulseFormGenWidth[Gen], widthUs, throwOnError, [&] {
-        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), readPulseFormGeneratorDelay(p, Gen),
+        const calc::PulseFormTiming candidate{storedDownscale(p, Gen), timedPulse(p, Gen, kDelay),
                                               calc::ticksToMicroseconds(ticks)};
         if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
             throw static_cast<std::int32_t>(calc::kErrTimingTooFast);
@@ -397,8 +412,7 @@ void set_FG_TRIGGER_PULSEFORMGEN_DOWNSCALE(Port<G>& p, std::int32_t value, bool 
     const auto downscale = static_cast<std::uint32_t>(value);
     if (!passes(calc::checkPulseFormDownscale(downscale, storedPhase(p, Gen)), throwOnError)) return;
     const bool done = commitShadow(p.values->pulseFormGenDownscale[Gen], value, throwOnError, [&] {
-        const calc::PulseFormTiming candidate{downscale, readPulseFormGeneratorDelay(p, Gen),
-                                              readPulseFormGeneratorWidth(p, Gen)};
+        const calc::PulseFormTiming candidate{downscale, timedPulse(p, Gen, kDelay), timedPulse(p, Gen, kWidth)};
         if (!calc::isPulseFormChangeFeasible(p.values->triggerFramesPerSecond, candidate)) {
             throw static_cast<std::int32_t>(calc::kErrDownscaleTooShort);
         }

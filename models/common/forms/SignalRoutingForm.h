@@ -111,13 +111,22 @@ void setCcPolarity(Port<G>& p, std::int32_t value, bool throwOnError) {
 }
 
 // A legacy code of CC<Line + 1>: the line's source, then its polarity, each through its setter
-// (the pair reaches the design twice). FG_OTHER is only recorded.
+// (the pair reaches the design twice). FG_OTHER is only recorded. A constant level reads as one
+// code whatever the line's polarity: the code the line reads as now keeps its pair, so that a
+// host that writes back what it read changes nothing.
 template <class G, std::size_t Line>
 void setLegacyCcSelect(Port<G>& p, std::int32_t value, bool throwOnError) {
     calc::LegacyCcRoute route{};
     int code = checkAgainstRow(p, kLegacyCcIds[Line], value);
     if (code == calc::kOk) code = calc::mapLegacyCcSelToSignalSource(static_cast<std::uint32_t>(p.port()), value, route);
     if (!passes(code, throwOnError)) return;
+    const std::int32_t source = p.values->ccSource[Line];
+    const std::int32_t polarity = p.values->ccPolarity[Line];
+    if (route.routes && calc::mapSignalSourceToLegacyCcSel(static_cast<std::uint32_t>(p.port()), source,
+                                                            static_cast<std::uint32_t>(polarity)) == value) {
+        route.source = source;
+        route.polarity = static_cast<std::uint32_t>(polarity);
+    }
     commitShadow(p.values->ccSel[Line], value, throwOnError, [&] {
         if (!route.routes) return;
         setCcSource<G, Line>(p, route.source, true);

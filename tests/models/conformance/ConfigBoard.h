@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/core/ValueRecords.h"
 #include "framework/info/ParameterInfoNode.h"
 #include "framework/platform/Platform.h"
 #include "sim/design/SimDesign.h"
@@ -51,6 +52,7 @@ struct Value {
     std::int64_t integer = 0;
     double real = 0.0;
     std::string text;
+    std::vector<std::uint32_t> entries;   // a table's
 };
 
 // One writable scalar parameter node of a port.
@@ -136,6 +138,18 @@ public:
         }
         case kKindInteger64: return Fg_setParameterWithType(record_, p.id, &v.integer, dma, 3);
         case kKindString: return Fg_setParameterWithType(record_, p.id, v.text.c_str(), dma, 6);
+        case kKindIntegerArray:
+        case kKindIntegerArray2: {
+            // The whole table, as fgsim sends it.
+            std::vector<std::uint32_t> entries = v.entries;
+            orvo::values::FieldAccessRecord record{2, 0, static_cast<std::uint32_t>(entries.size()), 0, entries.data()};
+            return Fg_setParameterWithType(record_, p.id, &record, dma, orvo::values::TypeCode::FieldAccess);
+        }
+        // An unsigned node's value travels as an unsigned number, as fgsim sends it.
+        case kKindInteger: {
+            const auto x = static_cast<std::uint32_t>(v.integer);
+            return Fg_setParameterWithType(record_, p.id, &x, dma, 2);
+        }
         default: {
             const auto x = static_cast<std::int32_t>(v.integer);
             return Fg_setParameterWithType(record_, p.id, &x, dma, 1);
@@ -154,6 +168,12 @@ public:
             std::vector<char> text(4096, '\0');
             const bool ok = Fg_getParameterWithType(record_, p.id, text.data(), dma, 6) == 0;
             v.text = text.data();
+            return ok;
+        }
+        case kKindInteger: {
+            std::uint32_t x = 0;
+            const bool ok = Fg_getParameterWithType(record_, p.id, &x, dma, 2) == 0;
+            v.integer = static_cast<std::int32_t>(x);
             return ok;
         }
         default: {

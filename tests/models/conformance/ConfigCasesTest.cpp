@@ -124,14 +124,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file saved earlier loads onto whatever the board holds since, and leaves what a fresh board
 // leaves after the same load. The cases: the board now runs a slow trigger with long pulses, which
-// the file's faster rate conflicts with until the file's own pulses are applied, later in the file.
+// the file's faster rate, its own pulses, a smaller downscale or a trigger mode or state that
+// starts the generator conflict with until the file's own pulses are applied, later in the file.
 // The same file with its keys in another order (each section's lines reversed) loads alike.
 struct MovedCase {
     const char* applet;
-    std::vector<Setting> since;   // what the board takes after the save
+    std::vector<Setting> saved;   // what the board takes before the save
+    std::vector<Setting> since;   // and after it
 };
 void PrintTo(const MovedCase& c, std::ostream* os) {
     *os << c.applet;
+    for (const Setting& s : c.saved) *os << " " << s.name << "=" << s.value << " (port " << s.port << ")";
+    *os << " save";
     for (const Setting& s : c.since) *os << " " << s.name << "=" << s.value << " (port " << s.port << ")";
 }
 
@@ -164,6 +168,13 @@ TEST_P(MovedBoards, LoadAFileSavedEarlier) {
     orvo::sim::board::resetSimulation();
     Board board(c.applet);
     ASSERT_NE(board.record(), nullptr) << board.openError();
+    const auto apply = [&](const std::vector<Setting>& settings) {
+        for (const Setting& s : settings) {
+            const Parameter p = parameterOf(board, s.name, s.port);
+            ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
+        }
+    };
+    apply(c.saved);
     ASSERT_EQ(board.saveTo(folder.path("earlier.mcf")), 0);
     const std::string earlier = config_board::readFile(folder.path("earlier.mcf"));
     const std::string reversed = withSectionsReversed(earlier);
@@ -177,10 +188,7 @@ TEST_P(MovedBoards, LoadAFileSavedEarlier) {
 
     for (const char* file : {"earlier.mcf", "reversed.mcf"}) {
         SCOPED_TRACE(file);
-        for (const Setting& s : c.since) {
-            const Parameter p = parameterOf(board, s.name, s.port);
-            ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
-        }
+        apply(c.since);
         const std::size_t lines = log_relay_line_count();
         ASSERT_EQ(board.loadFrom(folder.path(file)), 0) << config_board::logLinesSince(lines);
         ASSERT_EQ(board.saveTo(folder.path("now.mcf")), 0);
@@ -189,22 +197,43 @@ TEST_P(MovedBoards, LoadAFileSavedEarlier) {
     }
 }
 
-// The three conflicts on an applet of each area group (the dual one on both ports).
+// The conflicts on an applet of each area group (the dual one on both ports).
 std::vector<MovedCase> movedCases() {
-    const std::vector<std::vector<Setting>> conflicts = {
-        {{"FG_TRIGGER_FRAMESPERSECOND", 1}, {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 500000}},
-        {{"FG_TRIGGER_FRAMESPERSECOND", 1}, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 500000}},
-        {{"FG_TRIGGER_FRAMESPERSECOND", 0.0291038304567337}, {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 34000000}},
+    const Setting slow{"FG_TRIGGER_FRAMESPERSECOND", 1};
+    const struct {
+        std::vector<Setting> saved, since;
+    } conflicts[] = {
+        // A long width, a long delay, or the longest delay at the lowest rate.
+        {{}, {slow, {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", 500000}}},
+        {{}, {slow, {"FG_TRIGGER_PULSEFORMGEN0_DELAY", 500000}}},
+        {{}, {{"FG_TRIGGER_FRAMESPERSECOND", 0.0291038304567337}, {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 34000000}}},
+        // A generator's delay and width both long: each refuses the other while the design runs it.
+        {{}, {slow, {"FG_TRIGGER_PULSEFORMGEN3_DELAY", 500000}, {"FG_TRIGGER_PULSEFORMGEN3_WIDTH", 500000}}},
+        // The same rate in the file and on the board, the file's downscale smaller.
+        {{}, {{"FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 7}, {"FG_TRIGGER_PULSEFORMGEN1_DELAY", 500000},
+              {"FG_TRIGGER_PULSEFORMGEN1_WIDTH", 500000}}},
+        // A trigger mode, a trigger state and a queue that start the generator at the file's rate.
+        {{{"FG_AREATRIGGERMODE", 2}},
+         {{"FG_AREATRIGGERMODE", 1}, {"FG_TRIGGERSTATE", 0}, slow, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 500000}}},
+        {{{"FG_TRIGGERSTATE", 0}}, {{"FG_TRIGGERSTATE", 2}, slow, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 500000}}},
+        {{{"FG_AREATRIGGERMODE", 2}, {"FG_TRIGGERSTATE", 0}, {"FG_TRIGGERQUEUE_MODE", 1}},
+         {{"FG_TRIGGERSTATE", 0}, slow, {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 500000}}},
+    };
+    const auto onPort1 = [](std::vector<Setting> settings) {
+        for (Setting& s : settings) s.port = 1;
+        return settings;
     };
     std::vector<MovedCase> cases;
-    for (const std::vector<Setting>& since : conflicts) {
+    for (const auto& c : conflicts) {
         for (const char* applet : {"Cap_SoloMidFrameMosaic", "Cap_SoloMaxFrameMosaic", "Cap_PairLiteFrameMosaic"}) {
-            cases.push_back({applet, since});
+            cases.push_back({applet, c.saved, c.since});
         }
-        std::vector<Setting> onPort1 = since;
-        for (Setting& s : onPort1) s.port = 1;
-        cases.push_back({"Cap_PairLiteFrameTri", onPort1});
+        cases.push_back({"Cap_PairLiteFrameTri", onPort1(c.saved), onPort1(c.since)});
     }
+    // Port 1 alone leaves the synchronized mode for the generator.
+    cases.push_back({"Cap_PairLiteFrameLuma", onPort1({{"FG_AREATRIGGERMODE", 1}}),
+                     onPort1({{"FG_AREATRIGGERMODE", 3}, {"FG_TRIGGERSTATE", 0}, slow,
+                              {"FG_TRIGGER_PULSEFORMGEN0_WIDTH", 500000}})});
     return cases;
 }
 

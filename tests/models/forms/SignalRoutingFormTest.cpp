@@ -216,6 +216,29 @@ TEST_F(SignalRouting, LegacyCcSelectActsThroughSourceThenPolarity) {
     });
 }
 
+// A constant level reads as one legacy code whatever the line's polarity: writing back the code
+// the line reads as (a host copying a board's settings) keeps the pair, polarity included.
+TEST_F(SignalRouting, LegacyCodeALineReadsAsKeepsItsPair) {
+    struct Case {
+        std::int32_t source, polarity, legacy;
+    };
+    constexpr Case kCases[] = {{5, 0, 5}, {5, 1, 5}, {4, 0, 4}, {4, 1, 4}, {2000, 0, 6}, {2000, 1, 0}};
+    forEachMember(membersOfSignalRouting(), [&] {
+        LineBoard& b = board();
+        for (std::int32_t line = 0; line < 4; ++line) {
+            for (const Case& c : kCases) {
+                SCOPED_TRACE(::testing::Message() << "CC" << line + 1 << " source " << c.source << " polarity " << c.polarity);
+                ASSERT_EQ(b.set(14041 + line, c.source, 0), 0);
+                ASSERT_EQ(b.set(14031 + line, c.polarity, 0), 0);
+                ASSERT_EQ(b.getInt(14001 + line, 0), c.legacy);
+                ASSERT_EQ(b.set(14001 + line, c.legacy, 0), 0);
+                EXPECT_EQ(b.getInt(14041 + line, 0), c.source);
+                EXPECT_EQ(b.getInt(14031 + line, 0), c.polarity);
+            }
+        }
+    });
+}
+
 TEST_F(SignalRouting, DigitalOutputSetsGpo3AndGpo7Levels) {
     forEachMember(membersOfSignalRouting(), [&] {
         LineBoard& b = board();
