@@ -69,7 +69,7 @@ int sequencesPerApplet() {
 #if defined(ORVO_CONFIG_BOARD_SAMPLED)
     return 8;
 #else
-    return 60;
+    return 80;
 #endif
 }
 
@@ -180,18 +180,84 @@ std::string nodeText(const ParameterInfoNode* n) {
     return out;
 }
 
-// The limits and access of every node of every port: a refused set leaves them as they were.
-std::string nodesOf(Board& board) {
-    std::string out;
+// Everything a board holds: every value it answers, every parameter of its design, the limits and
+// access of every node. A refused set leaves it as it was. Taken before every set, so it is cheap
+// to take and to compare; it is shown as text only where two differ.
+struct Snapshot {
+    struct Answer {
+        std::int32_t port;
+        const char* name;
+        bool read;
+        Value value;
+        bool operator==(const Answer& o) const {
+            return port == o.port && std::string_view(name) == o.name && read == o.read &&
+                   value.integer == o.value.integer && value.real == o.value.real && value.text == o.value.text;
+        }
+    };
+    struct Node {
+        std::int32_t port;
+        const ParameterInfoNode* node;
+        std::int32_t access;
+        std::array<std::uint64_t, 5> words;
+        std::vector<std::int32_t> entries;   // an enumeration's values
+        bool operator==(const Node& o) const {
+            return port == o.port && node == o.node && access == o.access && words == o.words && entries == o.entries;
+        }
+    };
+    std::vector<Answer> answers;
+    std::vector<orvo::sim::ParameterSpec> design;
+    std::vector<Node> nodes;
+
+    bool operator==(const Snapshot& o) const {
+        const auto sameDesign = [](const orvo::sim::ParameterSpec& a, const orvo::sim::ParameterSpec& b) {
+            return a.name == b.name && a.word == b.word && a.real == b.real && a.text == b.text &&
+                   a.elements == b.elements;
+        };
+        return answers == o.answers && nodes == o.nodes &&
+               std::equal(design.begin(), design.end(), o.design.begin(), o.design.end(), sameDesign);
+    }
+
+    // One line per value, design parameter and node.
+    std::string text() const {
+        std::string out;
+        for (const Answer& a : answers) {
+            out += std::to_string(a.port) + ":" + a.name + "=";
+            out += a.read ? a.value.text + "/" + std::to_string(a.value.integer) + "/" + config_board::numberText(a.value.real)
+                          : std::string("!");
+            out += "\n";
+        }
+        for (const orvo::sim::ParameterSpec& p : design) {
+            out += p.name + "=" + std::to_string(p.word) + "/" + config_board::numberText(p.real) + "/" + p.text;
+            for (std::uint64_t e : p.elements) out += "," + std::to_string(e);
+            out += "\n";
+        }
+        for (const Node& n : nodes) {
+            out += std::to_string(n.port) + ":" + (n.node->fgName ? n.node->fgName : "?") + " " + nodeText(n.node) + "\n";
+        }
+        return out;
+    }
+};
+
+Snapshot snapshotOf(Board& board) {
+    Snapshot s;
     for (std::int32_t port = 0; port < board.ports(); ++port) {
         for (const ParameterInfoNode* n : board.leaves(port)) {
-            out += std::to_string(port) + ":" + (n->fgName ? n->fgName : "?") + " " + nodeText(n) + "\n";
+            s.nodes.push_back({port, n, n->access, {}, {}});
+            std::copy(std::begin(n->value.words), std::end(n->value.words), s.nodes.back().words.begin());
+            if (n->kind == orvo::info::kKindEnumeration && n->value.enumeration.values != nullptr) {
+                s.nodes.back().entries.assign(n->value.enumeration.values,
+                                              n->value.enumeration.values + n->value.enumeration.entryCount);
+            }
+            if ((n->access & orvo::info::kAccessReadable) == 0 || n->fgName == nullptr || !Board::isScalar(n->kind)) continue;
+            Snapshot::Answer a{port, n->fgName, false, {}};
+            a.read = board.getValue({n->fgId, n->fgName, n->kind, port}, a.value);
+            s.answers.push_back(std::move(a));
         }
     }
-    return out;
+    const auto design = orvo::sim::board::designOfInnerHandle(orvo::sim::board::innerHandleOfBoard(board.record()));
+    s.design = design->content().parameters;
+    return s;
 }
-
-std::string everythingOf(Board& board) { return config_board::stateOf(board) + nodesOf(board); }
 
 // The values of the keys a load never reads, on every port.
 std::string unreadValuesOf(Board& board) {
@@ -443,7 +509,8 @@ std::string valueText(const ParameterInfoNode& n, const Value& v) {
 // limiter changed the dependent's node (its limits or access: a mode, a size that bounds another),
 // and the dependent is writable then. Faults hide in such pairs (a value set, then a set that
 // narrows its node), so the sequences draw from them often. Found once per applet by setting each
-// parameter to the limits its node shows, on a board that keeps what it took.
+// parameter to the limits its node shows on a board at its defaults (each parameter is set back
+// before the next: a size left at its maximum would refuse the view that narrows it).
 struct Coupling {
     std::vector<std::pair<std::int32_t, std::int32_t>> pairs;   // (limiter, dependent)
     std::vector<std::int32_t> ids;                              // every id of a pair, sorted
@@ -460,6 +527,8 @@ const std::vector<Coupling>& couplingOf(const std::string& applet) {
     for (std::int32_t port = 0; port < board.ports(); ++port) {
         std::set<std::pair<std::int32_t, std::int32_t>> pairs;
         for (const Parameter& p : board.writable(port)) {
+            Value original;
+            const bool known = board.getValue(p, original);
             for (const Pick pick : {Pick::Maximum, Pick::Minimum, Pick::Middle}) {
                 const ParameterInfoNode* node = board.node(port, p.id);
                 Value value;
@@ -476,6 +545,7 @@ const std::vector<Coupling>& couplingOf(const std::string& applet) {
                     }
                 }
             }
+            if (known) board.setValue(p, original);
         }
         Coupling c;
         c.pairs.assign(pairs.begin(), pairs.end());
@@ -523,13 +593,20 @@ struct Sut {
 };
 
 // Fails the sequence unless `holds`: the failure shows the line that reproduces it, what went
-// wrong and, where given, what tells more (built only then).
-template <class Details>
-void require(bool holds, const std::string& line, const std::string& what, Details&& details) {
-    if (holds) return;
-    RC_FAIL("\n" + line + "\n  " + what + details());
+// wrong and, where given, what tells more. The line (a callable, or a text) and the details are
+// built only then: a sequence's line grows with every step.
+inline std::string textOf(const std::string& text) { return text; }
+template <class Build>
+std::string textOf(const Build& build) {
+    return build();
 }
-void require(bool holds, const std::string& line, const std::string& what) {
+template <class Line, class Details>
+void require(bool holds, const Line& line, const std::string& what, Details&& details) {
+    if (holds) return;
+    RC_FAIL("\n" + textOf(line) + "\n  " + what + details());
+}
+template <class Line>
+void require(bool holds, const Line& line, const std::string& what) {
     require(holds, line, what, [] { return std::string(); });
 }
 
@@ -577,7 +654,7 @@ void trySet(Sut& sut, std::uint32_t port, const Parameter& p, Pick pick, std::ui
     Value value;
     bool inside = false;
     if (!draw(node, pick, fraction, value, inside)) return;
-    const std::string before = everythingOf(board);
+    const Snapshot before = snapshotOf(board);
     const std::int32_t result = board.setValue(p, value);
     sut.onPort(port);
     sut.steps.push_back(p.name + "=" + valueText(node, value));
@@ -592,13 +669,13 @@ void trySet(Sut& sut, std::uint32_t port, const Parameter& p, Pick pick, std::ui
             c.listValues[name].insert(value.integer);
             c.listEntries[name] = std::max(c.listEntries[name], node.value.enumeration.entryCount);
         }
-        require(inside || node.kind == orvo::info::kKindString, sut.line(),
+        require(inside || node.kind == orvo::info::kKindString, [&] { return sut.line(); },
                 std::string("takes a value its node does not show (") + pickName(pick) + " its limits)");
         return;
     }
-    const std::string after = everythingOf(board);
-    require(after == before, sut.line(), "is refused (" + std::to_string(result) + ") and changes:\n",
-            [&] { return config_board::differingLines(before, after); });
+    const Snapshot after = snapshotOf(board);
+    require(after == before, [&] { return sut.line(); }, "is refused (" + std::to_string(result) + ") and changes:\n",
+            [&] { return config_board::differingLines(before.text(), after.text()); });
 }
 
 // The writable parameter of a port with an id, if it is writable now.
@@ -634,19 +711,20 @@ void loadAndCheck(Sut& sut, std::int32_t which, std::int32_t saved) {
 
     const std::size_t lines = log_relay_line_count();
     const std::int32_t result = board.loadFrom(name);
-    require(result == 0, sut.line(), "refuses a file it saved (" + std::to_string(result) + "):\n",
+    require(result == 0, [&] { return sut.line(); }, "refuses a file it saved (" + std::to_string(result) + "):\n",
             [&] { return config_board::logLinesSince(lines); });
     const std::string unreadAfter = unreadValuesOf(board);
     require(unreadAfter == unreadBefore,
-            sut.lineAroundLast(" save:before-load.mcf", " save:check.mcf",
+            [&] { return sut.lineAroundLast(" save:before-load.mcf", " save:check.mcf",
                                "; diff <(grep -E " + keyPattern(kUnreadKeys) + " before-load.mcf) <(grep -E " +
-                                   keyPattern(kUnreadKeys) + " check.mcf)"),
+                                   keyPattern(kUnreadKeys) + " check.mcf)"); },
             "the load changes the debug point, which no load reads:\n",
             [&] { return config_board::differingLines(unreadBefore, unreadAfter); });
     RC_ASSERT(board.saveTo("check.mcf") == 0);
     const std::string inFile = without(config_board::readFile(name), statusAndUnreadKeys());
     const std::string now = without(config_board::readFile("check.mcf"), statusAndUnreadKeys());
-    require(inFile == now, sut.line(" save:check.mcf", diffCommand(name, "check.mcf", statusAndUnreadKeys())),
+    require(inFile == now,
+            [&] { return sut.line(" save:check.mcf", diffCommand(name, "check.mcf", statusAndUnreadKeys())); },
             "after the load the board saves another file:\n",
             [&] { return config_board::differingLines(inFile, now); });
 }
@@ -715,13 +793,43 @@ struct NarrowStep : Step {
     }
 };
 
+// A file the board saved loads into a fresh board, which then saves the same file and still has
+// its debug point as it started. `line` builds the line that runs the sequence up to the save.
+template <class Line>
+void loadsIntoAFreshBoard(const std::string& applet, const std::string& name, const Line& line) {
+    const std::set<std::string>& leftOut = statusAndUnreadKeys();
+    const std::string saved = without(config_board::readFile(name), leftOut);
+    Board fresh(applet);
+    const std::string unreadBefore = unreadValuesOf(fresh);
+    const auto reproduce = [&] { return textOf(line) + "; fgsim load " + applet + " " + name + " --save again.mcf"; };
+    const std::size_t lines = log_relay_line_count();
+    const std::int32_t result = fresh.loadFrom(name);
+    require(result == 0, reproduce, "a fresh board refuses the file (" + std::to_string(result) + "):\n",
+            [&] { return config_board::logLinesSince(lines); });
+    RC_ASSERT(fresh.saveTo("again.mcf") == 0);
+    const std::string unreadAfter = unreadValuesOf(fresh);
+    require(unreadAfter == unreadBefore,
+            [&] {
+                return reproduce() + "; fgsim save " + applet + " fresh.mcf; diff <(grep -E " + keyPattern(kUnreadKeys) +
+                       " fresh.mcf) <(grep -E " + keyPattern(kUnreadKeys) + " again.mcf)";
+            },
+            "the load changes the debug point of a fresh board, which no load reads:\n",
+            [&] { return config_board::differingLines(unreadBefore, unreadAfter); });
+    const std::string again = without(config_board::readFile("again.mcf"), leftOut);
+    require(saved == again, [&] { return reproduce() + diffCommand(name, "again.mcf", leftOut); },
+            "the fresh board saves another file:\n", [&] { return config_board::differingLines(saved, again); });
+}
+
+// A save, which a fresh board loads at once: a state no file can bring back is found where the
+// sequence reaches it, not only if it lasts to the end.
 struct SaveStep : Step {
     void apply(Model& m) const override { ++m.saved; }
     void run(const Model& m, Sut& sut) const override {
         const std::string name = "s" + std::to_string(m.saved + 1) + ".mcf";
         sut.steps.push_back("save:" + name);
         const std::int32_t result = sut.board->saveTo(name);
-        require(result == 0, sut.line(), "cannot save (" + std::to_string(result) + ")");
+        require(result == 0, [&] { return sut.line(); }, "cannot save (" + std::to_string(result) + ")");
+        loadsIntoAFreshBoard(sut.applet, name, [&] { return sut.line(); });
     }
     void show(std::ostream& os) const override { os << "save"; }
 };
@@ -788,8 +896,8 @@ struct ReadBackStep : Step {
         const std::string before = without(config_board::readFile("before-copy.mcf"), statusKeys());
         const std::string after = without(config_board::readFile("after-copy.mcf"), statusKeys());
         require(before == after,
-                sut.lineAroundLast(" save:before-copy.mcf", " save:after-copy.mcf",
-                                   diffCommand("before-copy.mcf", "after-copy.mcf", statusKeys())),
+                [&] { return sut.lineAroundLast(" save:before-copy.mcf", " save:after-copy.mcf",
+                                   diffCommand("before-copy.mcf", "after-copy.mcf", statusKeys())); },
                 "a host's copy of the port's parameters changes what a save writes:\n",
                 [&] { return config_board::differingLines(before, after); });
     }
@@ -807,28 +915,15 @@ void oneSequence(const std::string& applet) {
     rc::state::check(model, sut,
                      rc::state::gen::execOneOfWithArgs<SetStep<Among::Any>, SetStep<Among::Any>, SetStep<Among::Lists>,
                                                        SetStep<Among::Coupled>, SetStep<Among::Coupled>, NarrowStep,
-                                                       NarrowStep, SaveStep, SaveStep, LoadStep, MoveThenLoadStep,
-                                                       ReadBackStep>());
+                                                       NarrowStep, NarrowStep, NarrowStep, SaveStep, SaveStep, LoadStep,
+                                                       MoveThenLoadStep, ReadBackStep>());
     coverage().sequences++;
     coverage().steps += static_cast<int>(sut.steps.size());
 
     const std::set<std::string>& leftOut = statusAndUnreadKeys();
-    require(sut.board->saveTo("final.mcf") == 0, sut.line(" save:final.mcf"), "cannot save");
+    require(sut.board->saveTo("final.mcf") == 0, [&] { return sut.line(" save:final.mcf"); }, "cannot save");
     const std::string saved = without(config_board::readFile("final.mcf"), leftOut);
-    {
-        Board fresh(applet);
-        const std::string unreadBefore = unreadValuesOf(fresh);
-        const std::string reproduce = sut.line(" save:final.mcf", "; fgsim load " + applet + " final.mcf --save again.mcf");
-        const std::size_t lines = log_relay_line_count();
-        const std::int32_t result = fresh.loadFrom("final.mcf");
-        require(result == 0, reproduce, "a fresh board refuses the file (" + std::to_string(result) + "):\n",
-                [&] { return config_board::logLinesSince(lines); });
-        require(unreadValuesOf(fresh) == unreadBefore, reproduce, "the load changes the debug point of a fresh board");
-        RC_ASSERT(fresh.saveTo("again.mcf") == 0);
-        const std::string again = without(config_board::readFile("again.mcf"), leftOut);
-        require(saved == again, reproduce + diffCommand("final.mcf", "again.mcf", leftOut),
-                "the fresh board saves another file:\n", [&] { return config_board::differingLines(saved, again); });
-    }
+    loadsIntoAFreshBoard(applet, "final.mcf", [&] { return sut.line(" save:final.mcf"); });
     const std::string reproduce = sut.line(" save:final.mcf load:final.mcf save:self.mcf");
     const std::size_t lines = log_relay_line_count();
     const std::int32_t result = sut.board->loadFrom("final.mcf");
