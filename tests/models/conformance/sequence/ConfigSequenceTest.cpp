@@ -69,7 +69,7 @@ int sequencesPerApplet() {
 #if defined(ORVO_CONFIG_BOARD_SAMPLED)
     return 8;
 #else
-    return 80;
+    return 100;
 #endif
 }
 
@@ -457,7 +457,16 @@ bool draw(const ParameterInfoNode& n, Pick pick, std::uint32_t fraction, Value& 
         case Pick::Minimum: v.real = lo; break;
         case Pick::Maximum: v.real = hi; break;
         case Pick::Middle: v.real = lo + (hi - lo) / 2; break;
-        case Pick::Inside: v.real = lo + (hi - lo) * share; break;
+        // Across many decades (a rate from 0.03 Hz to 12.5 MHz, a delay up to 34 s), every other
+        // value inside is drawn evenly over the decades: evenly over the range, nearly all would
+        // lie in the top one.
+        case Pick::Inside: {
+            const double bottom = lo > 0 ? lo : hi * 1e-9;   // from 0: the lowest nine decades
+            v.real = lo >= 0 && hi > bottom * 1000 && (fraction & 1u) != 0
+                         ? std::clamp(bottom * std::pow(hi / bottom, share), lo, hi)
+                         : lo + (hi - lo) * share;
+            break;
+        }
         // Outside by more than a file's 12 digits can tell, or by the smallest step of all (a
         // value a file writes as the limit itself: it counts as the limit).
         case Pick::BelowMinimum: v.real = lo - std::fabs(lo) * 1e-9 - 1e-9; break;
