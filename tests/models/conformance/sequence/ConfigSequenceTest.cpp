@@ -17,7 +17,7 @@
 //
 // A failing sequence shrinks to the shortest one that still fails and is printed as a shell
 // line that runs it with fgsim and, where the failure is a comparison, shows it. Every draw is
-// uniform whatever the size of the case (the size bounds how long a sequence is), and each applet's
+// even whatever the size of the case (the size bounds how long a sequence is), and each applet's
 // test prints what its sequences reached: sets and host copies per port and type code, the list
 // entries taken, where inside their limits the values fell, which files were loaded.
 //
