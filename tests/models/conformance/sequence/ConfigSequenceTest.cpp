@@ -282,6 +282,7 @@ struct Coverage {
     std::array<std::array<int, 7>, 2> readBacks{};       // [port][type code]
     std::array<int, 10> insideTenths{};                  // where inside its limits a value fell
     std::map<std::string, std::set<std::int64_t>> listValues;   // "port:name": the entries taken
+    std::map<std::string, std::set<std::int64_t>> listDrawn;    // "port:name": the entries drawn
     std::map<std::string, std::int32_t> listEntries;            // "port:name": the entries offered
     std::set<std::string> taken;                         // parameters a set took, on some port
     std::set<std::string> writable;                      // parameters writable at some time
@@ -297,9 +298,11 @@ struct Coverage {
             for (int t = 1; t <= 6; ++t) o << " " << t << ":" << readBacks[p][static_cast<std::size_t>(t)];
             o << "\n";
         }
-        o << "  lists (entries taken of offered):";
-        for (const auto& [name, values] : listValues) {
-            o << " " << name << " " << values.size() << "/" << listEntries.at(name);
+        o << "  lists (entries taken/drawn/offered):";
+        for (const auto& [name, drawn] : listDrawn) {
+            const auto taken = listValues.find(name);
+            o << " " << name << " " << (taken == listValues.end() ? 0 : taken->second.size()) << "/" << drawn.size()
+              << "/" << listEntries.at(name);
         }
         o << "\n  values inside their limits, by tenth of the range:";
         for (int n : insideTenths) o << " " << n;
@@ -670,14 +673,15 @@ void trySet(Sut& sut, std::uint32_t port, const Parameter& p, Pick pick, std::ui
 
     Coverage& c = coverage();
     c.sets[std::min<std::size_t>(port, 1)][result == 0 ? 0 : 1]++;
+    const std::string list = std::to_string(port) + ":" + p.name;
+    if (node.kind == orvo::info::kKindEnumeration && inside) {
+        c.listDrawn[list].insert(value.integer);
+        c.listEntries[list] = std::max(c.listEntries[list], node.value.enumeration.entryCount);
+    }
     if (result == 0) {
         c.taken.insert(p.name);
         if (pick == Pick::Inside) c.insideTenths[std::min<std::size_t>(9, fraction / 429496730u)]++;
-        if (node.kind == orvo::info::kKindEnumeration) {
-            const std::string name = std::to_string(port) + ":" + p.name;
-            c.listValues[name].insert(value.integer);
-            c.listEntries[name] = std::max(c.listEntries[name], node.value.enumeration.entryCount);
-        }
+        if (node.kind == orvo::info::kKindEnumeration) c.listValues[list].insert(value.integer);
         require(inside || node.kind == orvo::info::kKindString, [&] { return sut.line(); },
                 std::string("takes a value its node does not show (") + pickName(pick) + " its limits)");
         return;
@@ -741,8 +745,9 @@ void loadAndCheck(Sut& sut, std::int32_t which, std::int32_t saved) {
 // Which parameters a set draws from.
 enum class Among { Any, Lists, Coupled };
 
-// A set of a parameter of a port: of any, of the list parameters alone (the modes), or of the
-// parameters that bound each other.
+// A set of a parameter of a port: of any, of the list parameters alone (the modes; mostly to an
+// entry anywhere in the list, so that a long list is not left to its ends), or of the parameters
+// that bound each other.
 template <Among among>
 struct SetStep : Step {
     std::uint32_t port;
@@ -750,7 +755,10 @@ struct SetStep : Step {
     Pick pick;
     std::uint32_t fraction;
 
-    explicit SetStep(const Model& m) : port(anyPort(m)), which(anyWord()), pick(anyPick()), fraction(anyWord()) {}
+    explicit SetStep(const Model& m)
+        : port(anyPort(m)), which(anyWord()),
+          pick(among == Among::Lists && uniform<std::uint32_t>(0, 3) != 0 ? Pick::Inside : anyPick()),
+          fraction(anyWord()) {}
 
     void run(const Model&, Sut& sut) const override {
         std::vector<Parameter> candidates = settable(*sut.board, port);
