@@ -20,6 +20,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/ValueRecords.h"
@@ -214,30 +215,62 @@ inline std::string numberText(double value) {
     return text;
 }
 
-// Every value a board answers, per port, and every parameter of its design, as one text.
-inline std::string stateOf(Board& board) {
-    std::string state;
+// Every value a board answers, per port, and every parameter of its design: cheap to take and to
+// compare (a property takes one before every set), shown as text only where two differ.
+struct State {
+    struct Answer {
+        std::int32_t port;
+        const char* name;   // the node's, which lives as long as the board
+        bool read;
+        Value value;
+        bool operator==(const Answer& o) const {
+            return port == o.port && std::string_view(name) == o.name && read == o.read &&
+                   value.integer == o.value.integer && value.real == o.value.real && value.text == o.value.text;
+        }
+    };
+    std::vector<Answer> answers;
+    std::vector<orvo::sim::ParameterSpec> design;
+
+    bool operator==(const State& o) const {
+        const auto same = [](const orvo::sim::ParameterSpec& a, const orvo::sim::ParameterSpec& b) {
+            return a.name == b.name && a.word == b.word && a.real == b.real && a.text == b.text && a.elements == b.elements;
+        };
+        return answers == o.answers && std::equal(design.begin(), design.end(), o.design.begin(), o.design.end(), same);
+    }
+    // One line per value and per design parameter.
+    std::string text() const {
+        std::string out;
+        for (const Answer& a : answers) {
+            out += std::to_string(a.port) + ":" + a.name + "=";
+            out += a.read ? a.value.text + "/" + std::to_string(a.value.integer) + "/" + numberText(a.value.real)
+                          : std::string("!");
+            out += "\n";
+        }
+        for (const orvo::sim::ParameterSpec& p : design) {
+            out += p.name + "=" + std::to_string(p.word) + "/" + numberText(p.real) + "/" + p.text;
+            for (std::uint64_t e : p.elements) out += "," + std::to_string(e);
+            out += "\n";
+        }
+        return out;
+    }
+};
+
+inline State takeState(Board& board) {
+    State s;
     for (std::int32_t port = 0; port < board.ports(); ++port) {
         for (const ParameterInfoNode* n : board.leaves(port)) {
             if ((n->access & orvo::info::kAccessReadable) == 0 || n->fgName == nullptr || !Board::isScalar(n->kind)) continue;
-            const Parameter p{n->fgId, n->fgName, n->kind, port};
-            Value v;
-            state += std::to_string(port) + ":" + p.name + "=";
-            if (!board.getValue(p, v)) {
-                state += "!\n";
-                continue;
-            }
-            state += v.text + "/" + std::to_string(v.integer) + "/" + numberText(v.real) + "\n";
+            State::Answer a{port, n->fgName, false, {}};
+            a.read = board.getValue({n->fgId, n->fgName, n->kind, port}, a.value);
+            s.answers.push_back(std::move(a));
         }
     }
-    const auto design = orvo::sim::board::designOfInnerHandle(orvo::sim::board::innerHandleOfBoard(board.record()));
-    for (const orvo::sim::ParameterSpec& p : design->content().parameters) {
-        state += p.name + "=" + std::to_string(p.word) + "/" + numberText(p.real) + "/" + p.text;
-        for (std::uint64_t e : p.elements) state += "," + std::to_string(e);
-        state += "\n";
-    }
-    return state;
+    s.design = orvo::sim::board::designOfInnerHandle(orvo::sim::board::innerHandleOfBoard(board.record()))->content().parameters;
+    return s;
 }
+
+// The same as one text.
+inline std::string stateOf(Board& board) { return takeState(board).text(); }
 
 // The writable values of a board that lie outside what their nodes show.
 inline std::vector<std::string> valuesOutsideTheirNodes(Board& board) {

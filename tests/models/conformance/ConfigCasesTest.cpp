@@ -37,6 +37,14 @@ Value valueOf(const Parameter&, double number) {
     return v;
 }
 
+// Sets each setting; every one must be taken.
+void apply(Board& board, const std::vector<Setting>& settings) {
+    for (const Setting& s : settings) {
+        const Parameter p = parameterOf(board, s.name, s.port);
+        ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
+    }
+}
+
 struct SavedCase {
     const char* applet;
     std::vector<Setting> settings;
@@ -50,10 +58,7 @@ TEST_P(SavedFiles, LoadAgainAndSaveTheSame) {
     orvo::sim::board::resetSimulation();
     Board board(c.applet);
     ASSERT_NE(board.record(), nullptr) << board.openError();
-    for (const Setting& s : c.settings) {
-        const Parameter p = parameterOf(board, s.name, s.port);
-        ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(apply(board, c.settings));
     ASSERT_EQ(board.saveTo(folder.path("first.mcf")), 0);
     Board fresh(c.applet);
     const std::size_t lines = log_relay_line_count();
@@ -168,13 +173,7 @@ TEST_P(MovedBoards, LoadAFileSavedEarlier) {
     orvo::sim::board::resetSimulation();
     Board board(c.applet);
     ASSERT_NE(board.record(), nullptr) << board.openError();
-    const auto apply = [&](const std::vector<Setting>& settings) {
-        for (const Setting& s : settings) {
-            const Parameter p = parameterOf(board, s.name, s.port);
-            ASSERT_EQ(board.setValue(p, valueOf(p, s.value)), 0) << s.name;
-        }
-    };
-    apply(c.saved);
+    ASSERT_NO_FATAL_FAILURE(apply(board, c.saved));
     ASSERT_EQ(board.saveTo(folder.path("earlier.mcf")), 0);
     const std::string earlier = config_board::readFile(folder.path("earlier.mcf"));
     const std::string reversed = withSectionsReversed(earlier);
@@ -188,7 +187,7 @@ TEST_P(MovedBoards, LoadAFileSavedEarlier) {
 
     for (const char* file : {"earlier.mcf", "reversed.mcf"}) {
         SCOPED_TRACE(file);
-        apply(c.since);
+        ASSERT_NO_FATAL_FAILURE(apply(board, c.since));
         const std::size_t lines = log_relay_line_count();
         ASSERT_EQ(board.loadFrom(folder.path(file)), 0) << config_board::logLinesSince(lines);
         ASSERT_EQ(board.saveTo(folder.path("now.mcf")), 0);

@@ -180,20 +180,9 @@ std::string nodeText(const ParameterInfoNode* n) {
     return out;
 }
 
-// Everything a board holds: every value it answers, every parameter of its design, the limits and
-// access of every node. A refused set leaves it as it was. Taken before every set, so it is cheap
-// to take and to compare; it is shown as text only where two differ.
+// Everything a board holds: its state (every value it answers, every parameter of its design) and
+// the limits and access of every node. A refused set leaves it as it was.
 struct Snapshot {
-    struct Answer {
-        std::int32_t port;
-        const char* name;
-        bool read;
-        Value value;
-        bool operator==(const Answer& o) const {
-            return port == o.port && std::string_view(name) == o.name && read == o.read &&
-                   value.integer == o.value.integer && value.real == o.value.real && value.text == o.value.text;
-        }
-    };
     struct Node {
         std::int32_t port;
         const ParameterInfoNode* node;
@@ -204,33 +193,12 @@ struct Snapshot {
             return port == o.port && node == o.node && access == o.access && words == o.words && entries == o.entries;
         }
     };
-    std::vector<Answer> answers;
-    std::vector<orvo::sim::ParameterSpec> design;
+    config_board::State state;
     std::vector<Node> nodes;
 
-    bool operator==(const Snapshot& o) const {
-        const auto sameDesign = [](const orvo::sim::ParameterSpec& a, const orvo::sim::ParameterSpec& b) {
-            return a.name == b.name && a.word == b.word && a.real == b.real && a.text == b.text &&
-                   a.elements == b.elements;
-        };
-        return answers == o.answers && nodes == o.nodes &&
-               std::equal(design.begin(), design.end(), o.design.begin(), o.design.end(), sameDesign);
-    }
-
-    // One line per value, design parameter and node.
+    bool operator==(const Snapshot& o) const { return state == o.state && nodes == o.nodes; }
     std::string text() const {
-        std::string out;
-        for (const Answer& a : answers) {
-            out += std::to_string(a.port) + ":" + a.name + "=";
-            out += a.read ? a.value.text + "/" + std::to_string(a.value.integer) + "/" + config_board::numberText(a.value.real)
-                          : std::string("!");
-            out += "\n";
-        }
-        for (const orvo::sim::ParameterSpec& p : design) {
-            out += p.name + "=" + std::to_string(p.word) + "/" + config_board::numberText(p.real) + "/" + p.text;
-            for (std::uint64_t e : p.elements) out += "," + std::to_string(e);
-            out += "\n";
-        }
+        std::string out = state.text();
         for (const Node& n : nodes) {
             out += std::to_string(n.port) + ":" + (n.node->fgName ? n.node->fgName : "?") + " " + nodeText(n.node) + "\n";
         }
@@ -239,23 +207,17 @@ struct Snapshot {
 };
 
 Snapshot snapshotOf(Board& board) {
-    Snapshot s;
+    Snapshot s{config_board::takeState(board), {}};
     for (std::int32_t port = 0; port < board.ports(); ++port) {
         for (const ParameterInfoNode* n : board.leaves(port)) {
-            s.nodes.push_back({port, n, n->access, {}, {}});
-            std::copy(std::begin(n->value.words), std::end(n->value.words), s.nodes.back().words.begin());
+            Snapshot::Node& node = s.nodes.emplace_back(Snapshot::Node{port, n, n->access, {}, {}});
+            std::copy(std::begin(n->value.words), std::end(n->value.words), node.words.begin());
             if (n->kind == orvo::info::kKindEnumeration && n->value.enumeration.values != nullptr) {
-                s.nodes.back().entries.assign(n->value.enumeration.values,
-                                              n->value.enumeration.values + n->value.enumeration.entryCount);
+                node.entries.assign(n->value.enumeration.values,
+                                    n->value.enumeration.values + n->value.enumeration.entryCount);
             }
-            if ((n->access & orvo::info::kAccessReadable) == 0 || n->fgName == nullptr || !Board::isScalar(n->kind)) continue;
-            Snapshot::Answer a{port, n->fgName, false, {}};
-            a.read = board.getValue({n->fgId, n->fgName, n->kind, port}, a.value);
-            s.answers.push_back(std::move(a));
         }
     }
-    const auto design = orvo::sim::board::designOfInnerHandle(orvo::sim::board::innerHandleOfBoard(board.record()));
-    s.design = design->content().parameters;
     return s;
 }
 
